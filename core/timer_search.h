@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "fixed4.h"
+
+namespace brisko {
+
+// One timer setting that fits the timer: the interrupt comes after `ticks`
+// ticks of `tickUs` microseconds, when the routine preloads the timer with
+// `preload` = range - ticks.
+struct TimerCandidate {
+    std::int16_t prescaler = 0;
+    std::int32_t ticks = 0;
+    std::int32_t preload = 0;
+    std::int16_t deviationUs = 0;  // |achieved - wanted interval|, whole µs
+    double tickUs = 0.0;
+
+    friend bool operator==(const TimerCandidate&, const TimerCandidate&) = default;
+};
+
+struct TimerSearchResult {
+    // At most one per prescaler, in the order 1024, 256, 64, 8, 1.
+    std::vector<TimerCandidate> candidates;
+    // Index of the chosen candidate, -1 when none lies within the deviation limit.
+    std::int16_t chosen = -1;
+    std::int32_t crystalHz = 0;
+    double intervalUs = 0.0;  // the wanted interval
+
+    // Set only when a candidate is chosen.
+    Fixed4 frequencyHz;  // rounded to three decimals
+    double achievedUs = 0.0;
+
+    // Set only when `candidates` is empty: the longest interval the timer
+    // reaches, and whether the 16-bit Timer1 would take the wanted one.
+    double maxIntervalMs = 0.0;
+    bool timer1Hint = false;
+    // True when `candidates` is empty because the wanted interval is shorter
+    // than half a crystal clock or not positive (rather than too long).
+    bool tooShort = false;
+};
+
+// The deviation below which a candidate may be chosen, in microseconds.
+inline constexpr std::int16_t kDeviationLimitUs = 30000;
+
+// Finds prescaler and preload for `interruptsPerSecond` interrupts of timer
+// `timerNumber` (0: 8-bit Timer0, 1: 16-bit Timer1) on a crystal of
+// `crystalMHz`. Raises CalcError: Overflow for a crystal of 2147.48 MHz or
+// more, DivisionByZero for a count or a crystal of 0, Overflow for a tick
+// count or a deviation beyond its type, SubscriptOutOfRange for a timer
+// number other than 0 and 1.
+TimerSearchResult FindTimerSetting(double crystalMHz, double interruptsPerSecond,
+                                   std::uint8_t timerNumber);
+
+}  // namespace brisko
