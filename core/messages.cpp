@@ -1,0 +1,65 @@
+#include "messages.h"
+
+#include "number_text.h"
+
+namespace brisko {
+
+std::string ErrorMessage(CalcErrorKind kind) {
+    std::string text = "Rechenfehler: ";
+    switch (kind) {
+        case CalcErrorKind::TypeMismatch:
+            text += "Die Eingabe ist keine gültige Zahl.";
+            break;
+        case CalcErrorKind::Overflow:
+            text += "Ein Wert ist zu groß für die Rechnung oder ihr Ergebnis.";
+            break;
+        case CalcErrorKind::DivisionByZero:
+            text += "Division durch null.";
+            break;
+        case CalcErrorKind::InvalidOperation:
+            text += "Die Rechnung hat kein bestimmtes Ergebnis.";
+            break;
+        case CalcErrorKind::SubscriptOutOfRange:
+            text += "Ein Tabellenindex liegt außerhalb der Tabelle.";
+            break;
+    }
+    text += "\r(Fehlerart: ";
+    text += KindName(kind);
+    text += ")";
+    return text;
+}
+
+std::string NoTimerSettingMessage(const TimerSearchResult& result) {
+    if (!result.candidates.empty()) {
+        return "Keine Timer-Einstellung erreicht die nötige Genauigkeit!\r"
+               "Jede mögliche Einstellung weicht um 30000 us oder mehr vom gewünschten "
+               "Intervall ab.";
+    }
+    if (result.tooShort) {
+        if (result.intervalUs < 0.0) {
+            return "Die Anzahl der Interrupts pro Sekunde muss größer als 0 sein!";
+        }
+        if (result.crystalHz <= 0) {
+            return "Die Quarzfrequenz muss größer als 0 sein!";
+        }
+        return "So viele Timer-Interrupts pro Sekunde lassen sich mit diesem Quarz nicht "
+               "erzeugen!\rDie höchste erreichbare Frequenz beträgt " +
+               ToText(result.crystalHz) + " Hz (ein Timertakt ohne Teiler).";
+    }
+    std::string text =
+        "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
+        "generieren!\rDas maximale Zeitintervall beträgt ";
+    text += ToText(result.maxIntervalMs);
+    text += result.timer1Hint ? " Millisekunden !  Versuch es mit dem 16 Bit Timer1 !"
+                              : " Millisekunden!";
+    return text;
+}
+
+std::string NegativeCrystalMessage() {
+    return "Die Quarzfrequenz darf nicht negativ sein!\rBitte eine Frequenz in MHz eingeben, "
+           "zum Beispiel 16 oder 7,3728.";
+}
+
+std::string ShortCircuitMessage() { return "Das ist ein Kurzschluss :-)"; }
+
+}  // namespace brisko

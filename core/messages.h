@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "calc_error.h"
+#include "timer_search.h"
+
+namespace brisko {
+
+// The German texts that the windows and brisko-cli show to the user. A line
+// break inside a text is a single carriage return, as the message boxes
+// expect; a terminal shows it after turning it into a line feed.
+
+// A failed calculation, in words a hobbyist understands, with the kind's name.
+std::string ErrorMessage(CalcErrorKind kind);
+
+// Why a timer search found no setting to show: the interval is too long for
+// the timer (with the longest it reaches), too short for the crystal, not
+// positive, or no candidate is accurate enough. Only for a result without a
+// chosen candidate.
+std::string NoTimerSettingMessage(const TimerSearchResult& result);
+
+// The refusal of a crystal frequency below zero, before any search.
+std::string NegativeCrystalMessage();
+
+// The divider's answer to a total resistance of zero.
+std::string ShortCircuitMessage();
+
+}  // namespace brisko
