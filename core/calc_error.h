@@ -20,13 +20,13 @@ std::string_view KindName(CalcErrorKind kind) noexcept;
 // Thrown by every core operation that cannot give its result. It carries
 // nothing but the kind: the wording of a report is the caller's business.
 class CalcError : public std::exception {
-public:
+  public:
     explicit CalcError(CalcErrorKind kind) noexcept : kind_(kind) {}
 
     CalcErrorKind kind() const noexcept { return kind_; }
     const char* what() const noexcept override;
 
-private:
+  private:
     CalcErrorKind kind_;
 };
 

@@ -20,7 +20,7 @@ double Div(double a, double b);
 // holds one of these for its duration: it switches to round-to-nearest when
 // needed and puts the caller's mode back afterwards.
 class NearestRounding {
-public:
+  public:
     NearestRounding() noexcept : previous_(std::fegetround()) {
         if (previous_ != FE_TONEAREST) {
             std::fesetround(FE_TONEAREST);
@@ -34,7 +34,7 @@ public:
     NearestRounding(const NearestRounding&) = delete;
     NearestRounding& operator=(const NearestRounding&) = delete;
 
-private:
+  private:
     int previous_;
 };
 

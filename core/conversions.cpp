@@ -9,7 +9,9 @@
 namespace brisko {
 namespace {
 
-[[noreturn]] void ThrowOverflow() { throw CalcError(CalcErrorKind::Overflow); }
+[[noreturn]] void ThrowOverflow() {
+    throw CalcError(CalcErrorKind::Overflow);
+}
 
 // Rounds half to even (the rounding mode that NearestRounding guarantees)
 // and checks the rounded value against T's range. The comparison is done in
@@ -40,9 +42,13 @@ Fixed4 ToFixed4(double x) {
     return Fixed4{static_cast<std::int64_t>(rounded)};
 }
 
-std::int32_t ToInt32(double x) { return RoundToInteger<std::int32_t>(x); }
+std::int32_t ToInt32(double x) {
+    return RoundToInteger<std::int32_t>(x);
+}
 
-std::int16_t ToInt16(double x) { return RoundToInteger<std::int16_t>(x); }
+std::int16_t ToInt16(double x) {
+    return RoundToInteger<std::int16_t>(x);
+}
 
 std::uint8_t ToByte(std::int16_t i) {
     std::uint8_t result = 0;

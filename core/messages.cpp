@@ -60,6 +60,8 @@ std::string NegativeCrystalMessage() {
            "zum Beispiel 16 oder 7,3728.";
 }
 
-std::string ShortCircuitMessage() { return "Das ist ein Kurzschluss :-)"; }
+std::string ShortCircuitMessage() {
+    return "Das ist ein Kurzschluss :-)";
+}
 
 }  // namespace brisko

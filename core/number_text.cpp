@@ -13,10 +13,16 @@
 namespace brisko {
 namespace {
 
-[[noreturn]] void ThrowTypeMismatch() { throw CalcError(CalcErrorKind::TypeMismatch); }
+[[noreturn]] void ThrowTypeMismatch() {
+    throw CalcError(CalcErrorKind::TypeMismatch);
+}
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Decimal exponent of the leading significant digit of "int.frac" × 10^exponent,
 // for a mantissa that has a non-zero digit. Only needed to tell an overflow
@@ -132,8 +138,7 @@ double ToNumber(std::string_view text) {
         }
         // Exponents beyond any double's reach only need to stay beyond it.
         constexpr std::int64_t saturated = 1'000'000'000;
-        const auto parsed =
-            std::from_chars(body.data() + digitsBegin, body.data() + i, exponent);
+        const auto parsed = std::from_chars(body.data() + digitsBegin, body.data() + i, exponent);
         if (parsed.ec != std::errc{} || exponent > saturated) {
             exponent = saturated;
         }
@@ -172,9 +177,15 @@ std::string NormalizeComma(std::string_view text) {
     return result;
 }
 
-std::string ToText(std::uint8_t value) { return IntegerText(value); }
-std::string ToText(std::int16_t value) { return IntegerText(value); }
-std::string ToText(std::int32_t value) { return IntegerText(value); }
+std::string ToText(std::uint8_t value) {
+    return IntegerText(value);
+}
+std::string ToText(std::int16_t value) {
+    return IntegerText(value);
+}
+std::string ToText(std::int32_t value) {
+    return IntegerText(value);
+}
 
 std::string ToText(Fixed4 value) {
     const bool negative = value.count < 0;

@@ -11,7 +11,7 @@ constexpr std::string_view kRule =
     "'##############################################################";
 
 class Listing {
-public:
+  public:
     Listing& Row(std::string_view text) {
         text_ += text;
         text_ += "\r\n";
@@ -27,7 +27,7 @@ public:
     Listing& Empty() { return Row({}); }
     std::string Take() { return std::move(text_); }
 
-private:
+  private:
     std::string text_;
 };
 
@@ -111,12 +111,16 @@ std::string makecode(const TimerSetup& setup) {
         .Row("'Dabei sollte man darauf achten das diese nicht mehr Zeit")
         .Row("'benötigt, als das Intervall zuläßt")
         .Empty()
-        .Row("'Der Zustand der LED wir umgekehrt, wodurch sich blinken in der halben Frequenz ergibt")
+        .Row(
+            "'Der Zustand der LED wir umgekehrt, wodurch sich blinken in der halben Frequenz "
+            "ergibt")
         .Row("'Hohe Frequenzen sind natürlich nicht mehr sichtbar")
         .Row("   Toggle Led3");
     if (setup.beeper) {
-        out.Row("'Der Zustand des Piepsers wird umgekehrt, wodurch sich ein Ton in der halben Frequenz "
-                "ergibt")
+        out.Row(
+               "'Der Zustand des Piepsers wird umgekehrt, wodurch sich ein Ton in der halben "
+               "Frequenz "
+               "ergibt")
             .Row("   Toggle Piepser");
     }
     out.Empty().Row("   Return").Empty();
