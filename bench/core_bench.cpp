@@ -1,0 +1,68 @@
+// How long the core's operations take, one call at a time.
+//   cmake --build build --target core_bench && build/bench/core_bench
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "divider.h"
+#include "number_text.h"
+#include "timer_program.h"
+#include "timer_search.h"
+
+namespace {
+
+void BM_FindTimerSetting(benchmark::State& state) {
+    double crystal = 3.6864;
+    double interrupts = 1000;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(crystal);
+        benchmark::DoNotOptimize(interrupts);
+        auto result = brisko::FindTimerSetting(crystal, interrupts, 1);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_FindTimerSetting);
+
+void BM_makecode(benchmark::State& state) {
+    brisko::TimerSetup setup{1, 256, 16000000, 3036, true};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(setup);
+        auto text = brisko::makecode(setup);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_makecode);
+
+void BM_RechneTeiler(benchmark::State& state) {
+    brisko::Widerstaende r{470, 330, 220, 100, 47, 22};
+    double u = 5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(r);
+        benchmark::DoNotOptimize(u);
+        auto result = brisko::RechneTeiler(r, u);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_RechneTeiler);
+
+void BM_ToNumber(benchmark::State& state) {
+    std::string text = "3,6864";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text);
+        double value = brisko::ToNumber(text);
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(BM_ToNumber);
+
+void BM_ToTextDouble(benchmark::State& state) {
+    double value = 1006.9444444444445;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        auto text = brisko::ToText(value);
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_ToTextDouble);
+
+}  // namespace
