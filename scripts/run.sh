@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Brisko and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh build -DBRISKO_BUILD_TESTS=OFF -DBRISKO_BUILD_BENCH=OFF
+exec build/ui/brisko
