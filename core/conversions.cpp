@@ -59,12 +59,13 @@ std::uint8_t ToByte(std::int16_t i) {
 }
 
 Fixed4 Runde(Fixed4 zahl) {
-    // The steps stay those of a Fixed4 computation so that the accepted range
-    // and the half-up rule come out exactly: add 0.0005, multiply by the
-    // integer 1000, take the whole part toward minus infinity, then divide
-    // the whole number by 1000 in double and convert back.
-    std::int64_t sum = 0;
+    // Fixed4 steps, so that the accepted range and the half-up rule come out
+    // exactly: add 0.0005, multiply by the integer 1000, take the whole part
+    // toward minus infinity. The whole number of thousandths is the result.
+    // (Dividing it by 1000 in double and converting back gives the same count
+    // below 10^11, but leaves a stray fourth decimal above that.)
     constexpr std::int64_t halfThousandth = 5;  // 0.0005 in ten-thousandths
+    std::int64_t sum = 0;
     if (__builtin_add_overflow(zahl.count, halfThousandth, &sum)) {
         ThrowOverflow();
     }
@@ -80,7 +81,7 @@ Fixed4 Runde(Fixed4 zahl) {
     if (__builtin_mul_overflow(whole, Fixed4::kScale, &wholeCount)) {
         ThrowOverflow();
     }
-    return ToFixed4(Div(static_cast<double>(whole), 1000.0));
+    return Fixed4{whole * (Fixed4::kScale / 1000)};
 }
 
 }  // namespace brisko

@@ -111,6 +111,12 @@ TEST(Runde, RoundsTwiceWhenFedFromADouble) {
     EXPECT_EQ(ToText(Runde(ToFixed4(993.1034482758621))), "993,103");
 }
 
+TEST(Runde, StaysOnWholeThousandthsForLargeValues) {
+    // Found by fuzzing: through a double this came out with a fourth decimal.
+    EXPECT_EQ(Runde(Fixed4{-5910738153481124}).count, -5910738153481120);
+    EXPECT_EQ(Runde(Fixed4{9223372036854765}).count, 9223372036854770);
+}
+
 TEST(Runde, AcceptsExactlyItsRange) {
     EXPECT_EQ(Runde(Fixed4{9223372036854770}).count, 9223372036854770);
     EXPECT_CALC_ERROR(Runde(Fixed4{9223372036854771}), CalcErrorKind::Overflow);

@@ -1,0 +1,87 @@
+// The number reader, fed with any bytes:
+//  - it returns a double or raises TypeMismatch; Overflow only for a number
+//    beyond the range of a double;
+//  - a double read from plain digits with at most one comma, written back
+//    with ToText and read again, gives the same value at 15 significant digits.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "calc_error.h"
+#include "number_text.h"
+
+namespace {
+
+bool IsPlainDecimal(std::string_view text) {
+    bool comma = false;
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == ',' && !comma) {
+            comma = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+// Counts digits before the comma, leading zeros aside, and looks for an
+// exponent: only then can a number leave the range of a double.
+bool CanBeBeyondADouble(std::string_view text) {
+    if (text.find_first_of("eE") != std::string_view::npos) {
+        return true;
+    }
+    std::size_t integerDigits = 0;
+    bool leading = true;
+    for (char c : text) {
+        if (c == ',') {
+            break;
+        }
+        if (c >= '1' && c <= '9') {
+            leading = false;
+        }
+        if (c >= '0' && c <= '9' && !leading) {
+            ++integerDigits;
+        }
+    }
+    return integerDigits >= 309;
+}
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    double value = 0.0;
+    try {
+        value = brisko::ToNumber(text);
+    } catch (const brisko::CalcError& error) {
+        if (error.kind() == brisko::CalcErrorKind::TypeMismatch) {
+            return 0;
+        }
+        if (error.kind() == brisko::CalcErrorKind::Overflow && CanBeBeyondADouble(text)) {
+            return 0;
+        }
+        Fail("ToNumber raised an error kind it must not raise");
+    }
+    if (!std::isfinite(value)) {
+        Fail("ToNumber returned a value that is not a finite double");
+    }
+    if (IsPlainDecimal(text)) {
+        const std::string written = brisko::ToText(value);
+        const double back = brisko::ToNumber(written);
+        if (brisko::ToText(back) != written) {
+            Fail("a number read, written and read again changed at 15 digits");
+        }
+    }
+    return 0;
+}
