@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  clang-format
+  clang-format clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick
   fonts-dejavu-core fonts-liberation2
 )
