@@ -1,0 +1,275 @@
+// The start window and the launcher of the tool windows: one window per
+// tool, shown without blocking and without an owner, discarded when closed;
+// the program ends with its last window.
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "frmMain.h"
+#include "frmSpannungsteiler.h"
+#include "frmTimer.h"
+#include "window_test_support.h"
+
+using namespace brisko::ui;
+using namespace brisko::ui::testing;
+
+namespace {
+
+QWidget* toolWindow(const QString& tool) {
+    if (tool == u"frmTimer") {
+        return launcher::timerWindow().data();
+    }
+    return launcher::dividerWindow().data();
+}
+
+// The visible top-level windows named `name`.
+int openWindows(const QString& name) {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        count += widget->objectName() == name && widget->isVisible() ? 1 : 0;
+    }
+    return count;
+}
+
+// Lets a closed window's deferred deletion happen.
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+
+    frmMain* start = nullptr;
+
+    QPushButton* button(const QString& tool) const {
+        return start->findChild<QPushButton*>(tool == u"frmTimer"
+                                                  ? QStringLiteral("buttAVRTimer")
+                                                  : QStringLiteral("buttSpannungsteiler"));
+    }
+    void press(const QString& tool) const { QTest::mouseClick(button(tool), Qt::LeftButton); }
+
+  private slots:
+    void init() {
+        start = new frmMain;
+        start->show();
+    }
+
+    void cleanup() {
+        for (QWidget* window : {static_cast<QWidget*>(launcher::timerWindow().data()),
+                                static_cast<QWidget*>(launcher::dividerWindow().data())}) {
+            if (window != nullptr) {
+                window->close();
+            }
+        }
+        settle();
+        delete start;
+        QVERIFY(launcher::timerWindow().isNull());
+        QVERIFY(launcher::dividerWindow().isNull());
+    }
+
+    void startWindow() {
+        QCOMPARE(start->objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(start->windowTitle(), QStringLiteral("Kalmora-Berechnungstool"));
+        QVERIFY(!start->windowIcon().isNull());
+        QCOMPARE(start->size(), QSize(375, 195));
+        QCOMPARE(start->minimumSize(), start->maximumSize());
+        auto* label = start->findChild<QLabel*>(QStringLiteral("Label1"));
+        QCOMPARE(label->text(), QStringLiteral("Entsprechende Funktion wählen:"));
+        QVERIFY(QFontInfo(label->font()).bold());
+        QCOMPARE(label->font().pointSizeF(), 9.75);
+        QCOMPARE(button(QStringLiteral("frmTimer"))->text(),
+                 QStringLiteral("AVR Timer-Berechnungen (genaue Frequenz erzeugen)"));
+        QCOMPARE(button(QStringLiteral("frmSpannungsteiler"))->text(),
+                 QStringLiteral("Spannungsteiler (z.B. für Referenzspannung)"));
+        QVERIFY(launcher::timerWindow().isNull());
+        QVERIFY(launcher::dividerWindow().isNull());
+    }
+
+    // The photograph shows at its own size from the top-left corner.
+    void backgroundPhotograph() {
+        const QImage photo(QStringLiteral(":/board-background.jpg"));
+        QCOMPARE(photo.size(), QSize(806, 742));
+        const QImage shown = start->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        for (const QPoint& at : {QPoint(3, 3), QPoint(370, 190), QPoint(20, 180)}) {
+            const QColor expected = photo.pixelColor(at);
+            const QColor seen =
+                shown.pixelColor(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)));
+            QVERIFY2(qAbs(seen.red() - expected.red()) <= 24 &&
+                         qAbs(seen.green() - expected.green()) <= 24 &&
+                         qAbs(seen.blue() - expected.blue()) <= 24,
+                     qPrintable(QStringLiteral("%1,%2: %3 instead of %4")
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(seen.name(), expected.name())));
+        }
+    }
+
+    void focusOrder() {
+        QCOMPARE(walkFocusChain(start, 2),
+                 (QStringList{"buttAVRTimer", "buttSpannungsteiler", "buttAVRTimer"}));
+    }
+
+    void buttonsAreAnnouncedByTheirCaptions() {
+        for (const QString& tool :
+             {QStringLiteral("frmTimer"), QStringLiteral("frmSpannungsteiler")}) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(button(tool))->text(QAccessible::Name),
+                     button(tool)->text());
+        }
+        auto* label = start->findChild<QLabel*>(QStringLiteral("Label1"));
+        QVERIFY(label->accessibleName().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                 label->text());
+    }
+
+    void nothingClipped() { QCOMPARE(clippedCaptions(start), QStringList{}); }
+
+    void centredOnScreen() {
+        const QRect screen = start->screen()->availableGeometry();
+        QVERIFY((start->geometry().center() - screen.center()).manhattanLength() <= 2);
+    }
+
+    void pressOpensTool_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("timer") << "frmTimer";
+        QTest::newRow("divider") << "frmSpannungsteiler";
+    }
+
+    // A tool window of its own, without an owner and not modal, discarded on close.
+    void pressOpensTool() {
+        QFETCH(QString, tool);
+        press(tool);
+        QWidget* window = toolWindow(tool);
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->objectName(), tool);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->isWindow());
+        QCOMPARE(window->parentWidget(), nullptr);
+        QCOMPARE(window->windowModality(), Qt::NonModal);
+        QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(start->isVisible());
+        QVERIFY(start->isEnabled());
+    }
+
+    // A second press shows the same window with what was typed and shown.
+    void secondPressKeepsTheWindow() {
+        press(QStringLiteral("frmTimer"));
+        QPointer<QWidget> first = toolWindow(QStringLiteral("frmTimer"));
+        auto* count = first->findChild<QLineEdit*>(QStringLiteral("txtIntAnzahl"));
+        count->setText(QStringLiteral("1000"));
+        QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("buttGeneriereCode")),
+                          Qt::LeftButton);
+        const QString shown =
+            first->findChild<QLabel*>(QStringLiteral("LabelTimervorgabe"))->text();
+        QCOMPARE(shown, QStringLiteral("6"));
+
+        press(QStringLiteral("frmTimer"));
+        settle();
+        QCOMPARE(toolWindow(QStringLiteral("frmTimer")), first.data());
+        QCOMPARE(openWindows(QStringLiteral("frmTimer")), 1);
+        QCOMPARE(count->text(), QStringLiteral("1000"));
+        QCOMPARE(first->findChild<QLabel*>(QStringLiteral("LabelTimervorgabe"))->text(), shown);
+    }
+
+    void bothToolsAtOnce() {
+        press(QStringLiteral("frmTimer"));
+        press(QStringLiteral("frmSpannungsteiler"));
+        QCOMPARE(openWindows(QStringLiteral("frmTimer")), 1);
+        QCOMPARE(openWindows(QStringLiteral("frmSpannungsteiler")), 1);
+        // The start window still answers: pressing again opens no second window.
+        press(QStringLiteral("frmTimer"));
+        press(QStringLiteral("frmSpannungsteiler"));
+        QCOMPARE(openWindows(QStringLiteral("frmTimer")), 1);
+        QCOMPARE(openWindows(QStringLiteral("frmSpannungsteiler")), 1);
+    }
+
+    void closedToolComesBackFresh_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("initial");
+        QTest::newRow("timer") << "frmTimer"
+                               << "txtIntAnzahl"
+                               << "1";
+        QTest::newRow("divider") << "frmSpannungsteiler"
+                                 << "txtUEingang"
+                                 << "12";
+    }
+
+    void closedToolComesBackFresh() {
+        QFETCH(QString, tool);
+        QFETCH(QString, field);
+        QFETCH(QString, initial);
+        press(tool);
+        QPointer<QWidget> first = toolWindow(tool);
+        first->findChild<QLineEdit*>(field)->setText(QStringLiteral("99"));
+        QVERIFY(first->close());
+        settle();
+        QVERIFY(first.isNull());  // discarded with its contents
+        QVERIFY(toolWindow(tool) == nullptr);
+        QVERIFY(start->isVisible());
+
+        press(tool);
+        QWidget* second = toolWindow(tool);
+        QVERIFY(second != nullptr);
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->findChild<QLineEdit*>(field)->text(), initial);
+        if (tool == u"frmTimer") {  // loaded again
+            QCOMPARE(second->findChild<QComboBox*>(QStringLiteral("ComboQuarz"))->currentText(),
+                     QStringLiteral("16"));
+            QCOMPARE(second->findChild<QLabel*>(QStringLiteral("labelteiler"))->text(),
+                     QStringLiteral("-"));
+        }
+    }
+
+    void closingStartLeavesToolsOpen() {
+        press(QStringLiteral("frmTimer"));
+        press(QStringLiteral("frmSpannungsteiler"));
+        QVERIFY(start->close());
+        settle();
+        QCOMPARE(openWindows(QStringLiteral("frmTimer")), 1);
+        QCOMPARE(openWindows(QStringLiteral("frmSpannungsteiler")), 1);
+    }
+
+    void programEndsWithItsLastWindow_data() {
+        QTest::addColumn<QStringList>("tools");
+        QTest::newRow("no tool opened") << QStringList{};
+        QTest::newRow("timer open") << QStringList{"frmTimer"};
+        QTest::newRow("both tools open") << QStringList{"frmTimer", "frmSpannungsteiler"};
+    }
+
+    void programEndsWithItsLastWindow() {
+        QFETCH(QStringList, tools);
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        for (const QString& tool : tools) {
+            press(tool);
+        }
+        QStringList stillOpen;
+        const bool ended = eventLoopEnds(
+            [&] {
+                start->close();
+                // The program runs on while a tool window is open.
+                for (const QString& tool : tools) {
+                    QTimer::singleShot(50, [&, tool] {
+                        stillOpen.append(openWindows(tool) == 1 ? tool : QString());
+                        QVERIFY(lastClosed.isEmpty());
+                        toolWindow(tool)->close();
+                    });
+                }
+            },
+            5000);
+        QVERIFY(ended);
+        QCOMPARE(lastClosed.count(), 1);
+        QCOMPARE(stillOpen, tools);
+    }
+};
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frmMain.moc"

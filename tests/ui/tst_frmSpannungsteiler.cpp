@@ -1,0 +1,419 @@
+// The divider window, driven as a user drives it: type, click, read the
+// fields, the result labels and the message boxes.
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "calc_error.h"
+#include "frmSpannungsteiler.h"
+#include "messages.h"
+#include "window_test_support.h"
+
+using namespace brisko;
+using namespace brisko::ui;
+using namespace brisko::ui::testing;
+
+namespace {
+
+const QStringList kAllZero{"0", "0", "0", "0", "0", "0"};
+
+// A divider window and the moves of its user.
+class DividerWindow {
+  public:
+    DividerWindow() : window(new frmSpannungsteiler) { window->show(); }
+    ~DividerWindow() { delete window.data(); }
+    DividerWindow(const DividerWindow&) = delete;
+    DividerWindow& operator=(const DividerWindow&) = delete;
+
+    template <class W>
+    W* control(const QString& name) const {
+        W* found = window->findChild<W*>(name);
+        if (found == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+
+    QLineEdit* voltage() const { return control<QLineEdit>(QStringLiteral("txtUEingang")); }
+    QLineEdit* resistor(int k) const {
+        return control<QLineEdit>(QStringLiteral("txtR_%1").arg(k));
+    }
+
+    void enter(const QStringList& resistors, const QString& u) const {
+        for (int k = 0; k < 6; ++k) {
+            type(resistor(k), resistors.at(k));
+        }
+        type(voltage(), u);
+    }
+    void press() const {
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("buttRechne")), Qt::LeftButton);
+    }
+
+    QStringList resistorTexts() const {
+        QStringList texts;
+        for (int k = 0; k < 6; ++k) {
+            texts.append(resistor(k)->text());
+        }
+        return texts;
+    }
+    // Total, current and U1 to U6, as shown.
+    QStringList results() const {
+        QStringList texts{control<QLabel>(QStringLiteral("LabelRGesamt"))->text(),
+                          control<QLabel>(QStringLiteral("LabelIGesamt"))->text()};
+        for (int k = 0; k < 6; ++k) {
+            texts.append(control<QLabel>(QStringLiteral("LabelUR_%1").arg(k))->text());
+        }
+        return texts;
+    }
+
+    QPointer<frmSpannungsteiler> window;
+
+  private:
+    static void type(QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+};
+
+// Six times 1000 ohms at 12 V: what the window shows before each failing press.
+const QStringList kEarlierResults{"6000", "2", "10", "8", "6", "4", "2", "0"};
+
+}  // namespace
+
+class TestFrmSpannungsteiler : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initialState() {
+        DividerWindow divider;
+        frmSpannungsteiler* window = divider.window;
+        QCOMPARE(window->objectName(), QStringLiteral("frmSpannungsteiler"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Spannungsteiler berechnen"));
+        QVERIFY(!window->windowIcon().isNull());
+        QCOMPARE(window->size(), QSize(583, 293));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(divider.voltage()->text(), QStringLiteral("12"));
+        QCOMPARE(divider.resistorTexts(), kAllZero);
+        QCOMPARE(divider.results(), (QStringList{"0", "0", "0", "0", "0", "0", "0", "0"}));
+    }
+
+    void captions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Label1") << "Label1"
+                                << "Eingangsspannung U:";
+        for (int k = 0; k < 6; ++k) {
+            QTest::addRow("LabelR_%d", k)
+                << QStringLiteral("LabelR_%1").arg(k) << QStringLiteral("R%1 (Ohm)=").arg(k + 1);
+            QTest::addRow("LabelUAbfall_%d", k) << QStringLiteral("LabelUAbfall_%1").arg(k)
+                                                << QStringLiteral("Spannung U%1:").arg(k + 1);
+        }
+        QTest::newRow("Label2")
+            << "Label2"
+            << "Berechnet wird ein Spannungsteiler der aus 2 bis 6 Widerständen in Reihe besteht. "
+               "Wenn es weniger als 6 sind, dann restlichen Felder einfach leer lassen oder mit 0 "
+               "füllen. Berechnet wird die Spannung hinter dem Widerstand in Bezug auf Masse "
+               "(GND).";
+        QTest::newRow("Label3") << "Label3"
+                                << "R Gesamt=";
+        QTest::newRow("Label4") << "Label4"
+                                << "I Gesamt (mA)=";
+        QTest::newRow("Label5") << "Label5"
+                                << ":-)";
+    }
+
+    void captions() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        DividerWindow divider;
+        QCOMPARE(divider.control<QLabel>(name)->text(), caption);
+    }
+
+    void buttonAndFrame() {
+        DividerWindow divider;
+        QCOMPARE(divider.control<QPushButton>("buttRechne")->text(), QStringLiteral("Berechne"));
+        QVERIFY(divider.control<QGroupBox>("Frame1")->title().isEmpty());
+        QVERIFY(divider.control<QLabel>("Label2")->wordWrap());
+    }
+
+    // The result labels paint the colour of a text field's inside, not the
+    // window's grey.
+    void resultLabelsUseWindowColours() {
+        DividerWindow divider;
+        const QColor base = divider.voltage()->palette().color(QPalette::Base);
+        QVERIFY(base != divider.window->palette().color(QPalette::Window));
+        for (const QString& name : {QStringLiteral("LabelRGesamt"), QStringLiteral("LabelIGesamt"),
+                                    QStringLiteral("LabelUR_0"), QStringLiteral("LabelUR_5")}) {
+            const QImage image = divider.control<QLabel>(name)->grab().toImage();
+            QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), base);
+        }
+    }
+
+    void pressShowsResults_data() {
+        QTest::addColumn<QStringList>("resistors");
+        QTest::addColumn<QString>("u");
+        QTest::addColumn<QStringList>("resistorsAfter");
+        QTest::addColumn<QString>("uAfter");
+        QTest::addColumn<QStringList>("results");
+
+        const QStringList thousands{"1000", "1000", "1000", "1000", "1000", "1000"};
+        QTest::newRow("six times 1000 at 12")
+            << thousands << "12" << thousands << "12"
+            << QStringList{"6000", "2", "10", "8", "6", "4", "2", "0"};
+        const QStringList mixed{"470", "330", "220", "100", "47", "22"};
+        QTest::newRow("470 to 22 at 5")
+            << mixed << "5" << mixed << "5"
+            << QStringList{"1189", "4,205", "3,024", "1,636", "0,711", "0,29", "0,093", "0"};
+        QTest::newRow("4.7, 10 and empty fields at 5")
+            << QStringList{"4.7", "10", "", "", "", ""} << "5"
+            << QStringList{"4,7", "10", "0", "0", "0", "0"} << "5"
+            << QStringList{"14,7", "340,136", "3,401", "0", "0", "0", "0", "0"};
+        QTest::newRow("1000, 2000 at 10")
+            << QStringList{"1000", "2000", "0", "0", "0", "0"} << "10"
+            << QStringList{"1000", "2000", "0", "0", "0", "0"} << "10"
+            << QStringList{"3000", "3,333", "6,667", "0", "0", "0", "0", "0"};
+        QTest::newRow("negative resistor passes")
+            << QStringList{"100", "-50", "0", "0", "0", "0"} << "10"
+            << QStringList{"100", "-50", "0", "0", "0", "0"} << "10"
+            << QStringList{"50", "200", "-10", "0", "0", "0", "0", "0"};
+        QTest::newRow("negative voltage")
+            << thousands << "-12" << thousands << "-12"
+            << QStringList{"6000", "-2", "-10", "-8", "-6", "-4", "-2", "0"};
+        QTest::newRow("1.000 in a resistor field is 1")
+            << QStringList{"1.000", "1", "0", "0", "0", "0"} << "2"
+            << QStringList{"1,000", "1", "0", "0", "0", "0"} << "2"
+            << QStringList{"2", "1000", "1", "0", "0", "0", "0", "0"};
+        QTest::newRow("4.5 V is 4,5 V")
+            << thousands << "4.5" << thousands << "4,5"
+            << QStringList{"6000", "0,75", "3,75", "3", "2,25", "1,5", "0,75", "0"};
+        QTest::newRow("blanks around numbers")
+            << QStringList{" 1000 ", "1000", "0", "0", "0", "0"} << " 2 "
+            << QStringList{" 1000 ", "1000", "0", "0", "0", "0"} << " 2 "
+            << QStringList{"2000", "1", "1", "0", "0", "0", "0", "0"};
+    }
+
+    void pressShowsResults() {
+        QFETCH(QStringList, resistors);
+        QFETCH(QString, u);
+        QFETCH(QStringList, resistorsAfter);
+        QFETCH(QString, uAfter);
+        QFETCH(QStringList, results);
+        MessageRecorder recorder;
+        DividerWindow divider;
+        divider.enter(resistors, u);
+        divider.press();
+        QCOMPARE(recorder.texts(), QStringList{});
+        QCOMPARE(divider.resistorTexts(), resistorsAfter);
+        QCOMPARE(divider.voltage()->text(), uAfter);
+        QCOMPARE(divider.results(), results);
+    }
+
+    // A zero total: the message, the zero total, and the rest as it was.
+    void shortCircuit_data() {
+        QTest::addColumn<QStringList>("resistors");
+        QTest::addColumn<QString>("u");
+        QTest::addColumn<QStringList>("resistorsAfter");
+
+        QTest::newRow("all 0") << kAllZero << "12" << kAllZero;
+        QTest::newRow("all empty") << QStringList{"", "", "", "", "", ""} << "12" << kAllZero;
+        QTest::newRow("100 and -100") << QStringList{"100", "-100", "0", "0", "0", "0"} << "12"
+                                      << QStringList{"100", "-100", "0", "0", "0", "0"};
+        QTest::newRow("voltage empty, not read") << kAllZero << "" << kAllZero;
+        QTest::newRow("voltage 4.5, not read") << kAllZero << "4.5" << kAllZero;
+    }
+
+    void shortCircuit() {
+        QFETCH(QStringList, resistors);
+        QFETCH(QString, u);
+        QFETCH(QStringList, resistorsAfter);
+        MessageRecorder recorder;
+        DividerWindow divider;
+        divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
+        divider.press();
+        QCOMPARE(divider.results(), kEarlierResults);
+
+        divider.enter(resistors, u);
+        divider.press();
+        QCOMPARE(recorder.texts(), QStringList{"Das ist ein Kurzschluss :-)"});
+        QCOMPARE(divider.resistorTexts(), resistorsAfter);
+        QCOMPARE(divider.voltage()->text(), u);
+        QStringList expected = kEarlierResults;
+        expected[0] = QStringLiteral("0");
+        QCOMPARE(divider.results(), expected);
+    }
+
+    // Each failure leaves the window as the failing step found it.
+    void failure_data() {
+        QTest::addColumn<QStringList>("resistors");
+        QTest::addColumn<QString>("u");
+        QTest::addColumn<QStringList>("resistorsAfter");
+        QTest::addColumn<QString>("uAfter");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<int>("kind");
+
+        const auto type = static_cast<int>(CalcErrorKind::TypeMismatch);
+        const auto overflow = static_cast<int>(CalcErrorKind::Overflow);
+
+        QTest::newRow("no number in the third field: three fields normalised")
+            << QStringList{"2.5", "", "a.bc", "1.5", "", "7"} << "1.5"
+            << QStringList{"2,5", "0", "a,bc", "1.5", "", "7"} << "1.5" << kEarlierResults << type;
+        QTest::newRow("blanks in the first field are no number")
+            << QStringList{"   ", "4.7", "", "", "", ""} << "12"
+            << QStringList{"   ", "4.7", "", "", "", ""} << "12" << kEarlierResults << type;
+        QTest::newRow("1k is no number")
+            << QStringList{"1k", "", "", "", "", ""} << "12"
+            << QStringList{"1k", "", "", "", "", ""} << "12" << kEarlierResults << type;
+        QTest::newRow("total overflows at the second field")
+            << QStringList{"1E308", "1E308", "2.5", "", "", ""} << "12"
+            << QStringList{"1E308", "1E308", "2.5", "", "", ""} << "12" << kEarlierResults
+            << overflow;
+        QTest::newRow("empty voltage with a total: total shown")
+            << QStringList{"1000", "1000", "0", "0", "0", "0"} << ""
+            << QStringList{"1000", "1000", "0", "0", "0", "0"} << ""
+            << QStringList{"2000", "2", "10", "8", "6", "4", "2", "0"} << type;
+        QTest::newRow("voltage no number, normalised first")
+            << QStringList{"1000", "1000", "0", "0", "0", "0"} << "a.bc"
+            << QStringList{"1000", "1000", "0", "0", "0", "0"} << "a,bc"
+            << QStringList{"2000", "2", "10", "8", "6", "4", "2", "0"} << type;
+        QTest::newRow("tiny total: total shown, current overflows")
+            << QStringList{"0,1", "0,2", "-0,3", "0", "0", "0"} << "12"
+            << QStringList{"0,1", "0,2", "-0,3", "0", "0", "0"} << "12"
+            << QStringList{"5,55111512312578E-17", "2", "10", "8", "6", "4", "2", "0"} << overflow;
+        QTest::newRow("U2 out of range: current and U1 shown")
+            << QStringList{"1", "-1000000", "1000000", "0", "0", "0"} << "1000000"
+            << QStringList{"1", "-1000000", "1000000", "0", "0", "0"} << "1000000"
+            << QStringList{"1", "1000000000", "0", "8", "6", "4", "2", "0"} << overflow;
+    }
+
+    void failure() {
+        QFETCH(QStringList, resistors);
+        QFETCH(QString, u);
+        QFETCH(QStringList, resistorsAfter);
+        QFETCH(QString, uAfter);
+        QFETCH(QStringList, results);
+        QFETCH(int, kind);
+        MessageRecorder recorder;
+        DividerWindow divider;
+        divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
+        divider.press();
+        QCOMPARE(divider.results(), kEarlierResults);
+
+        divider.enter(resistors, u);
+        divider.press();
+        QCOMPARE(recorder.texts(),
+                 QStringList{shownText(ErrorMessage(static_cast<CalcErrorKind>(kind)))});
+        QCOMPARE(divider.resistorTexts(), resistorsAfter);
+        QCOMPARE(divider.voltage()->text(), uAfter);
+        QCOMPARE(divider.results(), results);
+
+        // The next press starts afresh from the fields.
+        recorder.messages.clear();
+        divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
+        divider.press();
+        QCOMPARE(recorder.texts(), QStringList{});
+        QCOMPARE(divider.results(), kEarlierResults);
+    }
+
+    void focusOrder() {
+        DividerWindow divider;
+        QCOMPARE(walkFocusChain(divider.window, 8),
+                 (QStringList{"txtUEingang", "txtR_0", "txtR_1", "txtR_2", "txtR_3", "txtR_4",
+                              "txtR_5", "buttRechne", "txtUEingang"}));
+    }
+
+    void fieldsAreAnnouncedByTheirCaptions_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("voltage") << "Label1"
+                                 << "txtUEingang";
+        for (int k = 0; k < 6; ++k) {
+            QTest::addRow("R%d", k + 1)
+                << QStringLiteral("LabelR_%1").arg(k) << QStringLiteral("txtR_%1").arg(k);
+        }
+    }
+
+    void fieldsAreAnnouncedByTheirCaptions() {
+        QFETCH(QString, label);
+        QFETCH(QString, field);
+        DividerWindow divider;
+        auto* caption = divider.control<QLabel>(label);
+        auto* control = divider.control<QLineEdit>(field);
+        QCOMPARE(caption->buddy(), control);
+        QAccessibleInterface* fieldInterface = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(fieldInterface != nullptr);
+        // The label relation is what a screen reader announces a field by
+        // (besides the title of a frame around it).
+        bool labelled = false;
+        for (const auto& relation : fieldInterface->relations(QAccessible::Label)) {
+            labelled = labelled || relation.first->object() == caption;
+        }
+        QVERIFY(labelled);
+        // A text field takes its caption as its name, too. (A combo box on
+        // Linux is named by its text; its caption comes by the relation.)
+        if (qobject_cast<QLineEdit*>(control) != nullptr) {
+            QCOMPARE(fieldInterface->text(QAccessible::Name), caption->text());
+        }
+    }
+
+    void buttonIsAnnouncedByItsCaption() {
+        DividerWindow divider;
+        QCOMPARE(QAccessible::queryAccessibleInterface(divider.control<QWidget>("buttRechne"))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Berechne"));
+    }
+
+    void labelsSpeakWhatTheyShow() {
+        MessageRecorder recorder;
+        DividerWindow divider;
+        divider.enter({"470", "330", "220", "100", "47", "22"}, QStringLiteral("5"));
+        divider.press();
+        for (QLabel* label : divider.window->findChildren<QLabel*>()) {
+            if (label->objectName() == u"Image1") {
+                continue;
+            }
+            QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                     label->text());
+        }
+    }
+
+    void controlNames() {
+        DividerWindow divider;
+        QStringList names{"Frame1",       "Label1", "txtUEingang",  "buttRechne",
+                          "Label2",       "Label3", "LabelRGesamt", "Label4",
+                          "LabelIGesamt", "Label5", "Image1"};
+        for (int k = 0; k < 6; ++k) {
+            for (const char* group : {"LabelR", "txtR", "LabelUAbfall", "LabelUR"}) {
+                names.append(QStringLiteral("%1_%2").arg(QLatin1String(group)).arg(k));
+            }
+        }
+        for (const QString& name : names) {
+            QCOMPARE(divider.window->findChildren<QWidget*>(name).size(), 1);
+        }
+    }
+
+    void nothingClipped() {
+        DividerWindow divider;
+        QCOMPARE(clippedCaptions(divider.window), QStringList{});
+    }
+
+    void centredOnScreen() {
+        DividerWindow divider;
+        const QRect screen = divider.window->screen()->availableGeometry();
+        const QPoint offset = divider.window->geometry().center() - screen.center();
+        QVERIFY(offset.manhattanLength() <= 2);
+    }
+
+    void pictureAtItsOwnSize() {
+        DividerWindow divider;
+        const QPixmap picture = divider.control<QLabel>("Image1")->pixmap();
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(100, 220));
+    }
+};
+
+QTEST_MAIN(TestFrmSpannungsteiler)
+#include "tst_frmSpannungsteiler.moc"

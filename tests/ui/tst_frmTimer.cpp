@@ -1,0 +1,700 @@
+// The timer window, driven as a user drives it: choose or type, click, read
+// the labels, the program field and the message boxes.
+
+#include <cstdint>
+#include <string>
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+#include "calc_error.h"
+#include "frmTimer.h"
+#include "messages.h"
+#include "timer_program.h"
+#include "timer_search.h"
+#include "window_test_support.h"
+
+using namespace brisko;
+using namespace brisko::ui;
+using namespace brisko::ui::testing;
+
+Q_DECLARE_METATYPE(brisko::TimerSetup)
+
+namespace {
+
+const QString kTooLong = QStringLiteral(
+    "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
+    "generieren!\nDas maximale Zeitintervall beträgt ");
+
+// A loaded timer window and the moves of its user.
+class TimerWindow {
+  public:
+    TimerWindow() : window(new frmTimer) { window->show(); }
+    ~TimerWindow() { delete window.data(); }
+    TimerWindow(const TimerWindow&) = delete;
+    TimerWindow& operator=(const TimerWindow&) = delete;
+
+    template <class W>
+    W* control(const QString& name) const {
+        W* found = window->findChild<W*>(name);
+        if (found == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+
+    QComboBox* crystal() const { return control<QComboBox>(QStringLiteral("ComboQuarz")); }
+    QLineEdit* count() const { return control<QLineEdit>(QStringLiteral("txtIntAnzahl")); }
+    QPlainTextEdit* code() const { return control<QPlainTextEdit>(QStringLiteral("code")); }
+
+    // Picks the entry when the list has it, otherwise types the text.
+    void setCrystal(const QString& text) const {
+        const int entry = crystal()->findText(text, Qt::MatchExactly);
+        if (entry >= 0) {
+            crystal()->setCurrentIndex(entry);
+        } else {
+            type(crystal()->lineEdit(), text);
+        }
+    }
+    void setCount(const QString& text) const { type(count(), text); }
+    void chooseTimer(int index) const {
+        QTest::mouseClick(control<QRadioButton>(QStringLiteral("Timerwahl_%1").arg(index)),
+                          Qt::LeftButton);
+    }
+    void setBeeper(bool on) const {
+        auto* box = control<QCheckBox>(QStringLiteral("CheckPiepser"));
+        if (box->isChecked() != on) {
+            QTest::mouseClick(box, Qt::LeftButton);
+        }
+    }
+    void press() const {
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("buttGeneriereCode")),
+                          Qt::LeftButton);
+    }
+
+    // Prescaler, frequency, interval and preload, as shown.
+    QStringList results() const {
+        QStringList texts;
+        for (const char* name :
+             {"labelteiler", "LabelFrequenz", "LabelAbstand", "LabelTimervorgabe"}) {
+            texts.append(control<QLabel>(QLatin1String(name))->text());
+        }
+        return texts;
+    }
+
+    QPointer<frmTimer> window;
+
+  private:
+    static void type(QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+};
+
+// The program as the field shows it: Qt turns each CR LF into one line break.
+QString shownProgram(const TimerSetup& setup) {
+    return QString::fromStdString(makecode(setup))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+class TestFrmTimer : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void afterLoad() {
+        TimerWindow timer;
+        frmTimer* window = timer.window;
+        QCOMPARE(window->objectName(), QStringLiteral("frmTimer"));
+        // The title, eight blanks, then the publisher's notice.
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Brisko        ")));
+        QVERIFY(!window->windowTitle().at(14).isSpace());
+        QVERIFY(!window->windowIcon().isNull());
+        QCOMPARE(window->size(), QSize(691, 387));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+
+        QStringList entries;
+        for (int i = 0; i < timer.crystal()->count(); ++i) {
+            entries.append(timer.crystal()->itemText(i));
+        }
+        QCOMPARE(entries, (QStringList{"1", "3,6864", "4", "7,3728", "8", "11,0592", "12", "14,746",
+                                       "16", "18,432"}));
+        QCOMPARE(timer.crystal()->currentIndex(), 8);
+        QCOMPARE(timer.crystal()->currentText(), QStringLiteral("16"));
+        QVERIFY(timer.crystal()->isEditable());
+        QCOMPARE(timer.count()->text(), QStringLiteral("1"));
+        QVERIFY(timer.control<QRadioButton>("Timerwahl_0")->isChecked());
+        QVERIFY(!timer.control<QRadioButton>("Timerwahl_1")->isChecked());
+        QVERIFY(!timer.control<QCheckBox>("CheckPiepser")->isChecked());
+        QCOMPARE(timer.results(), (QStringList{"-", "-", "-", "-"}));
+        QVERIFY(timer.code()->toPlainText().isEmpty());
+    }
+
+    void captions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Frame1") << "Frame1"
+                                << "Ihre Vorgaben";
+        QTest::newRow("Frame2") << "Frame2" << QString();
+        QTest::newRow("Frame3") << "Frame3"
+                                << "Ergebnis";
+        QTest::newRow("Frame4") << "Frame4"
+                                << "Generierter Programmcode";
+        QTest::newRow("Label1") << "Label1"
+                                << "Vorhandener Quarz (in Mhz):";
+        QTest::newRow("Label2") << "Label2"
+                                << "Gewünschte Anzahl der Interrupts pro Sekunde( also Frequenz):";
+        QTest::newRow("Label3") << "Label3"
+                                << "Verwendeter Prescaler (Teiler):";
+        QTest::newRow("Label4") << "Label4"
+                                << "Genauest mögliche Frequenz in Hz:";
+        QTest::newRow("Label5") << "Label5"
+                                << "Interrupt erfolgt im Abstand von (in us):";
+        QTest::newRow("Label6") << "Label6"
+                                << "Timervorgabewert:";
+        QTest::newRow("Label7") << "Label7"
+                                << "AVR-TIMER Programm- generator";
+        QTest::newRow("Label8") << "Label8"
+                                << "V1.1";
+        QTest::newRow("Timerwahl_0") << "Timerwahl_0"
+                                     << "Timer0 (8-Bit Timer)";
+        QTest::newRow("Timerwahl_1") << "Timerwahl_1"
+                                     << "Timer1 (16-Bit Timer)";
+        QTest::newRow("CheckPiepser") << "CheckPiepser"
+                                      << "Ton in der halben Frequenz ausgeben";
+        QTest::newRow("buttGeneriereCode") << "buttGeneriereCode"
+                                           << "Berechne und erzeuge Programmcode";
+    }
+
+    void captions() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        TimerWindow timer;
+        QObject* control = timer.window->findChild<QObject*>(name);
+        QVERIFY2(control != nullptr, qPrintable(name));
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            shown = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            shown = button->text();
+        } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+            shown = frame->title();
+        }
+        QCOMPARE(shown, caption);
+    }
+
+    void titleFonts() {
+        TimerWindow timer;
+        const QFont title = timer.control<QLabel>("Label7")->font();
+        QCOMPARE(title.pointSizeF(), 15.75);
+        QVERIFY(QFontInfo(title).bold());  // Arial Black or the heaviest stand-in
+        QVERIFY(timer.control<QLabel>("Label7")->wordWrap());
+        QCOMPARE(timer.control<QLabel>("Label8")->font().pointSizeF(), 13.5);
+        QCOMPARE(timer.control<QLabel>("Label8")->font().weight(), QFont::Normal);
+    }
+
+    // The result labels paint light green behind their text.
+    void resultLabelsAreLightGreen() {
+        TimerWindow timer;
+        for (const char* name :
+             {"labelteiler", "LabelFrequenz", "LabelAbstand", "LabelTimervorgabe"}) {
+            auto* label = timer.control<QLabel>(QLatin1String(name));
+            const QImage image = label->grab().toImage();
+            QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2),
+                     QColor(192, 255, 192));
+        }
+    }
+
+    void pressShowsSetting_data() {
+        QTest::addColumn<QString>("crystal");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<bool>("beeper");
+        QTest::addColumn<QString>("countAfter");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<TimerSetup>("setup");
+
+        QTest::newRow("16 MHz, 1/s, Timer1")
+            << "16"
+            << "1" << 1 << false << "1" << QStringList{"256", "1", "1000000", "3036"}
+            << TimerSetup{1, 256, 16000000, 3036, false};
+        QTest::newRow("16 MHz, 1000/s, Timer0")
+            << "16"
+            << "1000" << 0 << false << "1000" << QStringList{"64", "1000", "1000", "6"}
+            << TimerSetup{0, 64, 16000000, 6, false};
+        QTest::newRow("16 MHz, 1000/s, Timer1")
+            << "16"
+            << "1000" << 1 << false << "1000" << QStringList{"1", "1000", "1000", "49536"}
+            << TimerSetup{1, 1, 16000000, 49536, false};
+        QTest::newRow("3,6864 MHz, 1000/s, Timer0")
+            << "3,6864"
+            << "1000" << 0 << false << "1000"
+            << QStringList{"64", "993,103", "1006,94444444444", "198"}
+            << TimerSetup{0, 64, 3686400, 198, false};
+        QTest::newRow("8 MHz, 50/s, Timer0")
+            << "8"
+            << "50" << 0 << false << "50" << QStringList{"1024", "50,08", "19968", "100"}
+            << TimerSetup{0, 1024, 8000000, 100, false};
+        QTest::newRow("with beeper")
+            << "16"
+            << "1" << 1 << true << "1" << QStringList{"256", "1", "1000000", "3036"}
+            << TimerSetup{1, 256, 16000000, 3036, true};
+        QTest::newRow("empty count counts as 1")
+            << "16" << QString() << 1 << false << "1" << QStringList{"256", "1", "1000000", "3036"}
+            << TimerSetup{1, 256, 16000000, 3036, false};
+        QTest::newRow("typed 2.5 is 2,5")
+            << "16"
+            << "2.5" << 1 << false << "2,5" << QStringList{"256", "2,5", "400000", "40536"}
+            << TimerSetup{1, 256, 16000000, 40536, false};
+        QTest::newRow("typed 1.000 is 1")
+            << "16"
+            << "1.000" << 1 << false << "1,000" << QStringList{"256", "1", "1000000", "3036"}
+            << TimerSetup{1, 256, 16000000, 3036, false};
+    }
+
+    void pressShowsSetting() {
+        QFETCH(QString, crystal);
+        QFETCH(QString, count);
+        QFETCH(int, timer);
+        QFETCH(bool, beeper);
+        QFETCH(QString, countAfter);
+        QFETCH(QStringList, results);
+        QFETCH(TimerSetup, setup);
+
+        MessageRecorder recorder;
+        TimerWindow window;
+        window.setCrystal(crystal);
+        window.setCount(count);
+        window.chooseTimer(timer);
+        window.setBeeper(beeper);
+        window.press();
+
+        QCOMPARE(recorder.texts(), QStringList{});
+        QCOMPARE(window.count()->text(), countAfter);
+        QCOMPARE(window.results(), results);
+        QCOMPARE(window.code()->toPlainText(), shownProgram(setup));
+        // 74 or 81 rows, then the empty line after the last line break.
+        QCOMPARE(window.code()->blockCount(), beeper ? 82 : 75);
+    }
+
+    // A press after the load, without any change: the timer is too short.
+    void pressRightAfterLoad() {
+        MessageRecorder recorder;
+        TimerWindow window;
+        window.press();
+        QCOMPARE(
+            recorder.texts(),
+            QStringList{kTooLong + "16,384 Millisekunden !  Versuch es mit dem 16 Bit Timer1 !"});
+        QCOMPARE(window.results(), (QStringList{"-", "-", "-", "-"}));
+        QVERIFY(window.code()->toPlainText().isEmpty());
+    }
+
+    // Each press below ends without a result: a message says why, the field
+    // texts are normalised, and the results of the press before stay.
+    void pressWithoutResult_data() {
+        QTest::addColumn<QString>("crystal");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<QString>("crystalAfter");
+        QTest::addColumn<QString>("countAfter");
+        QTest::addColumn<QString>("message");
+
+        const auto error = [](CalcErrorKind kind) { return shownText(ErrorMessage(kind)); };
+        const auto noSetting = [](double mhz, double perSecond, std::uint8_t timer) {
+            return shownText(NoTimerSettingMessage(FindTimerSetting(mhz, perSecond, timer)));
+        };
+
+        QTest::newRow("0,1/s, Timer1: too long, no hint")
+            << "16"
+            << "0,1" << 1 << "16"
+            << "0,1" << kTooLong + "4194,304 Millisekunden!";
+        QTest::newRow("0,01/s, Timer0: too long even for Timer1")
+            << "16"
+            << "0,01" << 0 << "16"
+            << "0,01" << kTooLong + "16,384 Millisekunden!";
+        QTest::newRow("interval shorter than half a clock")
+            << "16"
+            << "100000000" << 0 << "16"
+            << "100000000" << noSetting(16, 100000000, 0);
+        QTest::newRow("negative count") << "16"
+                                        << "-5" << 0 << "16"
+                                        << "-5" << noSetting(16, -5, 0);
+        QTest::newRow("no setting accurate enough")
+            << "0,015625"
+            << "0,1518695137138171" << 0 << "0,015625"
+            << "0,1518695137138171" << noSetting(0.015625, 0.1518695137138171, 0);
+        QTest::newRow("negative crystal") << "-16"
+                                          << "1000" << 0 << "-16"
+                                          << "1000" << shownText(NegativeCrystalMessage());
+        QTest::newRow("negative typed crystal with point")
+            << "-7.3728"
+            << "1000" << 0 << "-7,3728"
+            << "1000" << shownText(NegativeCrystalMessage());
+        QTest::newRow("count abc") << "16"
+                                   << "abc" << 0 << "16"
+                                   << "abc" << error(CalcErrorKind::TypeMismatch);
+        QTest::newRow("count of blanks stays") << "16"
+                                               << "   " << 0 << "16"
+                                               << "   " << error(CalcErrorKind::TypeMismatch);
+        QTest::newRow("count 0") << "16"
+                                 << "0" << 0 << "16"
+                                 << "0" << error(CalcErrorKind::DivisionByZero);
+        QTest::newRow("count 0.0 normalised first")
+            << "16"
+            << "0.0" << 0 << "16"
+            << "0,0" << error(CalcErrorKind::DivisionByZero);
+        QTest::newRow("count 1.000,5 normalised, no number")
+            << "16"
+            << "1.000,5" << 0 << "16"
+            << "1,000,5" << error(CalcErrorKind::TypeMismatch);
+        QTest::newRow("crystal 0") << "0"
+                                   << "1000" << 0 << "0"
+                                   << "1000" << error(CalcErrorKind::DivisionByZero);
+        QTest::newRow("crystal no number") << "x"
+                                           << "1000" << 0 << "x"
+                                           << "1000" << error(CalcErrorKind::TypeMismatch);
+        QTest::newRow("crystal empty") << ""
+                                       << "1000" << 0 << ""
+                                       << "1000" << error(CalcErrorKind::TypeMismatch);
+        QTest::newRow("crystal 3000 MHz") << "3000"
+                                          << "1000" << 0 << "3000"
+                                          << "1000" << error(CalcErrorKind::Overflow);
+        QTest::newRow("interval beyond a 32-bit tick count")
+            << "16"
+            << "0,0000001" << 1 << "16"
+            << "0,0000001" << error(CalcErrorKind::Overflow);
+    }
+
+    void pressWithoutResult() {
+        QFETCH(QString, crystal);
+        QFETCH(QString, count);
+        QFETCH(int, timer);
+        QFETCH(QString, crystalAfter);
+        QFETCH(QString, countAfter);
+        QFETCH(QString, message);
+
+        MessageRecorder recorder;
+        TimerWindow window;
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        const QStringList before = window.results();
+        const QString program = window.code()->toPlainText();
+        QCOMPARE(before, (QStringList{"64", "1000", "1000", "6"}));
+
+        window.setCrystal(crystal);
+        window.setCount(count);
+        window.chooseTimer(timer);
+        window.press();
+
+        QCOMPARE(recorder.texts(), QStringList{message});
+        QCOMPARE(window.crystal()->currentText(), crystalAfter);
+        QCOMPARE(window.count()->text(), countAfter);
+        QCOMPARE(window.results(), before);
+        QCOMPARE(window.code()->toPlainText(), program);
+    }
+
+    // The truthful messages differ from the one about a too long interval.
+    void shortOrInaccurateIsNotTooLong_data() {
+        QTest::addColumn<QString>("crystal");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("too short") << "16"
+                                   << "100000000";
+        QTest::newRow("not positive") << "16"
+                                      << "-1";
+        QTest::newRow("not accurate enough") << "0,015625"
+                                             << "0,1518695137138171";
+    }
+
+    void shortOrInaccurateIsNotTooLong() {
+        QFETCH(QString, crystal);
+        QFETCH(QString, count);
+        MessageRecorder recorder;
+        TimerWindow window;
+        window.setCrystal(crystal);
+        window.setCount(count);
+        window.press();
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY2(!recorder.messages.front().text.startsWith(kTooLong.left(40)),
+                 qPrintable(recorder.messages.front().text));
+    }
+
+    // '7.3728' typed is 7.3728 MHz, exactly as the list entry '7,3728'.
+    void typedCrystalIsNormalised() {
+        MessageRecorder recorder;
+        TimerWindow typed;
+        typed.setCrystal(QStringLiteral("7.3728"));
+        typed.setCount(QStringLiteral("1000"));
+        typed.press();
+        TimerWindow chosen;
+        chosen.crystal()->setCurrentIndex(3);
+        chosen.setCount(QStringLiteral("1000"));
+        chosen.press();
+
+        QCOMPARE(recorder.texts(), QStringList{});
+        QCOMPARE(typed.crystal()->currentText(), QStringLiteral("7,3728"));
+        QCOMPARE(typed.results(), chosen.results());
+        QCOMPARE(typed.code()->toPlainText(), chosen.code()->toPlainText());
+        QVERIFY(typed.results() != (QStringList{"-", "-", "-", "-"}));
+    }
+
+    // The last chosen option decides, by mouse or by keyboard.
+    void optionSetsTimerNumber_data() {
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<QList<int>>("choices");
+        QTest::addColumn<QString>("preload");
+        QTest::newRow("mouse: Timer1") << false << QList<int>{1} << "49536";
+        QTest::newRow("mouse: Timer1, then Timer0") << false << QList<int>{1, 0} << "6";
+        QTest::newRow("keyboard: Timer1") << true << QList<int>{1} << "49536";
+        QTest::newRow("keyboard: Timer1, then Timer0") << true << QList<int>{1, 0} << "6";
+    }
+
+    void optionSetsTimerNumber() {
+        QFETCH(bool, keyboard);
+        QFETCH(QList<int>, choices);
+        QFETCH(QString, preload);
+        MessageRecorder recorder;
+        TimerWindow window;
+        window.setCount(QStringLiteral("1000"));
+        window.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.window));
+        for (int choice : choices) {
+            if (keyboard) {
+                auto* current = window.control<QRadioButton>(
+                    QStringLiteral("Timerwahl_%1").arg(choice == 1 ? 0 : 1));
+                current->setFocus();
+                QTest::keyClick(current, choice == 1 ? Qt::Key_Down : Qt::Key_Up);
+                QVERIFY(window.control<QRadioButton>(QStringLiteral("Timerwahl_%1").arg(choice))
+                            ->isChecked());
+            } else {
+                window.chooseTimer(choice);
+            }
+        }
+        window.press();
+        QCOMPARE(recorder.texts(), QStringList{});
+        QCOMPARE(window.results().last(), preload);
+    }
+
+    // Ticking the beeper or choosing a timer changes nothing until the press.
+    void choicesWaitForThePress() {
+        MessageRecorder recorder;
+        TimerWindow window;
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        const QStringList results = window.results();
+        const QString program = window.code()->toPlainText();
+        window.chooseTimer(1);
+        window.setBeeper(true);
+        QCOMPARE(window.results(), results);
+        QCOMPARE(window.code()->toPlainText(), program);
+    }
+
+    void secondPressGivesOneProgram() {
+        MessageRecorder recorder;
+        TimerWindow window;
+        window.chooseTimer(1);
+        window.press();
+        const QString first = window.code()->toPlainText();
+        window.press();
+        QCOMPARE(window.code()->toPlainText(), first);
+        QCOMPARE(window.code()->toPlainText(), shownProgram({1, 256, 16000000, 3036, false}));
+    }
+
+    // A multi-line field to read and copy the program from, without wrapping.
+    void programField() {
+        MessageRecorder recorder;
+        TimerWindow window;
+        QPlainTextEdit* code = window.code();
+        QCOMPARE(code->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(code->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(code->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(!code->isReadOnly());
+
+        window.chooseTimer(1);
+        window.press();
+        QVERIFY(!code->toPlainText().contains(QLatin1Char('\r')));
+        QVERIFY(code->horizontalScrollBar()->maximum() > 0);  // long rows scroll, not wrap
+        code->selectAll();
+        code->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), code->toPlainText());
+    }
+
+    void focusOrder_data() {
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("Timer0 chosen")
+            << 0 << QStringList{"ComboQuarz", "txtIntAnzahl", "Timerwahl_0", "buttGeneriereCode",
+                                "code",       "CheckPiepser", "ComboQuarz"};
+        QTest::newRow("Timer1 chosen")
+            << 1 << QStringList{"ComboQuarz", "txtIntAnzahl", "Timerwahl_1", "buttGeneriereCode",
+                                "code",       "CheckPiepser", "ComboQuarz"};
+    }
+
+    void focusOrder() {
+        QFETCH(int, timer);
+        QFETCH(QStringList, order);
+        MessageRecorder recorder;
+        TimerWindow window;
+        window.chooseTimer(timer);
+        window.press();  // so that `code` holds text, which Tab must not change
+        const QString program = window.code()->toPlainText();
+        window.crystal()->setFocus();
+        QCOMPARE(walkFocusChain(window.window, static_cast<int>(order.size()) - 1), order);
+        QCOMPARE(window.code()->toPlainText(), program);
+    }
+
+    void opensWithFocusInCrystalList() {
+        TimerWindow window;
+        QCOMPARE(walkFocusChain(window.window, 0), QStringList{"ComboQuarz"});
+    }
+
+    void fieldsAreAnnouncedByTheirCaptions_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("crystal") << "Label1"
+                                 << "ComboQuarz";
+        QTest::newRow("count") << "Label2"
+                               << "txtIntAnzahl";
+    }
+
+    void fieldsAreAnnouncedByTheirCaptions() {
+        QFETCH(QString, label);
+        QFETCH(QString, field);
+        TimerWindow window;
+        auto* caption = window.control<QLabel>(label);
+        auto* control = window.control<QWidget>(field);
+        QCOMPARE(caption->buddy(), control);
+        QAccessibleInterface* fieldInterface = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(fieldInterface != nullptr);
+        // The label relation is what a screen reader announces a field by
+        // (besides the title of a frame around it).
+        bool labelled = false;
+        for (const auto& relation : fieldInterface->relations(QAccessible::Label)) {
+            labelled = labelled || relation.first->object() == caption;
+        }
+        QVERIFY(labelled);
+        // A text field takes its caption as its name, too. (A combo box on
+        // Linux is named by its text; its caption comes by the relation.)
+        if (qobject_cast<QLineEdit*>(control) != nullptr) {
+            QCOMPARE(fieldInterface->text(QAccessible::Name), caption->text());
+        }
+    }
+
+    void controlsAreAnnouncedByTheirCaptions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("button") << "buttGeneriereCode"
+                                << "Berechne und erzeuge Programmcode";
+        QTest::newRow("Timer0") << "Timerwahl_0"
+                                << "Timer0 (8-Bit Timer)";
+        QTest::newRow("Timer1") << "Timerwahl_1"
+                                << "Timer1 (16-Bit Timer)";
+        QTest::newRow("beeper") << "CheckPiepser"
+                                << "Ton in der halben Frequenz ausgeben";
+        QTest::newRow("program by its frame") << "code"
+                                              << "Generierter Programmcode";
+    }
+
+    void controlsAreAnnouncedByTheirCaptions() {
+        QFETCH(QString, name);
+        QFETCH(QString, spoken);
+        TimerWindow window;
+        QAccessibleInterface* control =
+            QAccessible::queryAccessibleInterface(window.control<QWidget>(name));
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->text(QAccessible::Name), spoken);
+    }
+
+    // A screen reader reads what a label shows, results included.
+    void labelsSpeakWhatTheyShow() {
+        MessageRecorder recorder;
+        TimerWindow window;
+        window.chooseTimer(1);
+        window.press();
+        for (QLabel* label : window.window->findChildren<QLabel*>()) {
+            if (label->objectName() == u"Image1") {
+                continue;
+            }
+            QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
+                     label->text());
+        }
+    }
+
+    void noAccessKeys() {
+        TimerWindow window;
+        for (QAbstractButton* button : window.window->findChildren<QAbstractButton*>()) {
+            QVERIFY2(!button->text().contains(QLatin1Char('&')), qPrintable(button->text()));
+        }
+    }
+
+    void controlNames() {
+        TimerWindow window;
+        for (const char* name : {"Frame1",
+                                 "Label1",
+                                 "ComboQuarz",
+                                 "Label2",
+                                 "txtIntAnzahl",
+                                 "Frame2",
+                                 "Timerwahl_0",
+                                 "Timerwahl_1",
+                                 "buttGeneriereCode",
+                                 "Frame3",
+                                 "Label3",
+                                 "labelteiler",
+                                 "Label4",
+                                 "LabelFrequenz",
+                                 "Label5",
+                                 "LabelAbstand",
+                                 "LabelTimervorgabe",
+                                 "Label6",
+                                 "Frame4",
+                                 "code",
+                                 "Label7",
+                                 "CheckPiepser",
+                                 "Label8",
+                                 "Image1"}) {
+            QCOMPARE(window.window->findChildren<QWidget*>(QLatin1String(name)).size(), 1);
+        }
+    }
+
+    void nothingClipped() {
+        MessageRecorder recorder;
+        TimerWindow window;
+        QCOMPARE(clippedCaptions(window.window), QStringList{});
+        window.chooseTimer(1);
+        window.press();
+        QCOMPARE(clippedCaptions(window.window), QStringList{});
+    }
+
+    void centredOnScreen() {
+        TimerWindow window;
+        const QRect screen = window.window->screen()->availableGeometry();
+        const QPoint offset = window.window->geometry().center() - screen.center();
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+    }
+
+    void pictureFillsItsArea() {
+        TimerWindow window;
+        auto* image = window.control<QLabel>("Image1");
+        QCOMPARE(image->size(), QSize(196, 157));
+        const QPixmap picture = image->pixmap();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.deviceIndependentSize().toSize(), image->size());
+    }
+};
+
+QTEST_MAIN(TestFrmTimer)
+#include "tst_frmTimer.moc"

@@ -1,0 +1,149 @@
+#pragma once
+
+// Shared pieces of the window tests: recording message boxes, walking the
+// focus chain, and finding captions that do not fit their controls.
+
+#include <functional>
+#include <string>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QList>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include "window_helpers.h"
+
+namespace brisko::ui::testing {
+
+// What a message box looked like when the program handed it over.
+struct ShownMessage {
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool modal = false;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// While it exists, message boxes are recorded instead of being run.
+class MessageRecorder {
+  public:
+    MessageRecorder() {
+        setMessageBoxHook([this](QMessageBox& box) {
+            messages.append(ShownMessage{
+                .title = box.windowTitle(),
+                .text = box.text(),
+                .buttons = box.standardButtons(),
+                .icon = box.icon(),
+                .modal = box.isModal(),
+                .format = box.textFormat(),
+            });
+        });
+    }
+    ~MessageRecorder() { setMessageBoxHook({}); }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    QStringList texts() const {
+        QStringList result;
+        for (const ShownMessage& message : messages) {
+            result.append(message.text);
+        }
+        return result;
+    }
+
+    QList<ShownMessage> messages;
+};
+
+// A text of the core as a message box shows it: a carriage return is a line break.
+inline QString shownText(const std::string& text) {
+    return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// The control that holds the keyboard focus, by name; a combo box's own line
+// edit counts as the combo box.
+inline QString focusedControl() {
+    for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_")) {
+            return widget->objectName();
+        }
+    }
+    return {};
+}
+
+// Shows `window`, makes it the active one, and names the control with the
+// focus and then, after each of `steps` presses of Tab, the next one.
+inline QStringList walkFocusChain(QWidget* window, int steps) {
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        return {QStringLiteral("<window not active>")};
+    }
+    QStringList names{focusedControl()};
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names.append(focusedControl());
+    }
+    return names;
+}
+
+// The named controls of `window` whose caption does not fit into them in
+// their font: labels (wrapped or not), buttons, options and check boxes,
+// frame titles, and combo boxes with their longest entry.
+inline QStringList clippedCaptions(QWidget* window) {
+    QStringList clipped;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_")) {
+            continue;
+        }
+        const QFontMetrics metrics = widget->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty()) {
+                continue;
+            }
+            const QRect area = label->contentsRect();
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect needed = metrics.boundingRect(
+                QRect(area.left(), area.top(), area.width(), 10000), flags, label->text());
+            if (needed.width() > area.width() || needed.height() > area.height()) {
+                clipped.append(name);
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (button->sizeHint().width() > button->width() ||
+                metrics.height() > button->height()) {
+                clipped.append(name);
+            }
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            if (metrics.horizontalAdvance(frame->title()) > frame->width()) {
+                clipped.append(name);
+            }
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            if (combo->sizeHint().width() > combo->width()) {
+                clipped.append(name);
+            }
+        }
+    }
+    return clipped;
+}
+
+// Runs the application's event loop as the program's main function does and
+// calls `steps` from inside it. True if the loop ended by itself (the program
+// would have ended) within `timeoutMs`.
+inline bool eventLoopEnds(const std::function<void()>& steps, int timeoutMs) {
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    timeout.start(timeoutMs);
+    QTimer::singleShot(0, steps);
+    return QApplication::exec() == 0;
+}
+
+}  // namespace brisko::ui::testing

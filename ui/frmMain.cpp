@@ -1,0 +1,94 @@
+#include "frmMain.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "frmSpannungsteiler.h"
+#include "frmTimer.h"
+#include "window_helpers.h"
+
+namespace brisko::ui {
+namespace launcher {
+namespace {
+
+template <class Window>
+void showTool(QPointer<Window>& reference) {
+    if (reference.isNull()) {
+        reference = new Window();  // not shown yet; no owner
+    }
+    Window* window = reference.data();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+QPointer<frmTimer>& timerWindow() {
+    static QPointer<frmTimer> window;
+    return window;
+}
+
+QPointer<frmSpannungsteiler>& dividerWindow() {
+    static QPointer<frmSpannungsteiler> window;
+    return window;
+}
+
+void showTimerWindow() {
+    showTool(timerWindow());
+}
+
+void showDividerWindow() {
+    showTool(dividerWindow());
+}
+
+}  // namespace launcher
+
+frmMain::frmMain(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Kalmora-Berechnungstool"));
+    setWindowIcon(bulbIcon());
+    setClientSize(this, 5625, 2925);
+
+    // Controls in tab order, positions and sizes in twips. The buttons are
+    // wider than drawn (left 600, width 4455): the timer button's caption
+    // needs 337 px in the toolkit's default font. Both stay equal in size.
+    buttAVRTimer =
+        place(addButton(this, "buttAVRTimer",
+                        QStringLiteral("AVR Timer-Berechnungen (genaue Frequenz erzeugen)")),
+              270, 780, 5085, 495);
+    Label1 = place(addLabel(this, "Label1", QStringLiteral("Entsprechende Funktion wählen:")), 900,
+                   300, 4275, 255);
+    buttSpannungsteiler =
+        place(addButton(this, "buttSpannungsteiler",
+                        QStringLiteral("Spannungsteiler (z.B. für Referenzspannung)")),
+              270, 1440, 5085, 495);
+
+    Label1->setFont(designFont(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+         QStringLiteral("Arimo"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
+        9.75, QFont::Bold));
+
+    connect(buttAVRTimer, &QPushButton::clicked, this, [] { launcher::showTimerWindow(); });
+    connect(buttSpannungsteiler, &QPushButton::clicked, this,
+            [] { launcher::showDividerWindow(); });
+
+    setTabOrder(buttAVRTimer, buttSpannungsteiler);
+    buttAVRTimer->setFocus();
+
+    // Only the top-left corner of the photograph shows; only that is decoded.
+    background = decodePicture(QStringLiteral(":/board-background.jpg"), size(),
+                               PictureFit::NaturalSize, devicePixelRatioF());
+
+    centreOnScreen(this);
+}
+
+void frmMain::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background);
+}
+
+}  // namespace brisko::ui

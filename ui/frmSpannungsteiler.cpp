@@ -1,0 +1,162 @@
+#include "frmSpannungsteiler.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "divider.h"
+#include "messages.h"
+#include "number_text.h"
+#include "window_helpers.h"
+
+namespace brisko::ui {
+namespace {
+
+// The eight result labels: the system's colours for the inside of a window,
+// as a text field has them.
+QLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text) {
+    QLabel* label = addLabel(parent, name, text);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+// The name of the control with `index` in a group of like controls: "txtR_2".
+QString indexedName(const char* name, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+}  // namespace
+
+frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmSpannungsteiler"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Spannungsteiler berechnen"));
+    setWindowIcon(questionIcon());
+    setClientSize(this, 8745, 4395);
+
+    // Controls in tab order, positions and sizes in twips, inside Frame1 but
+    // for the frame itself. Where a control is wider or further right than
+    // drawn, a caption needs the room in the toolkit's default font; the
+    // comment names the drawn value.
+    Frame1 = place(addFrame(this, "Frame1", QString()), 180, 60, 8535, 4215);
+    // Width 1635 drawn.
+    Label1 = place(addLabel(Frame1, "Label1", QStringLiteral("Eingangsspannung U:")), 180, 300,
+                   2055, 255);
+    // Left 1920 drawn.
+    txtUEingang = place(addTextField(Frame1, "txtUEingang"), 2250, 240, 615, 285);
+    for (int k = 0; k < kRows; ++k) {
+        const auto row = static_cast<std::size_t>(k);
+        // Width 855 drawn.
+        LabelR[row] = place(
+            addLabel(Frame1, indexedName("LabelR", k), QStringLiteral("R%1 (Ohm)=").arg(k + 1)),
+            180, 720 + 360 * k, 1050, 255);
+        // Left 1140 drawn.
+        txtR[row] =
+            place(addTextField(Frame1, indexedName("txtR", k)), 1260, 660 + 360 * k, 795, 285);
+    }
+    for (int k = 0; k < kRows; ++k) {
+        // Width 1215 drawn.
+        LabelUAbfall[static_cast<std::size_t>(k)] =
+            place(addLabel(Frame1, indexedName("LabelUAbfall", k),
+                           QStringLiteral("Spannung U%1:").arg(k + 1)),
+                  2160, 720 + 360 * k, 1290, 255);
+    }
+    for (int k = 0; k < kRows; ++k) {
+        // Left 3360 drawn.
+        LabelUR[static_cast<std::size_t>(k)] =
+            place(addResultLabel(Frame1, indexedName("LabelUR", k), QStringLiteral("0")), 3480,
+                  660 + 360 * k, 735, 255);
+    }
+    buttRechne =
+        place(addButton(Frame1, "buttRechne", QStringLiteral("Berechne")), 6900, 3660, 1455, 375);
+    Label2 = place(
+        addLabel(Frame1, "Label2",
+                 QStringLiteral("Berechnet wird ein Spannungsteiler der aus 2 bis 6 Widerständen "
+                                "in Reihe besteht. Wenn es weniger als 6 sind, dann restlichen "
+                                "Felder einfach leer lassen oder mit 0 füllen. Berechnet wird die "
+                                "Spannung hinter dem Widerstand in Bezug auf Masse (GND).")),
+        120, 3180, 6075, 855);
+    // Width 915 drawn.
+    Label3 = place(addLabel(Frame1, "Label3", QStringLiteral("R Gesamt=")), 4380, 660, 1080, 255);
+    // Left 5580 drawn (also LabelIGesamt): right of Label4's caption.
+    LabelRGesamt =
+        place(addResultLabel(Frame1, "LabelRGesamt", QStringLiteral("0")), 5925, 660, 915, 255);
+    // Width 1095 drawn.
+    Label4 =
+        place(addLabel(Frame1, "Label4", QStringLiteral("I Gesamt (mA)=")), 4380, 960, 1515, 255);
+    LabelIGesamt =
+        place(addResultLabel(Frame1, "LabelIGesamt", QStringLiteral("0")), 5925, 960, 915, 255);
+    Label5 = place(addLabel(Frame1, "Label5", QStringLiteral(":-)")), 4260, 2460, 375, 255);
+    Image1 = place(addLabel(Frame1, "Image1", QString()), 6900, 180, 1500, 3300);
+
+    txtUEingang->setText(QStringLiteral("12"));
+    Label1->setBuddy(txtUEingang);
+    for (std::size_t row = 0; row < txtR.size(); ++row) {
+        txtR[row]->setText(QStringLiteral("0"));
+        LabelR[row]->setBuddy(txtR[row]);
+    }
+    Label2->setWordWrap(true);
+    Image1->setAccessibleName(QStringLiteral("Schaltbild des Spannungsteilers"));
+    Image1->setPixmap(decodePicture(QStringLiteral(":/divider.jpg"), Image1->size(),
+                                    PictureFit::NaturalSize, devicePixelRatioF()));
+
+    connect(buttRechne, &QPushButton::clicked, this,
+            [this] { runUserAction(this, [this] { buttRechne_Click(); }); });
+
+    QWidget* previous = txtUEingang;
+    for (QWidget* next : {static_cast<QWidget*>(txtR[0]), static_cast<QWidget*>(txtR[1]),
+                          static_cast<QWidget*>(txtR[2]), static_cast<QWidget*>(txtR[3]),
+                          static_cast<QWidget*>(txtR[4]), static_cast<QWidget*>(txtR[5]),
+                          static_cast<QWidget*>(buttRechne)}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    txtUEingang->setFocus();
+
+    centreOnScreen(this);
+}
+
+void frmSpannungsteiler::buttRechne_Click() {
+    // The total is formed while the fields are read, row by row, so that an
+    // error stops the press at the row that caused it. Rows not read yet are
+    // 0 in `widerstaende` and leave the running total as it is.
+    Widerstaende widerstaende{};
+    double rGesamt = 0.0;
+    for (std::size_t row = 0; row < widerstaende.size(); ++row) {
+        QLineEdit* field = txtR[row];
+        if (field->text().isEmpty()) {
+            field->setText(toQString(ToText(std::int16_t{0})));
+        }
+        field->setText(toQString(NormalizeComma(toStdString(field->text()))));
+        widerstaende[row] = ToNumber(toStdString(field->text()));
+        rGesamt = RechneRGesamt(widerstaende);
+    }
+    LabelRGesamt->setText(toQString(ToText(rGesamt)));
+
+    if (rGesamt == 0.0) {
+        showMessage(this, ShortCircuitMessage());
+        return;
+    }
+
+    // The voltage is read like the resistors, so that '4.5' means 4.5 V; an
+    // empty field is no number.
+    txtUEingang->setText(toQString(NormalizeComma(toStdString(txtUEingang->text()))));
+    const double u = ToNumber(toStdString(txtUEingang->text()));
+
+    const double strom = RechneStrom(u, rGesamt);
+    LabelIGesamt->setText(toQString(ToText(RechneIGesamt(strom))));
+    for (std::size_t row = 0; row < LabelUR.size(); ++row) {
+        LabelUR[row]->setText(
+            toQString(ToText(RechneUR(widerstaende, static_cast<int>(row) + 1, rGesamt, strom))));
+    }
+}
+
+}  // namespace brisko::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace brisko::ui {
+
+// The voltage divider tool: an input voltage and up to six resistors in
+// series in, the total resistance, the current and the voltage at each node
+// against ground out. The window starts with the texts of its design and has
+// no load step; a closed window is deleted, so the next one starts afresh.
+class frmSpannungsteiler : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit frmSpannungsteiler(QWidget* parent = nullptr);
+
+  private:
+    void buttRechne_Click();
+
+    static constexpr int kRows = 6;
+
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtUEingang = nullptr;
+    std::array<QLabel*, kRows> LabelR{};
+    std::array<QLineEdit*, kRows> txtR{};
+    std::array<QLabel*, kRows> LabelUAbfall{};
+    std::array<QLabel*, kRows> LabelUR{};
+    QPushButton* buttRechne = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* LabelRGesamt = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* LabelIGesamt = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Image1 = nullptr;
+};
+
+}  // namespace brisko::ui

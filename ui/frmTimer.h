@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QWidget>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace brisko::ui {
+
+// The AVR timer tool: crystal and interrupt count in, prescaler, preload,
+// achieved frequency and interval out, and a BASCOM-AVR example program to
+// copy. The window loads when it is shown for the first time; a closed
+// window is deleted, so the next one loads afresh.
+class frmTimer : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit frmTimer(QWidget* parent = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void Form_Load();
+    void Timerwahl_Click(int index);
+    void buttGeneriereCode_Click();
+
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* ComboQuarz = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtIntAnzahl = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QButtonGroup* Timerwahl = nullptr;
+    QRadioButton* Timerwahl_0 = nullptr;
+    QRadioButton* Timerwahl_1 = nullptr;
+    QPushButton* buttGeneriereCode = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* labelteiler = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* LabelFrequenz = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* LabelAbstand = nullptr;
+    QLabel* LabelTimervorgabe = nullptr;
+    QLabel* Label6 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QPlainTextEdit* code = nullptr;
+    QLabel* Label7 = nullptr;
+    QCheckBox* CheckPiepser = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Image1 = nullptr;
+
+    // The index of the selected Timerwahl option: 0 for Timer0, 1 for Timer1.
+    std::uint8_t timerNumber = 0;
+    bool loaded = false;
+};
+
+}  // namespace brisko::ui
