@@ -31,9 +31,9 @@ std::string ErrorMessage(CalcErrorKind kind) {
 
 std::string NoTimerSettingMessage(const TimerSearchResult& result) {
     if (!result.candidates.empty()) {
-        return "Keine Timer-Einstellung erreicht die nötige Genauigkeit!\r"
-               "Jede mögliche Einstellung weicht um 30000 us oder mehr vom gewünschten "
-               "Intervall ab.";
+        return "Keine Timer-Einstellung erreicht die nötige Genauigkeit!\rJede mögliche "
+               "Einstellung weicht um " +
+               ToText(kDeviationLimitUs) + " us oder mehr vom gewünschten Intervall ab.";
     }
     if (result.tooShort) {
         if (result.intervalUs < 0.0) {
