@@ -1,0 +1,30 @@
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace brisko::cli {
+
+// Exit status of brisko-cli.
+inline constexpr int kExitResult = 0;      // a result, the short circuit included
+inline constexpr int kExitNoResult = 1;    // calculation error, no timer setting, refused input
+inline constexpr int kExitUsageError = 2;  // the command line is wrong
+
+// The human subcommands. `args` are the words after the subcommand's name.
+// Results go to `out`, messages to `err`; the return value is the exit status.
+// Options start with "--"; every other word, "-50" included, is a number, and
+// "--" ends the options.
+
+// timer [--timer 0|1] [--piepser] [--kandidaten | --programm] QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
+int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+// teiler SPANNUNG [R1 ... R6]
+int RunTeilerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+
+// A message of the windows for a terminal: their line break, a single
+// carriage return, becomes a line feed.
+std::string TerminalText(std::string_view message);
+
+}  // namespace brisko::cli

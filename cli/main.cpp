@@ -1,0 +1,143 @@
+// brisko-cli: the calculations of Brisko for scripts and terminals.
+
+#include <algorithm>
+#include <iostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "brisko_version.h"
+#include "commands.h"
+#include "jsonl.h"
+
+namespace {
+
+constexpr std::string_view kHelp = R"(Aufruf:
+  brisko-cli timer [--timer 0|1] [--piepser] [--kandidaten | --programm] QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
+  brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]
+  brisko-cli --jsonl
+  brisko-cli --help | --version
+
+Die Rechnungen von Brisko, dem Rechner für AVR-Timer und Spannungsteiler, für
+Skripte und Terminals. Zahlen werden mit Dezimalkomma geschrieben (3,6864); ein
+Punkt zählt wie in den Eingabefeldern der Fenster als Komma (3.6864). Negative
+Zahlen sind als Argumente erlaubt (teiler 10 100 -50). Optionen beginnen mit
+"--" und dürfen zwischen den Zahlen stehen; "--" beendet die Optionen.
+
+timer
+  Sucht Prescaler und Timervorgabewert für INTERRUPTS_PRO_SEKUNDE Timer-Interrupts
+  bei einem Quarz von QUARZ_MHZ MHz und gibt die vier Ergebnisse aus, wie das
+  Timer-Fenster sie zeigt. Passt keine Einstellung, steht die Meldung des
+  Fensters auf der Standardfehlerausgabe (Exit-Status 1). Ein leeres
+  INTERRUPTS_PRO_SEKUNDE ("") zählt wie im Fenster als 1; eine negative
+  Quarzfrequenz wird abgelehnt (Exit-Status 1).
+  --timer 0|1    Timer0 (8 Bit, Vorgabe) oder Timer1 (16 Bit); auch --timer=1
+  --piepser      das erzeugte Programm schaltet auch den Piepser um
+                 (wirkt nur mit --programm)
+  --kandidaten   zeigt vor den Ergebnissen alle passenden Einstellungen mit
+                 ihrer Abweichung; die gewählte ist markiert
+  --programm     gibt nur das erzeugte BASCOM-AVR-Programm aus, UTF-8 mit den
+                 Zeilenenden CR LF, z. B.:
+                 brisko-cli timer --programm 16 1000 > timer.bas
+
+teiler
+  Spannung SPANNUNG (Volt) an bis zu sechs Widerständen R1 bis R6 (Ohm) in
+  Reihe; fehlende Widerstände zählen als 0 (Draht). Gibt R Gesamt, den Strom in
+  mA und die Spannungen U1 bis U6 gegen Masse aus. Ist R Gesamt 0, folgt die
+  Kurzschlussmeldung; das ist ein Ergebnis (Exit-Status 0).
+
+--jsonl
+  Liest je Zeile ein JSON-Objekt von der Standardeingabe und schreibt je Zeile
+  ein JSON-Objekt als Antwort, in derselben Reihenfolge, jede Antwort sofort.
+  Leere Zeilen werden übersprungen; Zeilenenden LF oder CR LF. Am Ende der
+  Eingabe endet das Programm mit Exit-Status 0.
+  Anfrage: {"op": NAME, Felder...}; unbekannte weitere Felder werden ignoriert.
+    ToNumber         text (Zeichenkette)                  -> value
+    NormalizeComma   text                                 -> text
+    ToFixed4         x (Zahl)                             -> count
+    ToInt32, ToInt16 x                                    -> value
+    ToByte           i (-32768 bis 32767)                 -> value
+    Runde            count                                -> count
+    ToText           genau eines von int (32 Bit), double, fixed4 (count)
+                                                          -> text
+    FindTimerSetting crystalMHz, interruptsPerSecond, timerNumber (0 bis 255)
+                     -> candidates (prescaler, ticks, preload, deviationUs,
+                        tickUs), chosen, crystalHz, intervalUs, frequencyHz,
+                        achievedUs, maxIntervalMs, timer1Hint, tooShort
+    makecode         timerNumber, prescaler (16 Bit), crystalHz (32 Bit),
+                     preload (32 Bit), beeper (true/false) -> text (CR LF)
+    RechneTeiler     r (Liste aus sechs Zahlen), u        -> rGesamt,
+                     kurzschluss, iGesamt, uR (sechs counts)
+  Zahlenfelder nehmen jede JSON-Zahl; ganzzahlige Felder (i, count, int,
+  fixed4, timerNumber, prescaler, crystalHz, preload) nur ganze JSON-Zahlen
+  ohne Dezimalpunkt und Exponent (7, nicht 7.0 oder 7e0) im Bereich des Felds.
+  Ein Fixed4-Wert ist "count", die Anzahl der Zehntausendstel (2,001 = 20010).
+  Werte, die es nicht gibt, sind null (frequencyHz und achievedUs ohne gewählte
+  Einstellung, maxIntervalMs und timer1Hint bei Kandidaten, iGesamt und uR beim
+  Kurzschluss). Gleitkommazahlen stehen in der kürzesten Form, die denselben
+  Wert ergibt, und bleiben als solche erkennbar (1000.0, -0.0).
+  Antworten:
+    {"ok": true, Ergebnisfelder...}
+    {"ok": false, "error": ART}   ART: TypeMismatch, Overflow, DivisionByZero,
+                                  InvalidOperation, SubscriptOutOfRange
+    {"ok": false, "error": "BadRequest", "message": TEXT}
+                                  kein JSON, kein Objekt, unbekannte Operation,
+                                  fehlendes Feld, falscher Typ, Wert außerhalb
+                                  des Bereichs
+
+Exit-Status:
+  0  Ergebnis (auch der Kurzschluss; --jsonl am Ende der Eingabe)
+  1  Rechenfehler (Meldung mit der Fehlerart), keine passende Timer-Einstellung
+     oder negative Quarzfrequenz; die Meldung steht auf der Standardfehlerausgabe
+  2  falscher Aufruf
+)";
+
+int UsageError(std::string_view problem) {
+    std::cerr << "brisko-cli: " << problem
+              << "\nAufruf: brisko-cli timer|teiler ... | --jsonl | --help | --version"
+                 "\nHilfe: brisko-cli --help\n";
+    return brisko::cli::kExitUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+
+    // --help anywhere before "--" shows the help, also after a subcommand.
+    const auto optionsEnd = std::find(args.begin(), args.end(), "--");
+    if (std::find(args.begin(), optionsEnd, "--help") != optionsEnd) {
+        std::cout << "Brisko " << BRISKO_VERSION_TEXT << "\n\n" << kHelp;
+        return brisko::cli::kExitResult;
+    }
+    if (args.empty()) {
+        return UsageError("Es fehlt ein Befehl.");
+    }
+
+    const std::string_view command = args.front();
+    const std::span<const std::string_view> rest(args.begin() + 1, args.end());
+    if (command == "--version") {
+        if (!rest.empty()) {
+            return UsageError("--version nimmt keine Argumente.");
+        }
+        std::cout << "Brisko " << BRISKO_VERSION_TEXT << '\n';
+        return brisko::cli::kExitResult;
+    }
+    if (command == "--jsonl") {
+        if (!rest.empty()) {
+            return UsageError("--jsonl nimmt keine Argumente.");
+        }
+        std::ios::sync_with_stdio(false);
+        std::cin.tie(nullptr);
+        brisko::cli::RunJsonLines(std::cin, std::cout);
+        return brisko::cli::kExitResult;
+    }
+    if (command == "timer") {
+        return brisko::cli::RunTimerCommand(rest, std::cout, std::cerr);
+    }
+    if (command == "teiler") {
+        return brisko::cli::RunTeilerCommand(rest, std::cout, std::cerr);
+    }
+    return UsageError("Unbekannter Befehl " + std::string(command) + ".");
+}

@@ -1,0 +1,270 @@
+// Runs the built brisko-cli as a script would: arguments, standard input and
+// output, exit status.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "timer_program.h"
+
+extern char** environ;
+
+namespace {
+
+using nlohmann::json;
+
+struct Outcome {
+    int exitStatus = -1;  // -1: ended by a signal
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::string TempPath(const char* role) {
+    std::string path = testing::TempDir() + "brisko_cli_" + role + "_XXXXXX";
+    const int fd = mkstemp(path.data());
+    EXPECT_GE(fd, 0);
+    close(fd);
+    return path;
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<char*> Argv(std::vector<std::string>& args) {
+    args.insert(args.begin(), BRISKO_CLI_PATH);
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
+// Standard input, output and error go through files, so that a large input
+// and a large output cannot block each other.
+Outcome RunCli(std::vector<std::string> args, const std::string& input = "") {
+    const std::string inPath = TempPath("in");
+    const std::string outPath = TempPath("out");
+    const std::string errPath = TempPath("err");
+    std::ofstream(inPath, std::ios::binary) << input;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_TRUNC, 0);
+    std::vector<char*> argv = Argv(args);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+
+    Outcome run;
+    EXPECT_EQ(spawned, 0) << "cannot start " << argv[0];
+    if (spawned == 0) {
+        run.exitStatus = WaitFor(pid);
+        run.out = ReadFile(outPath);
+        run.err = ReadFile(errPath);
+    }
+    for (const std::string& path : {inPath, outPath, errPath}) {
+        unlink(path.c_str());
+    }
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(CliBinary, Version) {
+    const Outcome run = RunCli({"--version"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, "Brisko 1.00\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(CliBinary, HelpAlsoAfterACommand) {
+    for (const auto& args : {std::vector<std::string>{"--help"}, {"timer", "16", "--help"}}) {
+        const Outcome run = RunCli(args);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_TRUE(run.out.starts_with("Brisko 1.00\n")) << run.out;
+        for (const char* part :
+             {"brisko-cli timer", "brisko-cli teiler", "--jsonl", "Exit-Status"}) {
+            EXPECT_NE(run.out.find(part), std::string::npos) << part;
+        }
+    }
+}
+
+struct ExitCase {
+    std::vector<std::string> args;
+    int exitStatus;
+    std::string outContains;
+    std::string errContains;
+};
+
+TEST(CliBinary, ExitStatus) {
+    const ExitCase cases[] = {
+        {{"timer", "16", "1000"}, 0, "Verwendeter Prescaler (Teiler): 64\n", ""},
+        {{"timer", "16", "0"}, 1, "", "(Fehlerart: DivisionByZero)"},
+        {{"timer", "16", "1"}, 1, "", "16,384 Millisekunden"},
+        {{"teiler", "4.5", "1", "1"}, 0, "Spannung U1: 2,25\n", ""},
+        {{"teiler", "10", "100", "-50"}, 0, "Spannung U1: -10\n", ""},
+        {{"teiler", "5", "100", "-100"}, 0, "R Gesamt=0\nDas ist ein Kurzschluss :-)\n", ""},
+        {{"teiler", "12", "0,1", "0,2", "-0,3"}, 1, "", "(Fehlerart: Overflow)"},
+        {{}, 2, "", "Aufruf:"},
+        {{"rechne"}, 2, "", "Aufruf:"},
+        {{"timer", "16"}, 2, "", "Aufruf:"},
+        {{"--jsonl", "x"}, 2, "", "Aufruf:"},
+        {{"--version", "x"}, 2, "", "Aufruf:"},
+    };
+    for (const ExitCase& c : cases) {
+        const Outcome run = RunCli(c.args);
+        std::string shown;
+        for (const std::string& arg : c.args) {
+            shown += arg + ' ';
+        }
+        EXPECT_EQ(run.exitStatus, c.exitStatus) << shown;
+        EXPECT_NE(run.out.find(c.outContains), std::string::npos) << shown << run.out;
+        EXPECT_NE(run.err.find(c.errContains), std::string::npos) << shown << run.err;
+        if (c.exitStatus != 0) {
+            EXPECT_FALSE(run.err.empty()) << shown;
+        }
+    }
+}
+
+TEST(CliBinary, ProgramBytesWithCrLf) {
+    for (const bool beeper : {false, true}) {
+        std::vector<std::string> args{"timer", "--programm", "16", "1000"};
+        if (beeper) {
+            args.push_back("--piepser");
+        }
+        const Outcome run = RunCli(args);
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.out, brisko::makecode(brisko::TimerSetup{.timerNumber = 0,
+                                                               .prescaler = 64,
+                                                               .crystalHz = 16000000,
+                                                               .preload = 6,
+                                                               .beeper = beeper}));
+        const std::vector<std::string> lines = Lines(run.out);
+        EXPECT_EQ(lines.size(), beeper ? 81u : 74u);
+        for (const std::string& line : lines) {
+            ASSERT_TRUE(line.ends_with('\r')) << line;
+        }
+    }
+}
+
+// A session with blank, malformed, huge and deeply nested lines: one answer
+// per request line, in order, and a normal end.
+TEST(CliBinary, JsonLinesSession) {
+    const std::string bigText(5'000'000, '.');
+    std::string input;
+    input += R"({"op":"ToInt32","x":1})"
+             "\n";
+    input += "\n   \r\n";
+    input += "{\"op\":\"NormalizeComma\",\"text\":\"" + bigText + "\"}\r\n";
+    input += "kein json\n";
+    input += std::string(5'000'000, '{') + "\n";
+    input += std::string(100'000, '[') + "\n";
+    input += "{\"op\":\"NormalizeComma\",\"text\":\"\xc3\x28\"}\n";
+    input += R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":0,"timerNumber":0})"
+             "\n";
+    input += R"({"op":"ToInt32","x":2})";  // no line end after the last line
+
+    const Outcome run = RunCli({"--jsonl"}, input);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 8u);
+    std::vector<json> answers;
+    for (const std::string& line : lines) {
+        answers.push_back(json::parse(line));
+    }
+    EXPECT_EQ(answers[0], json::parse(R"({"ok":true,"value":1})"));
+    ASSERT_EQ(answers[1]["ok"], true);
+    EXPECT_EQ(answers[1]["text"], std::string(bigText.size(), ','));
+    for (const std::size_t refused : {2, 3, 4, 5}) {
+        EXPECT_EQ(answers[refused]["error"], "BadRequest") << refused;
+    }
+    EXPECT_EQ(answers[6], json::parse(R"({"ok":false,"error":"DivisionByZero"})"));
+    EXPECT_EQ(answers[7], json::parse(R"({"ok":true,"value":2})"));
+}
+
+bool ReadLine(int fd, std::string& line) {
+    line.clear();
+    char c = 0;
+    while (true) {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, 10'000) != 1 || read(fd, &c, 1) != 1) {
+            return false;
+        }
+        if (c == '\n') {
+            return true;
+        }
+        line += c;
+    }
+}
+
+// Each answer comes out before the next request is written, so a script can
+// hold a conversation with one running process.
+TEST(CliBinary, JsonLinesAnswersBeforeTheInputEnds) {
+    int toCli[2];
+    int fromCli[2];
+    ASSERT_EQ(pipe(toCli), 0);
+    ASSERT_EQ(pipe(fromCli), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toCli[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, fromCli[1], 1);
+    for (const int fd : {toCli[0], toCli[1], fromCli[0], fromCli[1]}) {
+        posix_spawn_file_actions_addclose(&actions, fd);
+    }
+    std::vector<std::string> args{"--jsonl"};
+    std::vector<char*> argv = Argv(args);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(toCli[0]);
+    close(fromCli[1]);
+    ASSERT_EQ(spawned, 0);
+
+    for (const int x : {7, 8}) {
+        const std::string request = R"({"op":"ToInt16","x":)" + std::to_string(x) + "}\n";
+        ASSERT_EQ(write(toCli[1], request.data(), request.size()),
+                  static_cast<ssize_t>(request.size()));
+        std::string answer;
+        ASSERT_TRUE(ReadLine(fromCli[0], answer)) << "no answer to " << request;
+        EXPECT_EQ(json::parse(answer)["value"], x);
+    }
+    close(toCli[1]);
+    EXPECT_EQ(WaitFor(pid), 0);
+    close(fromCli[0]);
+}
+
+}  // namespace

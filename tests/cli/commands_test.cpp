@@ -1,0 +1,298 @@
+#include "commands.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc_error.h"
+#include "messages.h"
+#include "timer_program.h"
+#include "timer_search.h"
+
+namespace brisko::cli {
+namespace {
+
+struct Outcome {
+    int exitStatus;
+    std::string out;
+    std::string err;
+};
+
+using Command = int (*)(std::span<const std::string_view>, std::ostream&, std::ostream&);
+
+Outcome RunCommand(Command command, const std::vector<std::string_view>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int exitStatus = command(args, out, err);
+    return {exitStatus, out.str(), err.str()};
+}
+
+// What the windows say, as a terminal shows it.
+std::string Said(std::string message) {
+    std::replace(message.begin(), message.end(), '\r', '\n');
+    return message + '\n';
+}
+
+std::string Failed(CalcErrorKind kind) {
+    return Said(ErrorMessage(kind));
+}
+
+std::string TimerLines(std::string_view prescaler, std::string_view preload,
+                       std::string_view frequency, std::string_view interval) {
+    return "Verwendeter Prescaler (Teiler): " + std::string(prescaler) + "\n" +
+           "Timervorgabewert: " + std::string(preload) + "\n" +
+           "Genauest mögliche Frequenz in Hz: " + std::string(frequency) + "\n" +
+           "Interrupt erfolgt im Abstand von (in us): " + std::string(interval) + "\n";
+}
+
+const std::string kTooLongForTimer0 =
+    "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
+    "generieren!\nDas maximale Zeitintervall beträgt 16,384 Millisekunden !  Versuch es mit dem "
+    "16 Bit Timer1 !\n";
+
+struct CommandCase {
+    std::string name;
+    Command command;
+    std::vector<std::string_view> args;
+    int exitStatus;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CommandTest : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(CommandTest, PrintsAndExitsAsExpected) {
+    const CommandCase& c = GetParam();
+    const Outcome run = RunCommand(c.command, c.args);
+    EXPECT_EQ(run.exitStatus, c.exitStatus);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+}
+
+const CommandCase kTimerCases[] = {
+    {"Timer0", RunTimerCommand, {"16", "1000"}, 0, TimerLines("64", "6", "1000", "1000"), ""},
+    {"Timer1",
+     RunTimerCommand,
+     {"--timer", "1", "16", "1"},
+     0,
+     TimerLines("256", "3036", "1", "1000000"),
+     ""},
+    {"PointReadAsComma",
+     RunTimerCommand,
+     {"3.6864", "1000"},
+     0,
+     TimerLines("64", "198", "993,103", "1006,94444444444"),
+     ""},
+    {"OptionAfterNumbers",
+     RunTimerCommand,
+     {"3,6864", "1000", "--timer=0"},
+     0,
+     TimerLines("64", "198", "993,103", "1006,94444444444"),
+     ""},
+    {"NoSettingFits", RunTimerCommand, {"16", "1"}, 1, "", kTooLongForTimer0},
+    {"EmptyCountIsOne", RunTimerCommand, {"16", ""}, 1, "", kTooLongForTimer0},
+    {"NoInterrupts", RunTimerCommand, {"16", "0"}, 1, "", Failed(CalcErrorKind::DivisionByZero)},
+    {"CountNoNumber", RunTimerCommand, {"16", "abc"}, 1, "", Failed(CalcErrorKind::TypeMismatch)},
+    {"CrystalTooLarge", RunTimerCommand, {"3000", "1000"}, 1, "", Failed(CalcErrorKind::Overflow)},
+    {"NegativeCrystal", RunTimerCommand, {"-16", "1000"}, 1, "", Said(NegativeCrystalMessage())},
+    {"SlightlyNegativeCrystal",
+     RunTimerCommand,
+     {"-0.5", "1000"},
+     1,
+     "",
+     Said(NegativeCrystalMessage())},
+    // -0 is not below zero: the search itself refuses a crystal of zero.
+    {"NegativeZeroCrystal",
+     RunTimerCommand,
+     {"-0", "1000"},
+     1,
+     "",
+     Failed(CalcErrorKind::DivisionByZero)},
+    {"NegativeCrystalAfterOptionsEnd",
+     RunTimerCommand,
+     {"--", "-16", "1000"},
+     1,
+     "",
+     Said(NegativeCrystalMessage())},
+    {"NegativeCount",
+     RunTimerCommand,
+     {"16", "-5"},
+     1,
+     "",
+     Said(NoTimerSettingMessage(FindTimerSetting(16, -5, 0)))},
+    {"Candidates",
+     RunTimerCommand,
+     {"--kandidaten", "16", "1000"},
+     0,
+     "Kandidaten:\n"
+     "  Prescaler 1024: 16 Takte zu 64 us, Timervorgabewert 240, Abweichung 24 us\n"
+     "  Prescaler 256: 62 Takte zu 16 us, Timervorgabewert 194, Abweichung 8 us\n"
+     "  Prescaler 64: 250 Takte zu 4 us, Timervorgabewert 6, Abweichung 0 us (gewählt)\n"
+     "\n" +
+         TimerLines("64", "6", "1000", "1000"),
+     ""},
+    {"CandidatesNoneAccurate",
+     RunTimerCommand,
+     {"--kandidaten", "0.015625", "0.1518695137138171"},
+     1,
+     "Kandidaten:\n"
+     "  Prescaler 1024: 100 Takte zu 65536 us, Timervorgabewert 156, Abweichung 31000 us\n",
+     Said(NoTimerSettingMessage(FindTimerSetting(0.015625, 0.1518695137138171, 0)))},
+    {"CandidatesNone",
+     RunTimerCommand,
+     {"--kandidaten", "16", "1"},
+     1,
+     "Kandidaten: keine\n",
+     kTooLongForTimer0},
+};
+INSTANTIATE_TEST_SUITE_P(Timer, CommandTest, testing::ValuesIn(kTimerCases),
+                         [](const auto& info) { return info.param.name; });
+
+const CommandCase kTeilerCases[] = {
+    {"SixResistors",
+     RunTeilerCommand,
+     {"12", "1000", "1000", "1000", "1000", "1000", "1000"},
+     0,
+     "R Gesamt=6000\nI Gesamt (mA)=2\nSpannung U1: 10\nSpannung U2: 8\nSpannung U3: 6\n"
+     "Spannung U4: 4\nSpannung U5: 2\nSpannung U6: 0\n",
+     ""},
+    {"NegativeResistor",
+     RunTeilerCommand,
+     {"10", "100", "-50"},
+     0,
+     "R Gesamt=50\nI Gesamt (mA)=200\nSpannung U1: -10\nSpannung U2: 0\nSpannung U3: 0\n"
+     "Spannung U4: 0\nSpannung U5: 0\nSpannung U6: 0\n",
+     ""},
+    {"PointReadAsComma",
+     RunTeilerCommand,
+     {"4.5", "1", "1"},
+     0,
+     "R Gesamt=2\nI Gesamt (mA)=2250\nSpannung U1: 2,25\nSpannung U2: 0\nSpannung U3: 0\n"
+     "Spannung U4: 0\nSpannung U5: 0\nSpannung U6: 0\n",
+     ""},
+    {"CommaAndEmptyResistor",
+     RunTeilerCommand,
+     {"5", "4,7", "", "10"},
+     0,
+     "R Gesamt=14,7\nI Gesamt (mA)=340,136\nSpannung U1: 3,401\nSpannung U2: 3,401\n"
+     "Spannung U3: 0\nSpannung U4: 0\nSpannung U5: 0\nSpannung U6: 0\n",
+     ""},
+    {"ShortCircuit",
+     RunTeilerCommand,
+     {"5", "100", "-100"},
+     0,
+     "R Gesamt=0\n" + Said(ShortCircuitMessage()),
+     ""},
+    {"ShortCircuitWithoutResistors",
+     RunTeilerCommand,
+     {"5"},
+     0,
+     "R Gesamt=0\n" + Said(ShortCircuitMessage()),
+     ""},
+    // As in the window, the voltage is read only when the total is not zero.
+    {"ShortCircuitVoltageUnread",
+     RunTeilerCommand,
+     {"abc", "100", "-100"},
+     0,
+     "R Gesamt=0\n" + Said(ShortCircuitMessage()),
+     ""},
+    {"VoltageNoNumber",
+     RunTeilerCommand,
+     {"abc", "1000"},
+     1,
+     "R Gesamt=1000\n",
+     Failed(CalcErrorKind::TypeMismatch)},
+    // The total is not exactly zero, the current is too large: the total
+    // stays printed, no caption without a value follows.
+    {"CurrentOverflow",
+     RunTeilerCommand,
+     {"12", "0.1", "0.2", "-0.3"},
+     1,
+     "R Gesamt=5,55111512312578E-17\n",
+     Failed(CalcErrorKind::Overflow)},
+    // Summed while read: the overflow comes before the text that is no number.
+    {"TotalOverflowFirst",
+     RunTeilerCommand,
+     {"12", "1E308", "1E308", "abc"},
+     1,
+     "",
+     Failed(CalcErrorKind::Overflow)},
+};
+INSTANTIATE_TEST_SUITE_P(Teiler, CommandTest, testing::ValuesIn(kTeilerCases),
+                         [](const auto& info) { return info.param.name; });
+
+struct UsageCase {
+    std::string name;
+    Command command;
+    std::vector<std::string_view> args;
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UsageErrorTest : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrorTest, RefusesWithUsage) {
+    const UsageCase& c = GetParam();
+    const Outcome run = RunCommand(c.command, c.args);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("brisko-cli: ")) << run.err;
+    EXPECT_NE(run.err.find("\nAufruf: brisko-cli "), std::string::npos) << run.err;
+}
+
+const UsageCase kUsageCases[] = {
+    {"TimerNoNumbers", RunTimerCommand, {}},
+    {"TimerOneNumber", RunTimerCommand, {"16"}},
+    {"TimerThreeNumbers", RunTimerCommand, {"16", "1000", "5"}},
+    {"TimerNumberTwo", RunTimerCommand, {"--timer", "2", "16", "1000"}},
+    {"TimerNumberMissing", RunTimerCommand, {"16", "1000", "--timer"}},
+    {"TimerUnknownOption", RunTimerCommand, {"--schnell", "16", "1000"}},
+    {"TimerCandidatesAndProgram", RunTimerCommand, {"--kandidaten", "--programm", "16", "1000"}},
+    {"TeilerNoVoltage", RunTeilerCommand, {}},
+    {"TeilerSevenResistors", RunTeilerCommand, {"12", "1", "2", "3", "4", "5", "6", "7"}},
+    {"TeilerUnknownOption", RunTeilerCommand, {"--piepser", "12", "1"}},
+};
+INSTANTIATE_TEST_SUITE_P(Usage, UsageErrorTest, testing::ValuesIn(kUsageCases),
+                         [](const auto& info) { return info.param.name; });
+
+// --programm writes the program exactly as generated, CR LF and all, and
+// nothing else; --piepser and --timer reach the generator.
+TEST(TimerProgram, WritesOnlyTheGeneratedProgram) {
+    const Outcome plain = RunCommand(RunTimerCommand, {"--programm", "16", "1000"});
+    EXPECT_EQ(plain.exitStatus, 0);
+    EXPECT_EQ(plain.err, "");
+    EXPECT_EQ(plain.out, makecode(TimerSetup{.timerNumber = 0,
+                                             .prescaler = 64,
+                                             .crystalHz = 16000000,
+                                             .preload = 6,
+                                             .beeper = false}));
+
+    const Outcome beeper =
+        RunCommand(RunTimerCommand, {"16", "1000", "--programm", "--piepser", "--timer", "1"});
+    EXPECT_EQ(beeper.exitStatus, 0);
+    EXPECT_EQ(beeper.out, makecode(TimerSetup{.timerNumber = 1,
+                                              .prescaler = 1,
+                                              .crystalHz = 16000000,
+                                              .preload = 49536,
+                                              .beeper = true}));
+}
+
+TEST(TimerProgram, NothingWhenNoSettingFits) {
+    const Outcome run = RunCommand(RunTimerCommand, {"--programm", "16", "1"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, kTooLongForTimer0);
+}
+
+}  // namespace
+}  // namespace brisko::cli

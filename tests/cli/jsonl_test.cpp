@@ -1,0 +1,380 @@
+#include "jsonl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "timer_program.h"
+
+namespace brisko::cli {
+namespace {
+
+using nlohmann::json;
+
+// Equal values of the same JSON kind: an answer of 1000 where 1000.0 is due
+// fails, and so does 0.0 for -0.0. Integers compare by value whether the
+// parser stored them signed or unsigned.
+bool SameJson(const json& expected, const json& actual) {
+    if (expected.is_number_float() || actual.is_number_float()) {
+        return expected.is_number_float() && actual.is_number_float() &&
+               std::bit_cast<std::uint64_t>(expected.get<double>()) ==
+                   std::bit_cast<std::uint64_t>(actual.get<double>());
+    }
+    if (expected.is_number_integer() && actual.is_number_integer()) {
+        return expected == actual;
+    }
+    if (expected.type() != actual.type() || expected.size() != actual.size()) {
+        return false;
+    }
+    if (expected.is_array()) {
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (!SameJson(expected[i], actual[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (expected.is_object()) {
+        for (const auto& [key, value] : expected.items()) {
+            if (!actual.contains(key) || !SameJson(value, actual[key])) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return expected == actual;
+}
+
+json ParseAnswer(const std::string& answer) {
+    EXPECT_EQ(answer.find('\n'), std::string::npos) << "an answer is one line";
+    return json::parse(answer);
+}
+
+struct AnswerCase {
+    std::string name;
+    std::string request;
+    // The whole answer; for a refusal only {"ok":false,"error":"BadRequest"}.
+    std::string expected;
+    // A refusal's message must contain this, usually the field it is about.
+    std::string messageMentions = {};
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AnswerLineTest : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(AnswerLineTest, AnswersAsExpected) {
+    const AnswerCase& c = GetParam();
+    const json answer = ParseAnswer(AnswerLine(c.request));
+    const json expected = json::parse(c.expected);
+    if (expected.value("error", "") == "BadRequest") {
+        ASSERT_EQ(answer.size(), 3u) << answer.dump();
+        EXPECT_EQ(answer["ok"], false);
+        EXPECT_EQ(answer["error"], "BadRequest");
+        ASSERT_TRUE(answer["message"].is_string()) << answer.dump();
+        const auto message = answer["message"].get<std::string>();
+        EXPECT_FALSE(message.empty());
+        EXPECT_NE(message.find(c.messageMentions), std::string::npos) << message;
+    } else {
+        EXPECT_TRUE(SameJson(expected, answer))
+            << "expected " << expected.dump() << "\n     got " << answer.dump();
+    }
+}
+
+const std::string kBad = R"({"ok":false,"error":"BadRequest"})";
+
+std::string Fails(const std::string& kind) {
+    return R"({"ok":false,"error":")" + kind + "\"}";
+}
+
+const AnswerCase kConversionCases[] = {
+    {"ToNumberComma", R"({"op":"ToNumber","text":"3,6864"})", R"({"ok":true,"value":3.6864})"},
+    {"ToNumberPointGroups", R"({"op":"ToNumber","text":"4.5"})", R"({"ok":true,"value":45.0})"},
+    {"ToNumberWholeStaysDouble", R"({"op":"ToNumber","text":"1000"})",
+     R"({"ok":true,"value":1000.0})"},
+    {"ToNumberNegativeZero", R"({"op":"ToNumber","text":"-0"})", R"({"ok":true,"value":-0.0})"},
+    {"ToNumberTinyExponent", R"({"op":"ToNumber","text":"5E-324"})",
+     R"({"ok":true,"value":5e-324})"},
+    {"ToNumberNoNumber", R"({"op":"ToNumber","text":"1,2,3"})", Fails("TypeMismatch")},
+    {"ToNumberFullwidthDigits", R"({"op":"ToNumber","text":"\uff11\uff12"})",
+     Fails("TypeMismatch")},
+    {"ToNumberTooLarge", R"({"op":"ToNumber","text":"1E400"})", Fails("Overflow")},
+    {"ToNumberTextNull", R"({"op":"ToNumber","text":null})", kBad, "\"text\""},
+    {"NormalizeCommaUnicode",
+     R"({"op":"NormalizeComma","text":"1.000,5 \u00e4\u00f6\u00fc\u00df \ud834\udd1e \u0000."})",
+     R"({"ok":true,"text":"1,000,5 äöüß 𝄞 \u0000,"})"},
+    {"NormalizeCommaNumberText", R"({"op":"NormalizeComma","text":12})", kBad, "\"text\""},
+    {"ToFixed4", R"({"op":"ToFixed4","x":993.1034482758621})", R"({"ok":true,"count":9931034})"},
+    {"ToFixed4IntegerX", R"({"op":"ToFixed4","x":2})", R"({"ok":true,"count":20000})"},
+    {"ToFixed4LowestCount", R"({"op":"ToFixed4","x":-922337203685477.5808})",
+     R"({"ok":true,"count":-9223372036854775808})"},
+    {"ToFixed4Overflow", R"({"op":"ToFixed4","x":1e15})", Fails("Overflow")},
+    {"ToFixed4BeyondUint64IsANumber", R"({"op":"ToFixed4","x":18446744073709551616})",
+     Fails("Overflow")},
+    {"ToFixed4StringX", R"({"op":"ToFixed4","x":"1"})", kBad, "\"x\""},
+    {"ToInt32HalfToEven", R"({"op":"ToInt32","x":-2.5})", R"({"ok":true,"value":-2})"},
+    {"ToInt32Overflow", R"({"op":"ToInt32","x":2147483647.5})", Fails("Overflow")},
+    {"ToInt16", R"({"op":"ToInt16","x":32767.4})", R"({"ok":true,"value":32767})"},
+    {"ToInt16Overflow", R"({"op":"ToInt16","x":32767.5})", Fails("Overflow")},
+    {"ToInt16MissingX", R"({"op":"ToInt16","y":1})", kBad, "\"x\""},
+    {"ToByte", R"({"op":"ToByte","i":255})", R"({"ok":true,"value":255})"},
+    {"ToByteOverflow", R"({"op":"ToByte","i":-1})", Fails("Overflow")},
+    {"ToByteBeyondInt16", R"({"op":"ToByte","i":32768})", kBad, "\"i\""},
+    {"ToByteLowestInt16", R"({"op":"ToByte","i":-32768})", Fails("Overflow")},
+    {"ToByteFloatI", R"({"op":"ToByte","i":1.0})", kBad, "\"i\""},
+    {"RundeHalfUp", R"({"op":"Runde","count":-20005})", R"({"ok":true,"count":-20000})"},
+    {"RundeLargestAccepted", R"({"op":"Runde","count":9223372036854770})",
+     R"({"ok":true,"count":9223372036854770})"},
+    {"RundeOverflow", R"({"op":"Runde","count":9223372036854771})", Fails("Overflow")},
+    {"RundeHighestCount", R"({"op":"Runde","count":9223372036854775807})", Fails("Overflow")},
+    {"RundeLowestCount", R"({"op":"Runde","count":-9223372036854775808})", Fails("Overflow")},
+    {"RundeCountBeyondInt64", R"({"op":"Runde","count":9223372036854775808})", kBad, "\"count\""},
+    {"ToTextInt", R"({"op":"ToText","int":-2147483648})", R"({"ok":true,"text":"-2147483648"})"},
+    {"ToTextIntBeyondInt32", R"({"op":"ToText","int":2147483648})", kBad, "\"int\""},
+    {"ToTextIntFloat", R"({"op":"ToText","int":1.5})", kBad, "\"int\""},
+    {"ToTextDouble", R"({"op":"ToText","double":0.30000000000000004})",
+     R"({"ok":true,"text":"0,3"})"},
+    {"ToTextDoubleExponent", R"({"op":"ToText","double":5.551115123125783e-17})",
+     R"({"ok":true,"text":"5,55111512312578E-17"})"},
+    {"ToTextFixed4", R"({"op":"ToText","fixed4":20010})", R"({"ok":true,"text":"2,001"})"},
+    {"ToTextFixed4Lowest", R"({"op":"ToText","fixed4":-9223372036854775808})",
+     R"({"ok":true,"text":"-922337203685477,5808"})"},
+    {"ToTextFixed4Highest", R"({"op":"ToText","fixed4":9223372036854775807})",
+     R"({"ok":true,"text":"922337203685477,5807"})"},
+    {"ToTextNoValue", R"({"op":"ToText"})", kBad, "genau eines"},
+    {"ToTextTwoValues", R"({"op":"ToText","int":1,"double":1.5})", kBad, "genau eines"},
+};
+INSTANTIATE_TEST_SUITE_P(Conversions, AnswerLineTest, testing::ValuesIn(kConversionCases),
+                         [](const auto& info) { return info.param.name; });
+
+const AnswerCase kToolCases[] = {
+    {"TimerChosen",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000,"timerNumber":0})",
+     R"({"ok":true,"candidates":[
+           {"prescaler":1024,"ticks":16,"preload":240,"deviationUs":24,"tickUs":64.0},
+           {"prescaler":256,"ticks":62,"preload":194,"deviationUs":8,"tickUs":16.0},
+           {"prescaler":64,"ticks":250,"preload":6,"deviationUs":0,"tickUs":4.0}],
+         "chosen":2,"crystalHz":16000000,"intervalUs":1000.0,"frequencyHz":10000000,
+         "achievedUs":1000.0,"maxIntervalMs":null,"timer1Hint":null,"tooShort":false})"},
+    {"TimerIntervalTooLong",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1,"timerNumber":0})",
+     R"({"ok":true,"candidates":[],"chosen":-1,"crystalHz":16000000,"intervalUs":1000000.0,
+         "frequencyHz":null,"achievedUs":null,"maxIntervalMs":16.384,"timer1Hint":true,
+         "tooShort":false})"},
+    {"TimerIntervalTooShort",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1e9,"timerNumber":0})",
+     R"({"ok":true,"candidates":[],"chosen":-1,"crystalHz":16000000,"intervalUs":0.001,
+         "frequencyHz":null,"achievedUs":null,"maxIntervalMs":0.016,"timer1Hint":true,
+         "tooShort":true})"},
+    {"TimerNoCount",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":0,"timerNumber":0})",
+     Fails("DivisionByZero")},
+    {"TimerCrystalTooLarge",
+     R"({"op":"FindTimerSetting","crystalMHz":2147.484,"interruptsPerSecond":1,"timerNumber":0})",
+     Fails("Overflow")},
+    {"TimerNumberOutsideTable",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000,"timerNumber":2})",
+     Fails("SubscriptOutOfRange")},
+    {"TimerNumberBeyondByte",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000,"timerNumber":256})",
+     kBad, "\"timerNumber\""},
+    {"TimerNumberNegative",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000,"timerNumber":-1})",
+     kBad, "\"timerNumber\""},
+    {"TimerCrystalMissing",
+     R"({"op":"FindTimerSetting","interruptsPerSecond":1000,"timerNumber":0})", kBad,
+     "\"crystalMHz\""},
+    {"MakecodeBeeperNotBoolean",
+     R"({"op":"makecode","timerNumber":0,"prescaler":64,"crystalHz":16000000,"preload":6,"beeper":1})",
+     kBad, "\"beeper\""},
+    {"MakecodePrescalerBeyondInt16",
+     R"({"op":"makecode","timerNumber":0,"prescaler":32768,"crystalHz":16000000,"preload":6,"beeper":false})",
+     kBad, "\"prescaler\""},
+    {"MakecodeCrystalBeyondInt32",
+     R"({"op":"makecode","timerNumber":0,"prescaler":64,"crystalHz":2147483648,"preload":6,"beeper":false})",
+     kBad, "\"crystalHz\""},
+    {"TeilerSix", R"({"op":"RechneTeiler","r":[470,330,220,100,47,22],"u":5})",
+     R"({"ok":true,"rGesamt":1189.0,"kurzschluss":false,"iGesamt":42050,
+         "uR":[30240,16360,7110,2900,930,0]})"},
+    {"TeilerNegativeVoltage",
+     R"({"op":"RechneTeiler","r":[1000,1000,1000,1000,1000,1000],"u":-12})",
+     R"({"ok":true,"rGesamt":6000.0,"kurzschluss":false,"iGesamt":-20000,
+         "uR":[-100000,-80000,-60000,-40000,-20000,0]})"},
+    {"TeilerKurzschluss", R"({"op":"RechneTeiler","r":[100,-100,0,0,0,0],"u":12})",
+     R"({"ok":true,"rGesamt":0.0,"kurzschluss":true,"iGesamt":null,"uR":null})"},
+    {"TeilerAlmostZero", R"({"op":"RechneTeiler","r":[0.1,0.2,-0.3,0,0,0],"u":12})",
+     Fails("Overflow")},
+    {"TeilerTotalOverflow", R"({"op":"RechneTeiler","r":[1e308,1e308,0,0,0,0],"u":1})",
+     Fails("Overflow")},
+    {"TeilerFiveResistors", R"({"op":"RechneTeiler","r":[1,1,1,1,1],"u":1})", kBad, "\"r\""},
+    {"TeilerResistorText", R"({"op":"RechneTeiler","r":[1,1,1,1,1,"1"],"u":1})", kBad, "\"r\""},
+    {"TeilerVoltageMissing", R"({"op":"RechneTeiler","r":[1,1,1,1,1,1]})", kBad, "\"u\""},
+};
+INSTANTIATE_TEST_SUITE_P(Tools, AnswerLineTest, testing::ValuesIn(kToolCases),
+                         [](const auto& info) { return info.param.name; });
+
+const AnswerCase kMalformedCases[] = {
+    {"NotJson", "kein json", kBad, "JSON"},
+    {"TrailingText", R"({"op":"ToNumber","text":"1"} x)", kBad, "JSON"},
+    {"Array", "[1,2]", kBad, "Objekt"},
+    {"Number", "42", kBad, "Objekt"},
+    {"NoOp", "{}", kBad, "\"op\""},
+    {"OpNotText", R"({"op":5})", kBad, "\"op\""},
+    {"UnknownOp", R"({"op":"Wurzel","x":4})", kBad, "\"op\""},
+    {"OpNamesAreCaseSensitive", R"({"op":"tonumber","text":"1"})", kBad, "\"op\""},
+    {"InvalidUtf8InText", "{\"op\":\"NormalizeComma\",\"text\":\"a\xff\"}", kBad, "JSON"},
+    {"LoneSurrogate", R"({"op":"NormalizeComma","text":"\ud800"})", kBad, "JSON"},
+    {"NumberBeyondDouble", R"({"op":"ToFixed4","x":1e400})", kBad, "double"},
+    {"DeepNesting", std::string(100000, '['), kBad, "verschachtelt"},
+    {"DeepNestingInIgnoredField",
+     R"({"op":"ToInt32","x":1,"extra":)" + std::string(65, '[') + std::string(65, ']') + "}", kBad,
+     "verschachtelt"},
+    // Brackets inside a string, behind an escaped quote, are text, not nesting.
+    {"BracketsInText", R"({"op":"NormalizeComma","text":"\"\\)" + std::string(100, '[') + "\"}",
+     R"({"ok":true,"text":"\"\\)" + std::string(100, '[') + "\"}"},
+    {"ExtraFieldsIgnored", R"({"op":"ToInt32","x":2.5,"id":7})", R"({"ok":true,"value":2})"},
+};
+INSTANTIATE_TEST_SUITE_P(Malformed, AnswerLineTest, testing::ValuesIn(kMalformedCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The generated program comes through unchanged: UTF-8 umlauts, CR LF, the
+// beeper rows.
+TEST(AnswerLineProgram, CarriesTheWholeProgram) {
+    for (const bool beeper : {false, true}) {
+        const json request = {{"op", "makecode"},      {"timerNumber", 1}, {"prescaler", 256},
+                              {"crystalHz", 16000000}, {"preload", 3036},  {"beeper", beeper}};
+        const json answer = ParseAnswer(AnswerLine(request.dump()));
+        ASSERT_EQ(answer["ok"], true) << answer.dump();
+        const auto text = answer["text"].get<std::string>();
+        EXPECT_EQ(text, makecode(TimerSetup{.timerNumber = 1,
+                                            .prescaler = 256,
+                                            .crystalHz = 16000000,
+                                            .preload = 3036,
+                                            .beeper = beeper}));
+        std::size_t rows = 0;
+        for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+             at = text.find("\r\n", at + 2)) {
+            ++rows;
+        }
+        EXPECT_EQ(rows, beeper ? 81u : 74u);
+        EXPECT_NE(text.find("Config Timer1 = Timer, Prescale = 256\r\n"), std::string::npos);
+        EXPECT_NE(text.find("' Timer Beispiel für das universelle Controllerboard\r\n"),
+                  std::string::npos);
+    }
+}
+
+// Candidates exist, but every one misses the accuracy limit: nothing is
+// achieved, and the limits of an empty list do not apply either.
+TEST(AnswerLineTimer, NoCandidateChosen) {
+    const json answer = ParseAnswer(AnswerLine(
+        R"({"op":"FindTimerSetting","crystalMHz":0.015625,"interruptsPerSecond":0.1518695137138171,"timerNumber":0})"));
+    const json expected = {
+        {"ok", true},
+        {"candidates", json::array({{{"prescaler", 1024},
+                                     {"ticks", 100},
+                                     {"preload", 156},
+                                     {"deviationUs", 31000},
+                                     {"tickUs", 65536.0}}})},
+        {"chosen", -1},
+        {"crystalHz", 15625},
+        {"intervalUs", 1'000'000.0 / 0.1518695137138171},
+        {"frequencyHz", nullptr},
+        {"achievedUs", nullptr},
+        {"maxIntervalMs", nullptr},
+        {"timer1Hint", nullptr},
+        {"tooShort", false},
+    };
+    EXPECT_TRUE(SameJson(expected, answer))
+        << "expected " << expected.dump() << "\n     got " << answer.dump();
+}
+
+// Doubles go out in the shortest form that reads back to the same value, and
+// a whole number still reads as a double.
+TEST(AnswerLineNumbers, DoublesInShortestFormThatReadsBack) {
+    const struct {
+        double value;
+        std::string_view written;
+    } cases[] = {
+        {0.1, "0.1"},
+        {2.0 / 3.0, "0.6666666666666666"},
+        {1000.0, "1000.0"},
+        {-0.0, "-0.0"},
+        {123456789012345.0, "123456789012345.0"},
+        {1e21, "1e+21"},
+        {5e-324, "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    for (const auto& c : cases) {
+        // 17 significant digits read back exactly; ToNumber takes the comma
+        // and the exponent.
+        std::array<char, 64> text{};
+        std::snprintf(text.data(), text.size(), "%.16E", c.value);
+        std::string german(text.data());
+        std::replace(german.begin(), german.end(), '.', ',');
+
+        const std::string answer = AnswerLine(json{{"op", "ToNumber"}, {"text", german}}.dump());
+        EXPECT_EQ(answer, R"({"ok":true,"value":)" + std::string(c.written) + "}") << german;
+        const json parsed = ParseAnswer(answer);
+        ASSERT_TRUE(parsed["value"].is_number_float()) << answer;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(parsed["value"].get<double>()),
+                  std::bit_cast<std::uint64_t>(c.value))
+            << answer;
+    }
+}
+
+// Text comes back exactly, whatever it holds: every control character,
+// quote, backslash, DEL, and characters of one to four UTF-8 bytes.
+TEST(AnswerLineText, EveryCharacterComesBack) {
+    std::string text;
+    for (char c = 0; c < 0x20; ++c) {
+        text += c;
+        text += "\x7f\"\\a";
+    }
+    text += "\u00e4\u20ac\U0001D11E";
+    const json answer =
+        ParseAnswer(AnswerLine(json{{"op", "NormalizeComma"}, {"text", text}}.dump()));
+    ASSERT_EQ(answer["ok"], true) << answer.dump();
+    EXPECT_EQ(answer["text"].get<std::string>(), text);
+}
+
+// The loop: answers in order, one line each, blank lines and CR LF handled,
+// a last line without a line end still answered.
+TEST(RunJsonLines, AnswersEveryNonBlankLineInOrder) {
+    std::istringstream in(
+        "{\"op\":\"ToInt32\",\"x\":1}\r\n"
+        "\n"
+        "  \t \r\n"
+        "kaputt\n"
+        "{\"op\":\"ToInt32\",\"x\":2}\r\n"
+        "{\"op\":\"ToInt32\",\"x\":3}");
+    std::ostringstream out;
+    RunJsonLines(in, out);
+
+    std::vector<json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        answers.push_back(json::parse(line));
+    }
+    ASSERT_EQ(answers.size(), 4u) << out.str();
+    EXPECT_EQ(answers[0]["value"], 1);
+    EXPECT_EQ(answers[1]["error"], "BadRequest");
+    EXPECT_EQ(answers[2]["value"], 2);
+    EXPECT_EQ(answers[3]["value"], 3);
+    EXPECT_EQ(out.str().back(), '\n');
+}
+
+}  // namespace
+}  // namespace brisko::cli
