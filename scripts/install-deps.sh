@@ -10,6 +10,7 @@ packages=(
   clang-format clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick
   fonts-dejavu-core fonts-liberation2
+  dpkg-dev lintian appstream desktop-file-utils man-db binutils-mingw-w64-x86-64
 )
 
 missing=()
