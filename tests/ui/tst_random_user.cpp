@@ -1,0 +1,1444 @@
+// A random user at the three windows: a seeded stream of typing, choosing,
+// clicking, closing and reopening, checked after every single action. The
+// expected state of each window is kept here and follows from the core alone:
+// before each press the texts in the fields are read and the core computes
+// what the press must write, step by step, up to the step where an error
+// stops it. After every action each field, option, result label, the program
+// field and every message box must be exactly as expected.
+//
+//   BRISKO_SEED=<n>            one run with this seed (default: a fixed seed,
+//                              then one taken from the clock)
+//   BRISKO_ACTIONS=<n>         actions per seed (default 2000)
+//   BRISKO_ACTION_TIMEOUT=<s>  seconds one action may take before the run
+//                              counts as hung (default 60)
+//
+// The action stream depends on the seed only, not on the number of actions:
+// a failure at action #i comes back at #i with the same seed. A crash or a
+// hang prints the seed, the action and the last actions before it dies.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "calc_error.h"
+#include "divider.h"
+#include "frmMain.h"
+#include "frmSpannungsteiler.h"
+#include "frmTimer.h"
+#include "messages.h"
+#include "number_text.h"
+#include "timer_program.h"
+#include "timer_search.h"
+#include "window_test_support.h"
+
+using namespace brisko;
+using namespace brisko::ui;
+using namespace brisko::ui::testing;
+
+namespace {
+
+constexpr int kDefaultActions = 2000;
+constexpr std::uint64_t kFixedSeed = 20240611;
+constexpr int kLogSize = 20;
+
+std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
+    const QByteArray value = qgetenv(name).trimmed();
+    if (value.isEmpty()) {
+        return fallback;
+    }
+    bool ok = false;
+    const qulonglong number = value.toULongLong(&ok, 0);
+    if (!ok) {
+        qFatal("%s=%s is no number", name, value.constData());
+    }
+    return number;
+}
+
+std::string toStd(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+QString fromStd(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A field text for a log line: printable ASCII as is, everything else as
+// \u{...}, long texts cut short with their length.
+QString quoted(const QString& text) {
+    QString shown;
+    const QList<uint> codePoints = text.toUcs4();
+    for (qsizetype i = 0; i < codePoints.size(); ++i) {
+        if (shown.size() >= 48) {
+            shown += QStringLiteral("…(%1 chars)").arg(text.size());
+            break;
+        }
+        const uint c = codePoints[i];
+        if (c >= 0x20 && c < 0x7f) {
+            shown += QChar(static_cast<char16_t>(c));
+        } else {
+            shown += QStringLiteral("\\u{%1}").arg(c, 0, 16);
+        }
+    }
+    return QLatin1Char('\'') + shown + QLatin1Char('\'');
+}
+
+// ---------------------------------------------------------------------------
+// Crash and hang reports. The seed, the action and the last actions live in
+// plain buffers, so that a signal handler or the watchdog can write them.
+
+struct CrashNote {
+    std::array<char, 240> header{};
+    std::array<std::array<char, 240>, kLogSize> lines{};
+    int count = 0;
+};
+CrashNote g_note;
+std::atomic<std::int64_t> g_actionStartedMs{0};
+constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
+std::array<struct sigaction, kFatalSignals.size()> g_previousHandlers{};
+
+void copyInto(std::array<char, 240>& buffer, const QByteArray& text) {
+    const std::size_t length = std::min(buffer.size() - 1, static_cast<std::size_t>(text.size()));
+    std::memcpy(buffer.data(), text.constData(), length);
+    buffer[length] = '\0';
+}
+
+void writeRaw(const char* text) {
+    const ssize_t written = ::write(STDERR_FILENO, text, std::strlen(text));
+    (void)written;
+}
+
+void writeNote() {
+    writeRaw("\n");
+    writeRaw(g_note.header.data());
+    writeRaw("\nlast actions:\n");
+    for (int i = std::max(0, g_note.count - kLogSize); i < g_note.count; ++i) {
+        writeRaw("  ");
+        writeRaw(g_note.lines[static_cast<std::size_t>(i % kLogSize)].data());
+        writeRaw("\n");
+    }
+}
+
+extern "C" void onFatalSignal(int signal) {
+    writeRaw("\nrandom user: the program died with a signal\n");
+    writeNote();
+    // Back to the previous handler; the fault recurs, or the raised signal
+    // arrives, when this one returns.
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+        if (kFatalSignals[i] == signal) {
+            sigaction(signal, &g_previousHandlers[i], nullptr);
+        }
+    }
+}
+
+std::int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Installs the crash report and a watchdog for one run; removes both again.
+class CrashGuard {
+  public:
+    explicit CrashGuard(std::int64_t timeoutMs)
+        : watchdog_([timeoutMs](std::stop_token stop) {
+              while (!stop.stop_requested()) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  const std::int64_t started = g_actionStartedMs.load();
+                  if (started != 0 && nowMs() - started > timeoutMs) {
+                      writeRaw("\nrandom user: an action has not finished; the program hangs\n");
+                      std::abort();
+                  }
+              }
+          }) {
+        for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+            struct sigaction action {};
+            action.sa_handler = onFatalSignal;
+            sigemptyset(&action.sa_mask);
+            sigaction(kFatalSignals[i], &action, &g_previousHandlers[i]);
+        }
+    }
+    ~CrashGuard() {
+        for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+            sigaction(kFatalSignals[i], &g_previousHandlers[i], nullptr);
+        }
+        g_actionStartedMs = 0;
+    }
+    CrashGuard(const CrashGuard&) = delete;
+    CrashGuard& operator=(const CrashGuard&) = delete;
+
+  private:
+    std::jthread watchdog_;
+};
+
+// Warnings from Qt or the windows count as failures, except the offscreen
+// platform's notes on what it cannot do (raise a window, grab the keyboard).
+QStringList g_warnings;
+QtMessageHandler g_previousMessageHandler = nullptr;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) {
+        return;
+    }
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        g_warnings.append(message);
+    }
+    g_previousMessageHandler(type, context, message);
+}
+
+// Counts the repaints of the windows, to show that they were drawn between the
+// actions and not just filled.
+class PaintCounter : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    int count = 0;
+};
+
+// Qt's queue of posted events keeps its buffer when it empties, with the
+// receivers of delivered events still in it; to a leak checker those stale
+// words still reach a window that was lost. Later events overwrite them, as
+// they would in a program that runs on.
+void overwriteStaleEventReceivers() {
+    QObject scratch;
+    for (int i = 0; i < 1000; ++i) {
+        QCoreApplication::postEvent(&scratch, new QEvent(QEvent::User));
+    }
+    QCoreApplication::sendPostedEvents(&scratch, QEvent::User);
+}
+
+// ---------------------------------------------------------------------------
+// The dice and the texts a user types.
+
+// std::mt19937_64's output is fixed by the standard, and the distributions
+// here are plain arithmetic, so a seed gives the same run everywhere.
+class Dice {
+  public:
+    explicit Dice(std::uint64_t seed) : engine_(seed) {}
+
+    int below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
+    int between(int low, int high) { return low + below(high - low + 1); }
+    bool percent(int p) { return below(100) < p; }
+    const QString& pick(const QStringList& items) {
+        return items.at(below(static_cast<int>(items.size())));
+    }
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+QString digits(Dice& dice, int count) {
+    QString run(count, Qt::Uninitialized);
+    for (QChar& c : run) {
+        c = QChar(static_cast<char16_t>(u'0' + dice.below(10)));
+    }
+    return run;
+}
+
+// A number as people write one: a sign now and then, integer digits, maybe a
+// decimal comma or point with a fraction, now and then blanks around it.
+QString numberText(Dice& dice, int maxDigits, int negativePercent) {
+    QString text;
+    if (dice.percent(negativePercent)) {
+        text += u'-';
+    } else if (dice.percent(4)) {
+        text += u'+';
+    }
+    QString integer = digits(dice, dice.between(1, maxDigits));
+    if (integer.size() > 1 && integer.front() == u'0' && dice.percent(90)) {
+        integer.front() = QChar(static_cast<char16_t>(u'1' + dice.below(9)));
+    }
+    text += integer;
+    if (dice.percent(40)) {
+        text += dice.percent(70) ? u',' : u'.';
+        text += digits(dice, dice.between(1, 6));
+    }
+    if (dice.percent(4)) {
+        text.prepend(u' ');
+    }
+    if (dice.percent(4)) {
+        text.append(u' ');
+    }
+    // Blanks that are no blank to the number reader: no-break and thin spaces,
+    // an ideographic space, a tab.
+    if (dice.percent(3)) {
+        static const QStringList kOtherBlanks{QStringLiteral("\u00a0"), QStringLiteral("\u2009"),
+                                              QStringLiteral("\u3000"), QStringLiteral("\t")};
+        const QString& blank = dice.pick(kOtherBlanks);
+        text = dice.percent(50) ? blank + text : text + blank;
+    }
+    return text;
+}
+
+// A small fraction: "0," and some zeros before the digits.
+QString smallNumber(Dice& dice) {
+    return QStringLiteral("0,") + QString(dice.between(0, 8), u'0') +
+           digits(dice, dice.between(1, 3));
+}
+
+// Hundreds to thousands of digits: beyond a double, at its edge, or a long
+// fraction.
+QString longNumber(Dice& dice) {
+    switch (dice.below(4)) {
+        case 0:
+            return QStringLiteral("1") + digits(dice, dice.between(300, 320));
+        case 1:
+            return digits(dice, dice.between(100, 2000));
+        case 2:
+            return QStringLiteral("0,") + QString(dice.between(300, 330), u'0') + digits(dice, 3);
+        default:
+            return digits(dice, dice.between(1, 6)) + u',' + digits(dice, dice.between(50, 1500));
+    }
+}
+
+// Pieces of typing that are no digits: separators, signs, blanks, letters,
+// exponents, and characters from other scripts and keyboards.
+const QStringList kOddPieces{
+    QStringLiteral(","),      QStringLiteral("."),      QStringLiteral(".,"),
+    QStringLiteral("-"),      QStringLiteral("+"),      QStringLiteral("+-"),
+    QStringLiteral(" "),      QStringLiteral("   "),    QStringLiteral("e"),
+    QStringLiteral("E5"),     QStringLiteral("e-7"),    QStringLiteral("E+400"),
+    QStringLiteral("k"),      QStringLiteral("abc"),    QStringLiteral("O"),
+    QStringLiteral("l"),      QStringLiteral("x"),      QStringLiteral("0x1F"),
+    QStringLiteral("NaN"),    QStringLiteral("inf"),    QStringLiteral("'"),
+    QStringLiteral("/"),      QStringLiteral("%"),      QStringLiteral("ä"),
+    QStringLiteral("ß"),      QStringLiteral("µ"),      QStringLiteral("€"),
+    QStringLiteral("½"),      QStringLiteral("²"),      QStringLiteral("°"),
+    QStringLiteral("Ω"),      QStringLiteral("∞"),      QStringLiteral("\u2212"),
+    QStringLiteral("\u00a0"), QStringLiteral("\u2009"), QStringLiteral("\u200b"),
+    QStringLiteral("１２"),   QStringLiteral("٣"),      QStringLiteral("e\u0301"),
+    QStringLiteral("😀"),      QStringLiteral("\t"),     QStringLiteral("\u202e"),
+};
+
+// Anything: digits mixed with odd pieces.
+QString oddText(Dice& dice) {
+    QString text;
+    const int pieces = dice.between(1, 5);
+    for (int i = 0; i < pieces; ++i) {
+        const int kind = dice.below(20);
+        if (kind < 8) {
+            text += digits(dice, dice.between(1, 4));
+        } else if (kind < 9) {
+            text += digits(dice, dice.between(16, 400));
+        } else {
+            text += dice.pick(kOddPieces);
+        }
+    }
+    return text;
+}
+
+const QStringList kCountPicks{
+    "1",
+    "2",
+    "5",
+    "10",
+    "50",
+    "60",
+    "100",
+    "250",
+    "440",
+    "1000",
+    "2000",
+    "9600",
+    "10000",
+    "44100",
+    "100000",
+    "1000000",
+    "8000000",
+    "16000000",
+    "32000000",
+    "0,1",
+    "0,5",
+    "0,01",
+    "2.5",
+    "1.000",
+    "61,03515625",
+    "0,0000073",
+    "0,000001",
+    "0,2384185791015625",
+    "0,1518695137138171",
+    "0,15",
+    "0,2",
+    "0,05",
+    "-1",
+    "-1000",
+    "0",
+    "-0",
+    "0,0",
+    " 1000 ",
+    "1.000,5",
+    "1,2,3",
+    "   ",
+    "",
+    "1k",
+};
+
+const QStringList kCrystalPicks{
+    "16",      "3,6864",   "3.6864",       "7.3728", "8",        "20",     "1",     "0,5",
+    "0,1",     "0,015625", "0,0156",       "0,017",  "0,016",    "0,0155", "0,012", "0,008",
+    "2147,48", "2147,483", "2147,4836475", "2148",   "10000",    "-16",    "-0,5",  "0",
+    "-0",      "1.000",    " 16 ",         "16,000", "0,000001", "14.746", "",      "abc",
+};
+
+const QStringList kResistorPicks{
+    "4.7",
+    "1.000",
+    "0,1",
+    "0,2",
+    "-0,3",
+    "1000",
+    "470",
+    "-100",
+    "100",
+    "1E308",
+    "1e308",
+    "1" + QString(308, u'0'),
+    "17" + QString(307, u'0'),
+    QStringLiteral("-17") + QString(307, u'0'),
+    "0,0000000001",
+    "   ",
+    "abc",
+    "1k",
+    "",
+};
+
+const QStringList kVoltagePicks{
+    "12",
+    "5",
+    "0",
+    "-12",
+    "4.5",
+    "0,001",
+    "-0,001",
+    "230",
+    " 12",
+    "",
+    "1" + QString(300, u'0'),
+    "1" + QString(18, u'0'),
+};
+
+// Crystal and count together, where the timer search has its edges: exact
+// fits, the longest intervals, too slow crystals, deviations at their limit.
+const QList<std::pair<QString, QString>> kEdgePairs{
+    {"0,015625", "0,1518695137138171"},
+    {"0,016", "0,2"},
+    {"0,016", "0,15"},
+    {"0,0156", "0,1"},
+    {"0,017", "0,1"},
+    {"16", "0,2384185791015625"},
+    {"16", "61,03515625"},
+    {"16", "0,0000073"},
+    {"16", "32000000"},
+    {"3,6864", "1000"},
+    {"2147,48", "1"},
+    {"2147,483647", "1000"},
+    {"0,000001", "1"},
+};
+
+// Whole divider setups, R1 to R6 and U, where the computation has its edges:
+// a tiny total, cancelling resistors, totals beyond a double, and node
+// voltages beyond the rounding's range after the first ones were fine.
+const QList<QStringList> kDividerEdgeCases{
+    {"0,1", "0,2", "-0,3", "0", "0", "0", "12"},
+    {"100", "-100", "0", "0", "0", "0", "12"},
+    {"1E308", "1E308", "0", "0", "0", "0", "12"},
+    {"1" + QString(308, u'0'), "1" + QString(308, u'0'), "", "", "", "", "5"},
+    {"1", "-1000000000", "1000000000", "0", "0", "0", "1000"},
+    {"1", "1", "-1000000000000", "1000000000000", "0", "0", "100000"},
+    {"1", "1", "1", "1", "-2000000000", "2000000000", "1000"},
+    {"1", "1", "0", "0", "0", "0", "-0,001"},
+    {"470", "330", "220", "100", "47", "22", "5"},
+    {"4.7", "10", "", "", "", "", "5"},
+    {"1000", "1000", "1000", "1000", "1000", "1000", "4.5"},
+};
+
+QString countText(Dice& dice) {
+    const int kind = dice.below(100);
+    if (kind < 30) {
+        return dice.pick(kCountPicks);
+    }
+    if (kind < 65) {
+        return numberText(dice, 7, 3);
+    }
+    if (kind < 70) {
+        return smallNumber(dice);
+    }
+    if (kind < 72) {
+        return longNumber(dice);
+    }
+    return oddText(dice);
+}
+
+QString crystalText(Dice& dice) {
+    const int kind = dice.below(100);
+    if (kind < 45) {
+        return dice.pick(kCrystalPicks);
+    }
+    if (kind < 75) {
+        return numberText(dice, 3, 6);
+    }
+    if (kind < 80) {
+        return smallNumber(dice);
+    }
+    if (kind < 82) {
+        return longNumber(dice);
+    }
+    return oddText(dice);
+}
+
+QString resistorText(Dice& dice) {
+    const int kind = dice.below(100);
+    if (kind < 22) {
+        return QStringLiteral("0");
+    }
+    if (kind < 30) {
+        return QString();
+    }
+    if (kind < 75) {
+        return numberText(dice, 6, 5);
+    }
+    if (kind < 85) {
+        return dice.pick(kResistorPicks);
+    }
+    if (kind < 87) {
+        return longNumber(dice);
+    }
+    return oddText(dice);
+}
+
+QString voltageText(Dice& dice) {
+    const int kind = dice.below(100);
+    if (kind < 45) {
+        return numberText(dice, 3, 15);
+    }
+    if (kind < 65) {
+        return dice.pick(kVoltagePicks);
+    }
+    if (kind < 68) {
+        return longNumber(dice);
+    }
+    return oddText(dice);
+}
+
+// ---------------------------------------------------------------------------
+// Typing into a single-line field, as a user does it.
+
+enum class Edit { Replace, Overtype, Append, Prepend, Paste, Clear };
+
+const char* editName(Edit how) {
+    switch (how) {
+        case Edit::Replace:
+            return "select all, delete, type";
+        case Edit::Overtype:
+            return "select all, type over";
+        case Edit::Append:
+            return "End, type";
+        case Edit::Prepend:
+            return "Home, type";
+        case Edit::Paste:
+            return "select all, paste";
+        case Edit::Clear:
+            return "select all, delete";
+    }
+    return "";
+}
+
+// Characters that a key press can bring in (a tab moves the focus instead).
+bool typeable(const QString& text) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+}
+
+Edit chooseEdit(Dice& dice, const QString& before, const QString& text) {
+    if (text.isEmpty()) {
+        return Edit::Clear;
+    }
+    // Long texts are pasted, not typed key by key; so are characters that no
+    // key press brings in.
+    if (text.size() > 64 || !typeable(text)) {
+        return Edit::Paste;
+    }
+    const int kind = dice.below(100);
+    if (kind < 35) {
+        return Edit::Replace;
+    }
+    if (kind < 55) {
+        return Edit::Overtype;
+    }
+    if (kind < 80) {
+        return Edit::Paste;
+    }
+    // Appending or prepending keeps the field well below Qt's length limit.
+    if (before.size() + text.size() > 4000) {
+        return Edit::Replace;
+    }
+    return kind < 92 ? Edit::Append : Edit::Prepend;
+}
+
+void typeKeys(QWidget* field, const QString& text) {
+    const QList<uint> codePoints = text.toUcs4();
+    for (const uint c : codePoints) {
+        if (c < 0x80) {
+            QTest::keyClick(field, static_cast<char>(c));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown,
+                                QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1),
+                                Qt::NoModifier);
+        }
+    }
+}
+
+// Puts `text` into `field` the way `how` says and returns what the field
+// must show afterwards.
+QString edit(QLineEdit* field, Edit how, const QString& text) {
+    const QString before = field->text();
+    switch (how) {
+        case Edit::Clear:
+        case Edit::Replace:
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Delete);
+            typeKeys(field, text);
+            return text;
+        case Edit::Overtype:
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            typeKeys(field, text);
+            return text;
+        case Edit::Append:
+            QTest::keyClick(field, Qt::Key_End);
+            typeKeys(field, text);
+            return before + text;
+        case Edit::Prepend:
+            QTest::keyClick(field, Qt::Key_Home);
+            typeKeys(field, text);
+            return text + before;
+        case Edit::Paste:
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            return text;
+    }
+    return before;
+}
+
+// Backspace removes one character (a code point) before the cursor.
+QString withoutLast(const QString& text, int count) {
+    QList<uint> codePoints = text.toUcs4();
+    codePoints.resize(std::max<qsizetype>(0, codePoints.size() - count));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codePoints.constData()),
+                             codePoints.size());
+}
+
+// ---------------------------------------------------------------------------
+// What the windows show, and what the core says a press must show.
+
+template <class W>
+W* control(QWidget* window, const QString& name) {
+    W* found = window->findChild<W*>(name);
+    if (found == nullptr) {
+        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    }
+    return found;
+}
+
+const QStringList kTimerResults{"labelteiler", "LabelFrequenz", "LabelAbstand",
+                                "LabelTimervorgabe"};
+const QStringList kDividerResults{"LabelRGesamt", "LabelIGesamt", "LabelUR_0", "LabelUR_1",
+                                  "LabelUR_2",    "LabelUR_3",    "LabelUR_4", "LabelUR_5"};
+
+struct TimerView {
+    QString crystal;
+    QString count;
+    int timer = 0;
+    bool beeper = false;
+    QStringList results{"-", "-", "-", "-"};
+    QString code;
+};
+
+struct DividerView {
+    QString voltage = QStringLiteral("12");
+    QStringList resistors{"0", "0", "0", "0", "0", "0"};
+    QStringList results{"0", "0", "0", "0", "0", "0", "0", "0"};
+};
+
+TimerView freshTimer() {
+    TimerView view;
+    view.crystal = QStringLiteral("16");
+    view.count = QStringLiteral("1");
+    return view;
+}
+
+// Reads the timer window; `problems` gets what no user action can explain.
+TimerView readTimer(QWidget* window, QStringList& problems) {
+    TimerView view;
+    view.crystal = control<QComboBox>(window, "ComboQuarz")->currentText();
+    view.count = control<QLineEdit>(window, "txtIntAnzahl")->text();
+    const bool timer0 = control<QRadioButton>(window, "Timerwahl_0")->isChecked();
+    const bool timer1 = control<QRadioButton>(window, "Timerwahl_1")->isChecked();
+    if (timer0 == timer1) {
+        problems.append(QStringLiteral("Timerwahl: %1 options selected").arg(timer0 ? 2 : 0));
+    }
+    view.timer = timer1 ? 1 : 0;
+    view.beeper = control<QCheckBox>(window, "CheckPiepser")->isChecked();
+    view.results.clear();
+    for (const QString& name : kTimerResults) {
+        view.results.append(control<QLabel>(window, name)->text());
+    }
+    view.code = control<QPlainTextEdit>(window, "code")->toPlainText();
+    return view;
+}
+
+DividerView readDivider(QWidget* window) {
+    DividerView view;
+    view.voltage = control<QLineEdit>(window, "txtUEingang")->text();
+    for (int k = 0; k < 6; ++k) {
+        view.resistors[k] = control<QLineEdit>(window, QStringLiteral("txtR_%1").arg(k))->text();
+    }
+    for (int i = 0; i < kDividerResults.size(); ++i) {
+        view.results[i] = control<QLabel>(window, kDividerResults[i])->text();
+    }
+    return view;
+}
+
+void compareText(QStringList& differences, const QString& name, const QString& shown,
+                 const QString& expected) {
+    if (shown != expected) {
+        differences.append(
+            QStringLiteral("%1 shows %2, expected %3").arg(name, quoted(shown), quoted(expected)));
+    }
+}
+
+QStringList differences(const TimerView& shown, const TimerView& expected) {
+    QStringList found;
+    compareText(found, "ComboQuarz", shown.crystal, expected.crystal);
+    compareText(found, "txtIntAnzahl", shown.count, expected.count);
+    if (shown.timer != expected.timer) {
+        found.append(QStringLiteral("Timer%1 selected, expected Timer%2")
+                         .arg(shown.timer)
+                         .arg(expected.timer));
+    }
+    if (shown.beeper != expected.beeper) {
+        found.append(QStringLiteral("CheckPiepser %1, expected %2")
+                         .arg(QLatin1String(shown.beeper ? "ticked" : "clear"),
+                              QLatin1String(expected.beeper ? "ticked" : "clear")));
+    }
+    for (int i = 0; i < kTimerResults.size(); ++i) {
+        compareText(found, kTimerResults[i], shown.results[i], expected.results[i]);
+    }
+    if (shown.code != expected.code) {
+        const QStringList shownLines = shown.code.split(u'\n');
+        const QStringList expectedLines = expected.code.split(u'\n');
+        qsizetype line = 0;
+        while (line < shownLines.size() && line < expectedLines.size() &&
+               shownLines[line] == expectedLines[line]) {
+            ++line;
+        }
+        found.append(QStringLiteral("code line %1 reads %2, expected %3 (%4 and %5 lines)")
+                         .arg(QString::number(line + 1), quoted(shownLines.value(line)),
+                              quoted(expectedLines.value(line)), QString::number(shownLines.size()),
+                              QString::number(expectedLines.size())));
+    }
+    return found;
+}
+
+QStringList differences(const DividerView& shown, const DividerView& expected) {
+    QStringList found;
+    compareText(found, "txtUEingang", shown.voltage, expected.voltage);
+    for (int k = 0; k < 6; ++k) {
+        compareText(found, QStringLiteral("txtR_%1").arg(k), shown.resistors[k],
+                    expected.resistors[k]);
+    }
+    for (int i = 0; i < kDividerResults.size(); ++i) {
+        compareText(found, kDividerResults[i], shown.results[i], expected.results[i]);
+    }
+    return found;
+}
+
+// The program as the field shows it: each CR LF is one line break there.
+QString shownProgram(const TimerSetup& setup) {
+    return fromStd(makecode(setup)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString normalized(const QString& text) {
+    return fromStd(NormalizeComma(toStd(text)));
+}
+
+// What a press must lead to besides the window's new state.
+struct PressOutcome {
+    QStringList messages;  // as the boxes show them
+    QString kind;          // for the statistics
+};
+
+// The press of buttGeneriereCode on `view`, which becomes what the window must
+// show afterwards.
+PressOutcome pressTimer(TimerView& view) {
+    PressOutcome outcome;
+    if (view.count.isEmpty()) {
+        view.count = QStringLiteral("1");
+    }
+    view.count = normalized(view.count);
+    view.crystal = normalized(view.crystal);
+    try {
+        const double crystalMHz = ToNumber(toStd(view.crystal));
+        if (crystalMHz < 0.0) {
+            outcome.messages.append(shownText(NegativeCrystalMessage()));
+            outcome.kind = QStringLiteral("timer: negative crystal");
+            return outcome;
+        }
+        const double perSecond = ToNumber(toStd(view.count));
+        const TimerSearchResult result =
+            FindTimerSetting(crystalMHz, perSecond, static_cast<std::uint8_t>(view.timer));
+        if (result.chosen < 0) {
+            outcome.messages.append(shownText(NoTimerSettingMessage(result)));
+            outcome.kind = !result.candidates.empty() ? QStringLiteral("timer: not accurate")
+                           : result.tooShort          ? QStringLiteral("timer: too short")
+                                                      : QStringLiteral("timer: too long");
+            return outcome;
+        }
+        const TimerCandidate& chosen =
+            result.candidates.at(static_cast<std::size_t>(result.chosen));
+        view.results =
+            QStringList{fromStd(ToText(chosen.prescaler)), fromStd(ToText(result.frequencyHz)),
+                        fromStd(ToText(result.achievedUs)), fromStd(ToText(chosen.preload))};
+        view.code = shownProgram(TimerSetup{
+            .timerNumber = static_cast<std::uint8_t>(view.timer),
+            .prescaler = chosen.prescaler,
+            .crystalHz = result.crystalHz,
+            .preload = chosen.preload,
+            .beeper = view.beeper,
+        });
+        outcome.kind = QStringLiteral("timer: setting shown");
+    } catch (const CalcError& error) {
+        outcome.messages.append(shownText(ErrorMessage(error.kind())));
+        outcome.kind = QStringLiteral("timer: ") + QLatin1String(KindName(error.kind()));
+    }
+    return outcome;
+}
+
+// The press of buttRechne on `view`, likewise. A success is checked once more
+// against the whole computation in one call; `inconsistency` names a
+// disagreement.
+PressOutcome pressDivider(DividerView& view, QString& inconsistency) {
+    PressOutcome outcome;
+    Widerstaende values{};
+    try {
+        double total = 0.0;
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            QString& field = view.resistors[static_cast<qsizetype>(k)];
+            if (field.isEmpty()) {
+                field = QStringLiteral("0");
+            }
+            field = normalized(field);
+            values[k] = ToNumber(toStd(field));
+            total = RechneRGesamt(values);  // the rows not read yet are still 0
+        }
+        view.results[0] = fromStd(ToText(total));
+        if (total == 0.0) {
+            outcome.messages.append(shownText(ShortCircuitMessage()));
+            outcome.kind = QStringLiteral("divider: short circuit");
+            return outcome;
+        }
+        view.voltage = normalized(view.voltage);
+        const double voltage = ToNumber(toStd(view.voltage));
+        const double current = RechneStrom(voltage, total);
+        view.results[1] = fromStd(ToText(RechneIGesamt(current)));
+        for (int row = 1; row <= 6; ++row) {
+            view.results[1 + row] = fromStd(ToText(RechneUR(values, row, total, current)));
+        }
+        outcome.kind = QStringLiteral("divider: results shown");
+
+        const TeilerErgebnis whole = RechneTeiler(values, voltage);
+        QStringList wholeResults{fromStd(ToText(whole.rGesamt)), fromStd(ToText(whole.iGesamt))};
+        for (const Fixed4 u : whole.uR) {
+            wholeResults.append(fromStd(ToText(u)));
+        }
+        if (whole.kurzschluss || wholeResults != view.results) {
+            inconsistency = QStringLiteral("RechneTeiler gives %1, the steps give %2")
+                                .arg(wholeResults.join(u' '), view.results.join(u' '));
+        }
+    } catch (const CalcError& error) {
+        outcome.messages.append(shownText(ErrorMessage(error.kind())));
+        outcome.kind = QStringLiteral("divider: ") + QLatin1String(KindName(error.kind()));
+    }
+    return outcome;
+}
+
+// ---------------------------------------------------------------------------
+// One run of the random user.
+
+class RandomUser {
+  public:
+    RandomUser(std::uint64_t seed, int actions) : seed_(seed), actions_(actions), dice_(seed) {}
+
+    // Empty when every action went as expected, otherwise the failure report.
+    QString run() {
+        PaintCounter paints;
+        qApp->installEventFilter(&paints);
+        start_.show();
+        QString problem;
+        for (index_ = 1; index_ <= actions_; ++index_) {
+            problem = step();
+            if (!problem.isEmpty()) {
+                break;
+            }
+        }
+        closeAll();
+        qApp->removeEventFilter(&paints);
+        outcomes_[QStringLiteral("repaints")] = paints.count;
+        if (!problem.isEmpty()) {
+            return report(problem);
+        }
+        return {};
+    }
+
+    const QMap<QString, int>& outcomes() const { return outcomes_; }
+
+  private:
+    struct Action {
+        QString description;
+        std::function<void()> perform;
+    };
+
+    QString step() {
+        const Action action = choose();
+        note(action.description);
+        recorder_.messages.clear();
+        expectedMessages_.clear();
+        g_warnings.clear();
+
+        g_actionStartedMs = nowMs();
+        action.perform();
+        // What an event loop does between two user events: repaints, layout
+        // requests, the deletion of closed windows.
+        QCoreApplication::processEvents();
+        const QString problem = check();
+        g_actionStartedMs = 0;
+        return problem;
+    }
+
+    void note(const QString& description) {
+        const QString line = QStringLiteral("#%1 %2").arg(index_).arg(description);
+        log_.push_back(line);
+        if (log_.size() > kLogSize) {
+            log_.pop_front();
+        }
+        copyInto(g_note.header,
+                 QStringLiteral("random user: seed %1, action #%2 of %3; again with: "
+                                "bash scripts/random-user.sh %2 %1")
+                     .arg(seed_)
+                     .arg(index_)
+                     .arg(actions_)
+                     .toUtf8());
+        copyInto(g_note.lines[static_cast<std::size_t>(g_note.count % kLogSize)], line.toUtf8());
+        ++g_note.count;
+    }
+
+    QString report(const QString& problem) const {
+        QString text = QStringLiteral(
+                           "random user failed with seed %1 at action #%2 of %3:\n%4\n"
+                           "last actions:\n")
+                           .arg(seed_)
+                           .arg(index_)
+                           .arg(actions_)
+                           .arg(problem);
+        for (const QString& line : log_) {
+            text += QStringLiteral("  ") + line + u'\n';
+        }
+        text +=
+            QStringLiteral("again with: bash scripts/random-user.sh %1 %2").arg(index_).arg(seed_);
+        return text;
+    }
+
+    // --- the choice of the next action ---
+
+    Action choose() {
+        const int roll = dice_.below(100);
+        if (roll < 8) {
+            return launcherAction();
+        }
+        if (roll < 53) {
+            return timer_ ? timerAction() : openTimer();
+        }
+        if (roll < 97) {
+            return divider_ ? dividerAction() : openDivider();
+        }
+        return Action{QStringLiteral("wait: let the event loop run"), [] { QTest::qWait(0); }};
+    }
+
+    Action launcherAction() {
+        const int roll = dice_.below(100);
+        if (roll < 25) {
+            return openTimer();
+        }
+        if (roll < 50) {
+            return openDivider();
+        }
+        if (roll < 70) {
+            return timer_ ? closeTimer() : openTimer();
+        }
+        if (roll < 90) {
+            return divider_ ? closeDivider() : openDivider();
+        }
+        const bool timer = dice_.percent(50);
+        QWidget* window = timer ? static_cast<QWidget*>(launcher::timerWindow().data())
+                                : static_cast<QWidget*>(launcher::dividerWindow().data());
+        if (window == nullptr) {
+            return timer ? openTimer() : openDivider();
+        }
+        return Action{QStringLiteral("minimise the %1 window")
+                          .arg(QLatin1String(timer ? "timer" : "divider")),
+                      [window] { window->showMinimized(); }};
+    }
+
+    Action openTimer() {
+        return Action{QStringLiteral("start window: press buttAVRTimer"), [this] {
+                          QTest::mouseClick(control<QPushButton>(&start_, "buttAVRTimer"),
+                                            Qt::LeftButton);
+                          if (!timer_) {
+                              timer_ = freshTimer();
+                          }
+                          launched_ = launcher::timerWindow().data();
+                      }};
+    }
+
+    Action openDivider() {
+        return Action{QStringLiteral("start window: press buttSpannungsteiler"), [this] {
+                          QTest::mouseClick(control<QPushButton>(&start_, "buttSpannungsteiler"),
+                                            Qt::LeftButton);
+                          if (!divider_) {
+                              divider_ = DividerView{};
+                          }
+                          launched_ = launcher::dividerWindow().data();
+                      }};
+    }
+
+    Action closeTimer() {
+        return Action{QStringLiteral("close the timer window"), [this] {
+                          launcher::timerWindow()->close();
+                          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                          timer_.reset();
+                          ++outcomes_[QStringLiteral("windows closed")];
+                      }};
+    }
+
+    Action closeDivider() {
+        return Action{QStringLiteral("close the divider window"), [this] {
+                          launcher::dividerWindow()->close();
+                          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                          divider_.reset();
+                          ++outcomes_[QStringLiteral("windows closed")];
+                      }};
+    }
+
+    // Types `text` into `field`, logged as `name`; `model` gets what the field
+    // must show afterwards.
+    Action typeInto(const QString& name, QLineEdit* field, QString& model, const QString& text) {
+        const Edit how = chooseEdit(dice_, field->text(), text);
+        return Action{QStringLiteral("%1: %2 %3")
+                          .arg(name, QLatin1String(editName(how)),
+                               how == Edit::Clear ? QString() : quoted(text)),
+                      [field, how, text, &model] { model = edit(field, how, text); }};
+    }
+
+    Action backspace(const QString& name, QLineEdit* field, QString& model) {
+        const int count = dice_.between(1, 3);
+        return Action{QStringLiteral("%1: End, %2 × Backspace").arg(name).arg(count),
+                      [field, count, &model] {
+                          QTest::keyClick(field, Qt::Key_End);
+                          for (int i = 0; i < count; ++i) {
+                              QTest::keyClick(field, Qt::Key_Backspace);
+                          }
+                          model = withoutLast(model, count);
+                      }};
+    }
+
+    // A mouse click, or the space bar as a keyboard user presses a button.
+    Action press(QAbstractButton* button, const QString& description,
+                 const std::function<void()>& expect) {
+        const bool mouse = dice_.percent(75);
+        return Action{
+            description + (mouse ? QStringLiteral(" (mouse)") : QStringLiteral(" (space)")),
+            [button, mouse, expect] {
+                expect();
+                if (mouse) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                } else {
+                    QTest::keyClick(button, Qt::Key_Space);
+                }
+            }};
+    }
+
+    Action timerAction() {
+        frmTimer* window = launcher::timerWindow().data();
+        auto* crystal = control<QComboBox>(window, "ComboQuarz");
+        auto* count = control<QLineEdit>(window, "txtIntAnzahl");
+        const int roll = dice_.below(100);
+        if (roll < 22) {
+            return typeInto("txtIntAnzahl", count, timer_->count, countText(dice_));
+        }
+        if (roll < 32) {
+            return typeInto("ComboQuarz", crystal->lineEdit(), timer_->crystal, crystalText(dice_));
+        }
+        if (roll < 40) {
+            return pickCrystal(crystal);
+        }
+        if (roll < 42) {
+            const auto& [crystalText, countText] =
+                kEdgePairs.at(dice_.below(static_cast<int>(kEdgePairs.size())));
+            return Action{QStringLiteral("timer: type crystal %1 and count %2")
+                              .arg(quoted(crystalText), quoted(countText)),
+                          [this, crystal, count, crystalText, countText] {
+                              timer_->crystal =
+                                  edit(crystal->lineEdit(), Edit::Replace, crystalText);
+                              timer_->count = edit(count, Edit::Replace, countText);
+                          }};
+        }
+        if (roll < 47) {
+            return dice_.percent(50)
+                       ? backspace("txtIntAnzahl", count, timer_->count)
+                       : backspace("ComboQuarz", crystal->lineEdit(), timer_->crystal);
+        }
+        if (roll < 57) {
+            const int index = dice_.below(2);
+            auto* option = control<QRadioButton>(window, QStringLiteral("Timerwahl_%1").arg(index));
+            return press(option, QStringLiteral("timer: choose Timerwahl_%1").arg(index),
+                         [this, index] { timer_->timer = index; });
+        }
+        if (roll < 63) {
+            return press(control<QCheckBox>(window, "CheckPiepser"),
+                         QStringLiteral("timer: tick or clear CheckPiepser"),
+                         [this] { timer_->beeper = !timer_->beeper; });
+        }
+        if (roll < 65) {
+            auto* code = control<QPlainTextEdit>(window, "code");
+            const QString text = dice_.percent(50) ? QStringLiteral("x") : QString();
+            return Action{
+                QStringLiteral("timer: select all in code, %1")
+                    .arg(text.isEmpty() ? QStringLiteral("delete") : QStringLiteral("type 'x'")),
+                [this, code, text] {
+                    QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
+                    if (text.isEmpty()) {
+                        QTest::keyClick(code, Qt::Key_Delete);
+                    } else {
+                        typeKeys(code, text);
+                    }
+                    timer_->code = text;
+                }};
+        }
+        return press(control<QPushButton>(window, "buttGeneriereCode"),
+                     QStringLiteral("timer: press buttGeneriereCode"), [this, window] {
+                         QStringList problems;
+                         TimerView before = readTimer(window, problems);
+                         // One pass of arg(): a typed "%1" stays as typed.
+                         press_ = QStringLiteral("crystal %1, count %2, Timer%3%4")
+                                      .arg(quoted(before.crystal), quoted(before.count),
+                                           QString::number(before.timer),
+                                           QLatin1String(before.beeper ? ", beeper" : ""));
+                         const PressOutcome outcome = pressTimer(before);
+                         *timer_ = before;
+                         expectedMessages_ = outcome.messages;
+                         ++outcomes_[outcome.kind];
+                     });
+    }
+
+    // Picks an entry of the crystal list: from the opened list by keyboard,
+    // with the arrow keys on the closed list, or as a mouse pick does it.
+    Action pickCrystal(QComboBox* crystal) {
+        const int way = dice_.below(3);
+        if (way == 0) {
+            const int entry = dice_.below(10);
+            return Action{QStringLiteral("ComboQuarz: open the list, pick entry %1").arg(entry),
+                          [this, crystal, entry] {
+                              crystal->showPopup();
+                              crystal->view()->setCurrentIndex(crystal->model()->index(entry, 0));
+                              QTest::keyClick(crystal->view(), Qt::Key_Return);
+                              timer_->crystal = crystal->itemText(entry);
+                          }};
+        }
+        if (way == 1) {
+            const bool down = dice_.percent(50);
+            return Action{
+                QStringLiteral("ComboQuarz: arrow %1").arg(QLatin1String(down ? "down" : "up")),
+                [this, crystal, down] {
+                    const int before = crystal->currentIndex();
+                    const int after = std::clamp(before + (down ? 1 : -1), 0, crystal->count() - 1);
+                    QTest::keyClick(crystal, down ? Qt::Key_Down : Qt::Key_Up);
+                    // At either end of the list the typed text stays.
+                    if (after != before) {
+                        timer_->crystal = crystal->itemText(after);
+                    }
+                }};
+        }
+        const int entry = dice_.below(10);
+        return Action{QStringLiteral("ComboQuarz: choose entry %1").arg(entry),
+                      [this, crystal, entry] {
+                          crystal->setCurrentIndex(entry);
+                          timer_->crystal = crystal->itemText(entry);
+                      }};
+    }
+
+    Action dividerAction() {
+        frmSpannungsteiler* window = launcher::dividerWindow().data();
+        auto* voltage = control<QLineEdit>(window, "txtUEingang");
+        const int roll = dice_.below(100);
+        if (roll < 40) {
+            const int k = dice_.below(6);
+            auto* field = control<QLineEdit>(window, QStringLiteral("txtR_%1").arg(k));
+            // Now and then the negative of another resistor, for a total of zero.
+            QString text = resistorText(dice_);
+            if (dice_.percent(8)) {
+                const QString other = divider_->resistors[dice_.below(6)].trimmed();
+                text = other.startsWith(u'-') ? other.mid(1) : QStringLiteral("-") + other;
+            }
+            return typeInto(QStringLiteral("txtR_%1").arg(k), field, divider_->resistors[k], text);
+        }
+        if (roll < 52) {
+            return typeInto("txtUEingang", voltage, divider_->voltage, voltageText(dice_));
+        }
+        if (roll < 55) {
+            const QStringList setup =
+                kDividerEdgeCases.at(dice_.below(static_cast<int>(kDividerEdgeCases.size())));
+            return Action{
+                QStringLiteral("divider: type R %1, U %2")
+                    .arg(setup.mid(0, 6).join(u' '), quoted(setup.at(6))),
+                [this, window, voltage, setup] {
+                    for (int k = 0; k < 6; ++k) {
+                        divider_->resistors[k] =
+                            edit(control<QLineEdit>(window, QStringLiteral("txtR_%1").arg(k)),
+                                 setup.at(k).isEmpty() ? Edit::Clear : Edit::Paste, setup.at(k));
+                    }
+                    divider_->voltage = edit(voltage, Edit::Paste, setup.at(6));
+                }};
+        }
+        if (roll < 60) {
+            const int k = dice_.below(7);
+            if (k == 6) {
+                return backspace("txtUEingang", voltage, divider_->voltage);
+            }
+            return backspace(QStringLiteral("txtR_%1").arg(k),
+                             control<QLineEdit>(window, QStringLiteral("txtR_%1").arg(k)),
+                             divider_->resistors[k]);
+        }
+        return press(control<QPushButton>(window, "buttRechne"),
+                     QStringLiteral("divider: press buttRechne"), [this, window] {
+                         DividerView before = readDivider(window);
+                         press_ = QStringLiteral("R %1, U %2")
+                                      .arg(before.resistors.join(u' '), quoted(before.voltage));
+                         const PressOutcome outcome = pressDivider(before, inconsistency_);
+                         *divider_ = before;
+                         expectedMessages_ = outcome.messages;
+                         ++outcomes_[outcome.kind];
+                     });
+    }
+
+    // --- the checks after every action ---
+
+    QString check() {
+        QStringList problems;
+        if (!inconsistency_.isEmpty()) {
+            problems.append(QStringLiteral("the core disagrees with itself: ") + inconsistency_);
+            inconsistency_.clear();
+        }
+        checkWindow("timer", launcher::timerWindow().data(), timer_.has_value(), problems);
+        checkWindow("divider", launcher::dividerWindow().data(), divider_.has_value(), problems);
+        launched_ = nullptr;
+        if (timer_ && launcher::timerWindow()) {
+            const TimerView shown = readTimer(launcher::timerWindow().data(), problems);
+            problems += differences(shown, *timer_);
+        }
+        if (divider_ && launcher::dividerWindow()) {
+            problems += differences(readDivider(launcher::dividerWindow().data()), *divider_);
+        }
+        checkMessages(problems);
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget != &start_ &&
+                widget != launcher::timerWindow().data() &&
+                widget != launcher::dividerWindow().data()) {
+                problems.append(QStringLiteral("an unexpected window is open: %1 %2")
+                                    .arg(QLatin1String(widget->metaObject()->className()),
+                                         quoted(widget->windowTitle())));
+            }
+        }
+        for (const QString& warning : std::as_const(g_warnings)) {
+            problems.append(QStringLiteral("warning: ") + warning);
+        }
+        if (!problems.isEmpty() && !press_.isEmpty()) {
+            problems.prepend(QStringLiteral("the fields before the press: ") + press_);
+        }
+        press_.clear();
+        return problems.join(u'\n');
+    }
+
+    void checkWindow(const char* tool, QWidget* window, bool open, QStringList& problems) {
+        if (window == nullptr) {
+            if (open) {
+                problems.append(QStringLiteral("the %1 window is gone").arg(QLatin1String(tool)));
+            }
+            return;
+        }
+        if (!open) {
+            problems.append(QStringLiteral("the %1 window lives on after it was closed")
+                                .arg(QLatin1String(tool)));
+            return;
+        }
+        if (!window->isVisible()) {
+            problems.append(QStringLiteral("the %1 window is not shown").arg(QLatin1String(tool)));
+        }
+        if (launched_ == window && (window->windowState() & Qt::WindowMinimized)) {
+            problems.append(
+                QStringLiteral("the %1 window stays minimised").arg(QLatin1String(tool)));
+        }
+    }
+
+    void checkMessages(QStringList& problems) {
+        QStringList shown;
+        for (const ShownMessage& message : std::as_const(recorder_.messages)) {
+            shown.append(message.text);
+            if (message.title != u"Brisko" || message.buttons != QMessageBox::Ok ||
+                message.icon != QMessageBox::NoIcon || !message.modal) {
+                problems.append(
+                    QStringLiteral("message box %1: title %2, buttons 0x%3, icon %4, modal %5")
+                        .arg(quoted(message.text), quoted(message.title),
+                             QString::number(int(message.buttons), 16),
+                             QString::number(int(message.icon)),
+                             QLatin1String(message.modal ? "yes" : "no")));
+            }
+        }
+        if (shown != expectedMessages_) {
+            problems.append(QStringLiteral("message boxes [%1], expected [%2]")
+                                .arg(shown.join(QStringLiteral(" | ")),
+                                     expectedMessages_.join(QStringLiteral(" | "))));
+        }
+    }
+
+    void closeAll() {
+        for (QWidget* window : {static_cast<QWidget*>(launcher::timerWindow().data()),
+                                static_cast<QWidget*>(launcher::dividerWindow().data())}) {
+            if (window != nullptr) {
+                window->close();
+            }
+        }
+        start_.close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        overwriteStaleEventReceivers();
+    }
+
+    const std::uint64_t seed_;
+    const int actions_;
+    Dice dice_;
+    int index_ = 0;
+    frmMain start_;
+    MessageRecorder recorder_;
+    std::optional<TimerView> timer_;
+    std::optional<DividerView> divider_;
+    QStringList expectedMessages_;
+    QString press_;
+    QString inconsistency_;
+    QWidget* launched_ = nullptr;  // the window the start window has just shown
+    std::deque<QString> log_;
+    QMap<QString, int> outcomes_;
+};
+
+}  // namespace
+
+class TestRandomUser : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(launcher::timerWindow().isNull());
+        QVERIFY(launcher::dividerWindow().isNull());
+        g_previousMessageHandler = qInstallMessageHandler(recordWarnings);
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(g_previousMessageHandler); }
+
+    void randomUser_data() {
+        QTest::addColumn<quint64>("seed");
+        const QByteArray given = qgetenv("BRISKO_SEED");
+        if (!given.trimmed().isEmpty()) {
+            const quint64 seed = envNumber("BRISKO_SEED", 0);
+            QTest::addRow("seed %llu", seed) << seed;
+            return;
+        }
+        QTest::addRow("seed %llu", quint64{kFixedSeed}) << quint64{kFixedSeed};
+        const auto clock = static_cast<quint64>(
+            std::chrono::system_clock::now().time_since_epoch() / std::chrono::microseconds(1));
+        QTest::addRow("seed %llu", clock) << clock;
+    }
+
+    void randomUser() {
+        QFETCH(quint64, seed);
+        const auto actions = static_cast<int>(envNumber("BRISKO_ACTIONS", kDefaultActions));
+        const auto timeoutMs =
+            static_cast<std::int64_t>(envNumber("BRISKO_ACTION_TIMEOUT", 60)) * 1000;
+        std::printf("random user: seed %llu, %d actions\n", static_cast<unsigned long long>(seed),
+                    actions);
+        std::fflush(stdout);
+
+        const auto started = std::chrono::steady_clock::now();
+        QString failure;
+        QMap<QString, int> outcomes;
+        {
+            CrashGuard guard(timeoutMs);
+            RandomUser user(seed, actions);
+            failure = user.run();
+            outcomes = user.outcomes();
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::printf("random user: seed %llu, %s after %.1f s\n",
+                    static_cast<unsigned long long>(seed),
+                    failure.isEmpty() ? "all actions as expected" : "FAILED", seconds);
+        for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it) {
+            std::printf("  %-28s %6d\n", qPrintable(it.key()), it.value());
+        }
+        std::fflush(stdout);
+        if (!failure.isEmpty()) {
+            // The whole report; Qt Test cuts long failure texts short.
+            std::fprintf(stderr, "%s\n", qPrintable(failure));
+            QFAIL(qPrintable(failure.section(u'\n', 0, 1)));
+        }
+
+        // A run long enough to matter must have reached the main outcomes;
+        // otherwise the texts above have drifted away from what the tools take.
+        if (actions >= 1000) {
+            for (const char* kind :
+                 {"timer: setting shown", "timer: too long", "timer: TypeMismatch",
+                  "divider: results shown", "divider: short circuit", "divider: TypeMismatch",
+                  "divider: Overflow", "windows closed"}) {
+                QVERIFY2(outcomes.value(QLatin1String(kind)) > 0, kind);
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestRandomUser)
+#include "tst_random_user.moc"

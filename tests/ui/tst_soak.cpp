@@ -1,0 +1,333 @@
+// Hours of use in a minute: each tool window is opened through the start
+// window, used and closed a thousand times. Every closed window must really
+// be gone, the number of widgets must come back to where it was, and the
+// process's resident memory must stay flat.
+//
+//   BRISKO_SOAK_CYCLES=<n>  cycles after the warm-up (default 1000)
+//   BRISKO_LEAK_CANARY=1    leaks one timer window on purpose (leakCanary), so
+//                           that scripts/leaks.sh can show that a leak of the
+//                           program's own is reported
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "frmMain.h"
+#include "frmSpannungsteiler.h"
+#include "frmTimer.h"
+#include "window_test_support.h"
+
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#define BRISKO_UNDER_VALGRIND() (RUNNING_ON_VALGRIND != 0)
+#else
+#define BRISKO_UNDER_VALGRIND() false
+#endif
+
+using namespace brisko::ui;
+using namespace brisko::ui::testing;
+
+namespace {
+
+constexpr int kDefaultCycles = 1000;
+constexpr int kWarmUpCycles = 50;
+
+// The bound on the growth of resident memory over the measured cycles. A
+// loaded and shown timer window holds about 1.3 MB of heap (its controls, the
+// decoded photograph and the window's backing store; timerWindowCost measures
+// it), so a window kept alive in one cycle of a hundred adds about 13 MB over
+// a thousand cycles, and even a leak of 2 KB per cycle breaks the bound. What
+// may still move after the warm-up is malloc's arrangement of free blocks and
+// Qt's caches of glyphs and styled pixmaps, which fill during the warm-up and
+// are bounded: well below 2 MB. Smaller leaks, which resident memory cannot
+// show, are caught by the exact count of widgets here and by scripts/leaks.sh.
+constexpr std::int64_t kGrowthBound = 2 * 1024 * 1024;
+
+bool addressSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
+// Under AddressSanitizer freed blocks wait in a quarantine and under Valgrind
+// the process is an emulation: resident memory measures nothing there. Leaks
+// are then LeakSanitizer's and memcheck's to find.
+bool memoryIsMeasurable() {
+    return !addressSanitizer() && !BRISKO_UNDER_VALGRIND();
+}
+
+std::int64_t residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// Bytes that malloc's main arena has handed out and not got back: a finer
+// figure than resident memory, printed beside it, though it also moves with
+// malloc's own bookkeeping.
+std::int64_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+}
+
+double kib(std::int64_t bytes) {
+    return static_cast<double>(bytes) / 1024.0;
+}
+
+template <class W>
+W* control(QWidget* window, const QString& name) {
+    W* found = window->findChild<W*>(name);
+    if (found == nullptr) {
+        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    }
+    return found;
+}
+
+void typeInto(QLineEdit* field, const QString& text) {
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+// The event loop's share between user events, deleting closed windows included.
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Qt's queue of posted events keeps its buffer when it empties, with the
+// receivers of delivered events still in it; to a leak checker those stale
+// words still reach a window that was lost. Later events overwrite them, as
+// they would in a program that runs on.
+void overwriteStaleEventReceivers() {
+    QObject scratch;
+    for (int i = 0; i < 1000; ++i) {
+        QCoreApplication::postEvent(&scratch, new QEvent(QEvent::User));
+    }
+    QCoreApplication::sendPostedEvents(&scratch, QEvent::User);
+}
+
+// The offscreen platform says on every show that it cannot raise a window.
+QtMessageHandler g_previousMessageHandler = nullptr;
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith(QLatin1String("This plugin does not support"))) {
+        g_previousMessageHandler(type, context, message);
+    }
+}
+
+}  // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+
+  private:
+    // One use of the timer window: a fresh load, a setting that depends on
+    // the cycle, a press that shows a setting or a message, an error press,
+    // and the close box.
+    void timerCycle(frmMain& start, MessageRecorder& recorder, int cycle) {
+        QTest::mouseClick(control<QPushButton>(&start, "buttAVRTimer"), Qt::LeftButton);
+        QPointer<frmTimer> window = launcher::timerWindow();
+        QVERIFY(window);
+        auto* count = control<QLineEdit>(window, "txtIntAnzahl");
+        auto* crystal = control<QComboBox>(window, "ComboQuarz");
+        auto* code = control<QPlainTextEdit>(window, "code");
+        auto* press = control<QPushButton>(window, "buttGeneriereCode");
+        QCOMPARE(count->text(), QStringLiteral("1"));  // freshly loaded
+        QVERIFY(code->toPlainText().isEmpty());
+
+        crystal->setCurrentIndex(cycle % 10);
+        QTest::mouseClick(
+            control<QRadioButton>(window, QStringLiteral("Timerwahl_%1").arg(cycle % 2)),
+            Qt::LeftButton);
+        if (cycle % 3 == 0) {
+            QTest::mouseClick(control<QCheckBox>(window, "CheckPiepser"), Qt::LeftButton);
+        }
+        typeInto(count, QString::number(10 + (cycle * 37) % 5000));
+        recorder.messages.clear();
+        QTest::mouseClick(press, Qt::LeftButton);
+        QVERIFY(!code->toPlainText().isEmpty() || !recorder.messages.isEmpty());
+
+        typeInto(count, QStringLiteral("0"));
+        recorder.messages.clear();
+        QTest::mouseClick(press, Qt::LeftButton);
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(recorder.messages.front().text.contains(QLatin1String("DivisionByZero")));
+
+        settle();
+        QVERIFY(window->close());
+        settle();
+        QVERIFY2(window.isNull(), "a closed timer window was not deleted");
+        QVERIFY(launcher::timerWindow().isNull());
+    }
+
+    // The same for the divider window: results, a short circuit, an error.
+    void dividerCycle(frmMain& start, MessageRecorder& recorder, int cycle) {
+        QTest::mouseClick(control<QPushButton>(&start, "buttSpannungsteiler"), Qt::LeftButton);
+        QPointer<frmSpannungsteiler> window = launcher::dividerWindow();
+        QVERIFY(window);
+        auto* total = control<QLabel>(window, "LabelRGesamt");
+        auto* press = control<QPushButton>(window, "buttRechne");
+        QCOMPARE(total->text(), QStringLiteral("0"));  // fresh
+
+        for (int k = 0; k < 6; ++k) {
+            typeInto(control<QLineEdit>(window, QStringLiteral("txtR_%1").arg(k)),
+                     QString::number(100 + (cycle * 13 + k * 7) % 900) + QStringLiteral(".5"));
+        }
+        typeInto(control<QLineEdit>(window, "txtUEingang"), QString::number(1 + cycle % 24));
+        recorder.messages.clear();
+        QTest::mouseClick(press, Qt::LeftButton);
+        QVERIFY(recorder.messages.isEmpty());
+        QVERIFY(total->text() != QStringLiteral("0"));
+
+        for (int k = 0; k < 6; ++k) {
+            typeInto(control<QLineEdit>(window, QStringLiteral("txtR_%1").arg(k)), QString());
+        }
+        QTest::mouseClick(press, Qt::LeftButton);
+        typeInto(control<QLineEdit>(window, "txtR_2"), QStringLiteral("abc"));
+        QTest::mouseClick(press, Qt::LeftButton);
+        QCOMPARE(recorder.messages.size(), 2);  // the short circuit, then TypeMismatch
+
+        settle();
+        QVERIFY(window->close());
+        settle();
+        QVERIFY2(window.isNull(), "a closed divider window was not deleted");
+        QVERIFY(launcher::dividerWindow().isNull());
+    }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(launcher::timerWindow().isNull());
+        QVERIFY(launcher::dividerWindow().isNull());
+        g_previousMessageHandler = qInstallMessageHandler(dropPlatformNotes);
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(g_previousMessageHandler); }
+
+    // What one loaded timer window holds on the heap: the scale for the bound.
+    void timerWindowCost() {
+        if (!memoryIsMeasurable()) {
+            QSKIP("memory is not measurable under a sanitizer or Valgrind");
+        }
+        constexpr int kWindows = 20;
+        {
+            frmTimer warmUp;
+            warmUp.show();
+            settle();
+        }
+        settle();
+        const std::int64_t before = heapInUse();
+        std::vector<std::unique_ptr<frmTimer>> windows;
+        for (int i = 0; i < kWindows; ++i) {
+            windows.push_back(std::make_unique<frmTimer>());
+            windows.back()->show();
+        }
+        settle();
+        const std::int64_t perWindow = (heapInUse() - before) / kWindows;
+        windows.clear();
+        settle();
+        std::printf("soak: a loaded timer window holds %.0f KiB of heap\n", kib(perWindow));
+        std::fflush(stdout);
+        // A window kept alive in one cycle of a hundred must break the bound.
+        QVERIFY2(perWindow * (kDefaultCycles / 100) > kGrowthBound,
+                 "the bound would not notice a window kept alive now and then");
+    }
+
+    void windowsComeAndGo() {
+        const auto cycles =
+            static_cast<int>(qEnvironmentVariableIntValue("BRISKO_SOAK_CYCLES") > 0
+                                 ? qEnvironmentVariableIntValue("BRISKO_SOAK_CYCLES")
+                                 : kDefaultCycles);
+        const int warmUp = std::min(kWarmUpCycles, std::max(1, cycles / 4));
+        frmMain start;
+        start.show();
+        MessageRecorder recorder;
+        settle();
+
+        for (int cycle = 0; cycle < warmUp; ++cycle) {
+            timerCycle(start, recorder, cycle);
+            dividerCycle(start, recorder, cycle);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+        settle();
+        const qsizetype widgets = QApplication::allWidgets().size();
+        const std::int64_t residentBefore = residentBytes();
+        const std::int64_t heapBefore = heapInUse();
+        std::printf("soak: after %d warm-up cycles: resident %.0f KiB, heap in use %.0f KiB\n",
+                    warmUp, kib(residentBefore), kib(heapBefore));
+
+        for (int cycle = 1; cycle <= cycles; ++cycle) {
+            timerCycle(start, recorder, warmUp + cycle);
+            dividerCycle(start, recorder, warmUp + cycle);
+            if (QTest::currentTestFailed()) {
+                std::printf("soak: failed in cycle %d\n", cycle);
+                return;
+            }
+            QCOMPARE(QApplication::allWidgets().size(), widgets);
+            if (cycle % 200 == 0 || cycle == cycles) {
+                std::printf(
+                    "soak: after %4d cycles: resident %.0f KiB (%+.0f), heap %.0f KiB (%+.0f)\n",
+                    cycle, kib(residentBytes()), kib(residentBytes() - residentBefore),
+                    kib(heapInUse()), kib(heapInUse() - heapBefore));
+                std::fflush(stdout);
+            }
+        }
+        settle();
+        const std::int64_t growth = residentBytes() - residentBefore;
+        std::printf(
+            "soak: %d cycles of each window: resident memory %.0f KiB -> %.0f KiB, "
+            "growth %.0f KiB (bound %.0f KiB); heap in use growth %.0f KiB\n",
+            cycles, kib(residentBefore), kib(residentBefore + growth), kib(growth),
+            kib(kGrowthBound), kib(heapInUse() - heapBefore));
+        std::fflush(stdout);
+        if (memoryIsMeasurable()) {
+            QVERIFY2(growth < kGrowthBound, "resident memory grows with the windows opened");
+        }
+        overwriteStaleEventReceivers();
+    }
+
+    // Keeps one timer window from being deleted and drops every reference to
+    // it, as a launcher that forgot the window would. Run only on request:
+    // scripts/leaks.sh expects the leak checker to report it.
+    void leakCanary() {
+        if (!qEnvironmentVariableIsSet("BRISKO_LEAK_CANARY")) {
+            QSKIP("BRISKO_LEAK_CANARY is not set");
+        }
+        frmMain start;
+        start.show();
+        QTest::mouseClick(control<QPushButton>(&start, "buttAVRTimer"), Qt::LeftButton);
+        QVERIFY(launcher::timerWindow());
+        launcher::timerWindow()->hide();  // hidden, not closed: nothing deletes it
+        launcher::timerWindow() = nullptr;
+        settle();
+        overwriteStaleEventReceivers();
+    }
+};
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
