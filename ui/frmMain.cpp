@@ -78,9 +78,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     setTabOrder(buttAVRTimer, buttSpannungsteiler);
     buttAVRTimer->setFocus();
 
-    // Only the top-left corner of the photograph shows; only that is decoded.
-    background = decodePicture(QStringLiteral(":/board-background.jpg"), size(),
-                               PictureFit::NaturalSize, devicePixelRatioF());
+    // Only the top-left corner of the photograph shows; it was cut out and
+    // decoded when the program was built.
+    background = startBackground(size(), devicePixelRatioF());
 
     centreOnScreen(this);
 }
@@ -88,7 +88,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
 void frmMain::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background);
+    painter.drawImage(0, 0, background);
 }
 
 }  // namespace brisko::ui

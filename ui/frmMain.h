@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -42,7 +42,7 @@ class frmMain : public QWidget {
     QPushButton* buttAVRTimer = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* buttSpannungsteiler = nullptr;
-    QPixmap background;
+    QImage background;
 };
 
 }  // namespace brisko::ui

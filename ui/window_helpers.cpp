@@ -1,6 +1,7 @@
 #include "window_helpers.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 
 #include "calc_error.h"
 #include "messages.h"
+#include "start_pictures.h"
 
 // The resource file is compiled into the static library; a reference from
 // here keeps the linker from dropping it.
@@ -40,6 +42,45 @@ void ensureResources() {
         return true;
     }();
     (void)done;
+}
+
+// The decoded icons. They go with the application object, while the toolkit
+// that holds their pixels is still there.
+struct DecodedIcons {
+    QIcon clock;
+    QIcon bulb;
+    QIcon question;
+};
+
+DecodedIcons*& decodedIcons() {
+    static DecodedIcons* icons = nullptr;
+    return icons;
+}
+
+QIcon& decodedIconSlot(QIcon DecodedIcons::*which) {
+    DecodedIcons*& icons = decodedIcons();
+    if (icons == nullptr) {
+        icons = new DecodedIcons;
+        qAddPostRoutine([] { delete std::exchange(decodedIcons(), nullptr); });
+    }
+    return icons->*which;
+}
+
+QIcon decodedIcon(QIcon DecodedIcons::*which, std::initializer_list<const char*> files) {
+    QIcon& icon = decodedIconSlot(which);
+    if (icon.isNull()) {
+        ensureResources();
+        for (const char* file : files) {
+            icon.addFile(QString::fromLatin1(file));
+        }
+    }
+    return icon;
+}
+
+// A picture decoded when the program was built, in place: no copy.
+QImage embeddedImage(const EmbeddedPicture& picture) {
+    return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
+                  picture.width * 4, picture.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
 }
 
 }  // namespace
@@ -111,29 +152,30 @@ QFont designFont(const QStringList& families, qreal pointSize, QFont::Weight wei
 }
 
 QIcon clockIcon() {
-    ensureResources();
-    QIcon icon;
-    for (const char* file :
-         {":/clock-16.png", ":/clock-32.png", ":/clock-48.png", ":/clock-256.png"}) {
-        icon.addFile(QString::fromLatin1(file));
+    return decodedIcon(&DecodedIcons::clock,
+                       {":/clock-16.png", ":/clock-32.png", ":/clock-48.png", ":/clock-256.png"});
+}
+
+// The start window's icon was decoded when the program was built: reading a
+// PNG file at run time would load and ask every image format plugin first.
+QIcon bulbIcon() {
+    QIcon& icon = decodedIconSlot(&DecodedIcons::bulb);
+    if (icon.isNull()) {
+        for (const EmbeddedPicture* picture : {&kBulbIcon16, &kBulbIcon32}) {
+            icon.addPixmap(QPixmap::fromImage(embeddedImage(*picture)));
+        }
     }
     return icon;
 }
 
-QIcon bulbIcon() {
-    ensureResources();
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/bulb-16.png"));
-    icon.addFile(QStringLiteral(":/bulb-32.png"));
-    return icon;
+QIcon questionIcon() {
+    return decodedIcon(&DecodedIcons::question, {":/question-red-16.png", ":/question-red-32.png"});
 }
 
-QIcon questionIcon() {
-    ensureResources();
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/question-red-16.png"));
-    icon.addFile(QStringLiteral(":/question-red-32.png"));
-    return icon;
+void useProgramIcon() {
+    if (QGuiApplication::windowIcon().isNull()) {
+        QApplication::setWindowIcon(clockIcon());
+    }
 }
 
 QPixmap decodePicture(const QString& file, QSize area, PictureFit fit, qreal devicePixelRatio) {
@@ -151,13 +193,29 @@ QPixmap decodePicture(const QString& file, QSize area, PictureFit fit, qreal dev
         reader.setScaledSize(devicePixels);
     }
     reader.setQuality(100);  // smooth scaling
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) {
         return {};
     }
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));  // takes the pixels over
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
+}
+
+QImage startBackground(QSize area, qreal devicePixelRatio) {
+    const QImage cut = embeddedImage(kStartBackground);
+    const QSize shown = area.boundedTo(cut.size());
+    const QSize devicePixels(static_cast<int>(std::lround(shown.width() * devicePixelRatio)),
+                             static_cast<int>(std::lround(shown.height() * devicePixelRatio)));
+    if (shown == cut.size() && devicePixels == shown) {
+        return cut;  // no copy: the pixels stay where the program holds them
+    }
+    QImage image = shown == cut.size() ? cut : cut.copy(QRect(QPoint(0, 0), shown));
+    if (devicePixels != shown) {
+        image = image.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
 }
 
 QString toQString(const std::string& text) {
@@ -173,6 +231,7 @@ void setMessageBoxHook(MessageBoxHook hook) {
 }
 
 void showMessage(QWidget* parent, const std::string& text) {
+    useProgramIcon();
     QMessageBox box(parent);
     box.setWindowTitle(kProgramTitle);
     box.setTextFormat(Qt::PlainText);

@@ -6,6 +6,7 @@
 #include <QAnyStringView>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -63,9 +64,16 @@ QFont designFont(const QStringList& families, qreal pointSize, QFont::Weight wei
 
 // The three icons, the program's (a clock, also the timer window's), the
 // start window's (a light bulb) and the divider window's (a question mark).
+// The clock and the question mark are decoded when first asked for, once;
+// the light bulb was decoded when the program was built. Copies share them.
 QIcon clockIcon();
 QIcon bulbIcon();
 QIcon questionIcon();
+
+// Makes the clock the icon of the windows that have none of their own and no
+// parent to take one from. Called before such a window opens, so that the
+// program does not decode it at start, when no window needs it.
+void useProgramIcon();
 
 // How a picture fills its area.
 enum class PictureFit {
@@ -77,6 +85,12 @@ enum class PictureFit {
 // screen with `devicePixelRatio`: only the part that shows, at the resolution
 // it is shown in. A null pixmap if the file cannot be read.
 QPixmap decodePicture(const QString& file, QSize area, PictureFit fit, qreal devicePixelRatio);
+
+// The start window's photograph as it shows at its own size in an area of
+// `area` logical pixels on a screen with `devicePixelRatio`. The visible
+// part was cut out of the JPEG when the program was built: at a ratio of 1
+// it is drawn from where it lies, otherwise it is scaled once.
+QImage startBackground(QSize area, qreal devicePixelRatio);
 
 // The core speaks UTF-8.
 QString toQString(const std::string& text);
