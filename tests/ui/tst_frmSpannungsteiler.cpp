@@ -340,23 +340,9 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, label);
         QFETCH(QString, field);
         DividerWindow divider;
-        auto* caption = divider.control<QLabel>(label);
-        auto* control = divider.control<QLineEdit>(field);
-        QCOMPARE(caption->buddy(), control);
-        QAccessibleInterface* fieldInterface = QAccessible::queryAccessibleInterface(control);
-        QVERIFY(fieldInterface != nullptr);
-        // The label relation is what a screen reader announces a field by
-        // (besides the title of a frame around it).
-        bool labelled = false;
-        for (const auto& relation : fieldInterface->relations(QAccessible::Label)) {
-            labelled = labelled || relation.first->object() == caption;
-        }
-        QVERIFY(labelled);
-        // A text field takes its caption as its name, too. (A combo box on
-        // Linux is named by its text; its caption comes by the relation.)
-        if (qobject_cast<QLineEdit*>(control) != nullptr) {
-            QCOMPARE(fieldInterface->text(QAccessible::Name), caption->text());
-        }
+        const QString problem =
+            announcementProblem(divider.control<QLabel>(label), divider.control<QWidget>(field));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void buttonIsAnnouncedByItsCaption() {

@@ -572,23 +572,9 @@ class TestFrmTimer : public QObject {
         QFETCH(QString, label);
         QFETCH(QString, field);
         TimerWindow window;
-        auto* caption = window.control<QLabel>(label);
-        auto* control = window.control<QWidget>(field);
-        QCOMPARE(caption->buddy(), control);
-        QAccessibleInterface* fieldInterface = QAccessible::queryAccessibleInterface(control);
-        QVERIFY(fieldInterface != nullptr);
-        // The label relation is what a screen reader announces a field by
-        // (besides the title of a frame around it).
-        bool labelled = false;
-        for (const auto& relation : fieldInterface->relations(QAccessible::Label)) {
-            labelled = labelled || relation.first->object() == caption;
-        }
-        QVERIFY(labelled);
-        // A text field takes its caption as its name, too. (A combo box on
-        // Linux is named by its text; its caption comes by the relation.)
-        if (qobject_cast<QLineEdit*>(control) != nullptr) {
-            QCOMPARE(fieldInterface->text(QAccessible::Name), caption->text());
-        }
+        const QString problem =
+            announcementProblem(window.control<QLabel>(label), window.control<QWidget>(field));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void controlsAreAnnouncedByTheirCaptions_data() {

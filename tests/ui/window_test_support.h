@@ -7,10 +7,12 @@
 #include <string>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QStringList>
@@ -144,6 +146,33 @@ inline bool eventLoopEnds(const std::function<void()>& steps, int timeoutMs) {
     timeout.start(timeoutMs);
     QTimer::singleShot(0, steps);
     return QApplication::exec() == 0;
+}
+
+// What keeps a screen reader from announcing `control` by `caption`, or an
+// empty text: the caption is its buddy, the field has the label relation
+// to it, and a text field takes the caption as its name. (A combo box on
+// Linux is named by its text; its caption comes by the relation.)
+inline QString announcementProblem(QLabel* caption, QWidget* control) {
+    if (caption->buddy() != control) {
+        return QStringLiteral("the caption is not the field's buddy");
+    }
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(control);
+    if (field == nullptr) {
+        return QStringLiteral("the field has no accessible interface");
+    }
+    bool labelled = false;
+    for (const auto& relation : field->relations(QAccessible::Label)) {
+        labelled = labelled || relation.first->object() == caption;
+    }
+    if (!labelled) {
+        return QStringLiteral("the field has no label relation to its caption");
+    }
+    if (qobject_cast<QLineEdit*>(control) != nullptr &&
+        field->text(QAccessible::Name) != caption->text()) {
+        return QStringLiteral("the field is named \"%1\", not by its caption")
+            .arg(field->text(QAccessible::Name));
+    }
+    return {};
 }
 
 }  // namespace brisko::ui::testing
