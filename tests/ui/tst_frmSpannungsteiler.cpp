@@ -21,22 +21,8 @@ namespace {
 const QStringList kAllZero{"0", "0", "0", "0", "0", "0"};
 
 // A divider window and the moves of its user.
-class DividerWindow {
+class DividerWindow : public ShownWindow<frmSpannungsteiler> {
   public:
-    DividerWindow() : window(new frmSpannungsteiler) { window->show(); }
-    ~DividerWindow() { delete window.data(); }
-    DividerWindow(const DividerWindow&) = delete;
-    DividerWindow& operator=(const DividerWindow&) = delete;
-
-    template <class W>
-    W* control(const QString& name) const {
-        W* found = window->findChild<W*>(name);
-        if (found == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return found;
-    }
-
     QLineEdit* voltage() const { return control<QLineEdit>(QStringLiteral("txtUEingang")); }
     QLineEdit* resistor(int k) const {
         return control<QLineEdit>(QStringLiteral("txtR_%1").arg(k));
@@ -68,8 +54,6 @@ class DividerWindow {
         }
         return texts;
     }
-
-    QPointer<frmSpannungsteiler> window;
 
   private:
     static void type(QLineEdit* field, const QString& text) {

@@ -37,22 +37,8 @@ const QString kTooLong = QStringLiteral(
     "generieren!\nDas maximale Zeitintervall beträgt ");
 
 // A loaded timer window and the moves of its user.
-class TimerWindow {
+class TimerWindow : public ShownWindow<frmTimer> {
   public:
-    TimerWindow() : window(new frmTimer) { window->show(); }
-    ~TimerWindow() { delete window.data(); }
-    TimerWindow(const TimerWindow&) = delete;
-    TimerWindow& operator=(const TimerWindow&) = delete;
-
-    template <class W>
-    W* control(const QString& name) const {
-        W* found = window->findChild<W*>(name);
-        if (found == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return found;
-    }
-
     QComboBox* crystal() const { return control<QComboBox>(QStringLiteral("ComboQuarz")); }
     QLineEdit* count() const { return control<QLineEdit>(QStringLiteral("txtIntAnzahl")); }
     QPlainTextEdit* code() const { return control<QPlainTextEdit>(QStringLiteral("code")); }
@@ -91,8 +77,6 @@ class TimerWindow {
         }
         return texts;
     }
-
-    QPointer<frmTimer> window;
 
   private:
     static void type(QLineEdit* field, const QString& text) {

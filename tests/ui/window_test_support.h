@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -174,5 +175,27 @@ inline QString announcementProblem(QLabel* caption, QWidget* control) {
     }
     return {};
 }
+
+// A tool window shown for one test, deleted with the fixture unless the test
+// closed it, and its controls by name.
+template <class Window>
+class ShownWindow {
+  public:
+    ShownWindow() : window(new Window) { window->show(); }
+    ~ShownWindow() { delete window.data(); }
+    ShownWindow(const ShownWindow&) = delete;
+    ShownWindow& operator=(const ShownWindow&) = delete;
+
+    template <class W>
+    W* control(const QString& name) const {
+        W* found = window->template findChild<W*>(name);
+        if (found == nullptr) {
+            qFatal("no control %s", qPrintable(name));
+        }
+        return found;
+    }
+
+    QPointer<Window> window;
+};
 
 }  // namespace brisko::ui::testing
