@@ -341,14 +341,8 @@ class TestFrmSpannungsteiler : public QObject {
         DividerWindow divider;
         divider.enter({"470", "330", "220", "100", "47", "22"}, QStringLiteral("5"));
         divider.press();
-        for (QLabel* label : divider.window->findChildren<QLabel*>()) {
-            if (label->objectName() == u"Image1") {
-                continue;
-            }
-            QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
-            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
-                     label->text());
-        }
+        const QString problem = labelSpeakingProblem(divider.window);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void controlNames() {

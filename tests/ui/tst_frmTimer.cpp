@@ -592,14 +592,8 @@ class TestFrmTimer : public QObject {
         TimerWindow window;
         window.chooseTimer(1);
         window.press();
-        for (QLabel* label : window.window->findChildren<QLabel*>()) {
-            if (label->objectName() == u"Image1") {
-                continue;
-            }
-            QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
-            QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
-                     label->text());
-        }
+        const QString problem = labelSpeakingProblem(window.window);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void noAccessKeys() {

@@ -176,6 +176,23 @@ inline QString announcementProblem(QLabel* caption, QWidget* control) {
     return {};
 }
 
+// The first label of `window` that a screen reader would not read as what it
+// shows (a label with an accessible name of its own), or an empty text. The
+// pictures are named for what they show and are left out.
+inline QString labelSpeakingProblem(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->objectName() == u"Image1") {
+            continue;
+        }
+        if (!label->accessibleName().isEmpty() ||
+            QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name) !=
+                label->text()) {
+            return label->objectName();
+        }
+    }
+    return {};
+}
+
 // A tool window shown for one test, deleted with the fixture unless the test
 // closed it, and its controls by name.
 template <class Window>
