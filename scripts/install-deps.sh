@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   fonts-dejavu-core fonts-liberation2
   dpkg-dev lintian appstream desktop-file-utils man-db binutils-mingw-w64-x86-64
-  libx11-dev libxtst-dev libxdamage-dev
+  libx11-dev libxtst-dev libxdamage-dev libfontconfig-dev
 )
 
 missing=()

@@ -1,0 +1,70 @@
+#include "font_configuration.h"
+
+#include <system_error>
+
+#ifdef BRISKO_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace brisko::ui {
+
+#ifdef BRISKO_HAVE_FONTCONFIG
+
+namespace {
+
+bool namesCacheFolder(FcConfig* config) {
+    FcStrList* folders = FcConfigGetCacheDirs(config);
+    if (folders == nullptr) {
+        return false;
+    }
+    const bool found = FcStrListNext(folders) != nullptr;
+    FcStrListDone(folders);
+    return found;
+}
+
+}  // namespace
+
+bool loadFontConfiguration() {
+    FcConfig* config = FcConfigCreate();
+    if (config == nullptr) {
+        return false;
+    }
+    // Without a cache folder fontconfig's own load adds its defaults and
+    // warns; that case is left to it.
+    const bool loaded = FcConfigParseAndLoad(config, nullptr, FcTrue) == FcTrue &&
+                        namesCacheFolder(config) && FcConfigBuildFonts(config) == FcTrue &&
+                        FcConfigSetCurrent(config) == FcTrue;
+    // FcConfigSetCurrent holds its own reference.
+    FcConfigDestroy(config);
+    return loaded;
+}
+
+FontConfigurationLoader::FontConfigurationLoader() {
+    try {
+        worker_ = std::thread([] { loadFontConfiguration(); });
+    } catch (const std::system_error&) {
+        // No second thread: fontconfig loads its configuration when Qt asks.
+    }
+}
+
+#else
+
+bool loadFontConfiguration() {
+    return false;
+}
+
+FontConfigurationLoader::FontConfigurationLoader() = default;
+
+#endif
+
+FontConfigurationLoader::~FontConfigurationLoader() {
+    wait();
+}
+
+void FontConfigurationLoader::wait() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+}  // namespace brisko::ui
