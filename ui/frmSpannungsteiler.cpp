@@ -25,6 +25,7 @@ QLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
     label->setPalette(palette);
     label->setAutoFillBackground(true);
+    drawTextUnshaped(label);
     return label;
 }
 
@@ -108,6 +109,7 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
     Image1->setPixmap(decodePicture(QStringLiteral(":/divider.jpg"), Image1->size(),
                                     PictureFit::NaturalSize, devicePixelRatioF()));
 
+    drawOnWindowColour(buttRechne);
     connect(buttRechne, &QPushButton::clicked, this,
             [this] { runUserAction(this, [this] { buttRechne_Click(); }); });
 

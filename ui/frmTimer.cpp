@@ -9,6 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "conversions.h"
 #include "messages.h"
@@ -28,7 +31,23 @@ QLabel* addResultLabel(QWidget* parent, QAnyStringView name) {
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
     label->setPalette(palette);
     label->setAutoFillBackground(true);
+    drawTextUnshaped(label);
     return label;
+}
+
+// Puts a new program into the listing as setPlainText would: no undo step
+// back to the old program, the cursor and the view at the start. Unlike
+// setPlainText it replaces the text in one edit instead of emptying the
+// listing first, so that scroll bars whose range stays the same (a program
+// of as many rows as the last one) are not redrawn.
+void replaceListing(QPlainTextEdit* listing, const QString& program) {
+    QTextDocument* document = listing->document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(program);
+    document->setUndoRedoEnabled(true);
+    listing->moveCursor(QTextCursor::Start);
 }
 
 QRadioButton* addOption(QWidget* parent, QAnyStringView name, const QString& text) {
@@ -135,6 +154,12 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     code->setTabChangesFocus(true);
+    drawTextUnshaped(code);
+    // A calculation redraws the button and, where the program is longer or
+    // shorter than the last, the scroll bars: without the frames behind them.
+    drawOnWindowColour(buttGeneriereCode);
+    drawOnWindowColour(code->horizontalScrollBar());
+    drawOnWindowColour(code->verticalScrollBar());
     code->setAccessibleName(Frame4->title());
 
     Label1->setBuddy(ComboQuarz);
@@ -235,7 +260,7 @@ void frmTimer::buttGeneriereCode_Click() {
         .beeper = CheckPiepser->isChecked(),
     };
     // Qt takes each CR LF of the program as one line break.
-    code->setPlainText(toQString(makecode(setup)));
+    replaceListing(code, toQString(makecode(setup)));
 }
 
 }  // namespace brisko::ui

@@ -121,6 +121,17 @@ QPushButton* addButton(QWidget* parent, QAnyStringView name, const QString& text
     return button;
 }
 
+void drawOnWindowColour(QWidget* control) {
+    control->setBackgroundRole(QPalette::Window);
+    control->setAutoFillBackground(true);
+}
+
+void drawTextUnshaped(QWidget* control) {
+    QFont font = control->font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    control->setFont(font);
+}
+
 void setClientSize(QWidget* window, int width, int height) {
     window->setFixedSize(twipsToPixels(width), twipsToPixels(height));
 }

@@ -50,6 +50,19 @@ QGroupBox* addFrame(QWidget* parent, QAnyStringView name, const QString& title);
 QLineEdit* addTextField(QWidget* parent, QAnyStringView name);
 QPushButton* addButton(QWidget* parent, QAnyStringView name, const QString& text);
 
+// For a control on the plain window colour that changes often, as a calculate
+// button or a scroll bar: it fills its rectangle with the window colour before
+// it draws itself, so Qt takes it as opaque and redraws it alone, without the
+// frame behind it and that frame's caption. Inside a frame, which the style
+// tints, a button's rounded corners come out a shade lighter, which the eye
+// does not see. Not for controls over a picture.
+void drawOnWindowColour(QWidget* control);
+
+// For a control that shows figures or program rows, which need neither
+// kerning nor ligatures: Qt then maps the characters to glyphs directly
+// instead of running the text shaper, which halves the cost of drawing them.
+void drawTextUnshaped(QWidget* control);
+
 // Fixes the client area of a top-level window, in twips.
 void setClientSize(QWidget* window, int width, int height);
 

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "calc_error.h"
 #include "frmTimer.h"
@@ -493,6 +495,51 @@ class TestFrmTimer : public QObject {
         window.press();
         QCOMPARE(window.code()->toPlainText(), first);
         QCOMPARE(window.code()->toPlainText(), shownProgram({1, 256, 16000000, 3036, false}));
+    }
+
+    // A new program replaces the last as a new text would, whatever the user
+    // did in the field: no undo back to the old one, cursor and view at the start.
+    void newProgramStartsAtTheTop() {
+        MessageRecorder recorder;
+        TimerWindow window;
+        window.chooseTimer(1);
+        window.press();
+        QPlainTextEdit* code = window.code();
+        code->moveCursor(QTextCursor::End);
+        QTest::keyClicks(code, QStringLiteral("x"));  // the field may be typed in
+        code->horizontalScrollBar()->setValue(code->horizontalScrollBar()->maximum());
+        QVERIFY(code->verticalScrollBar()->value() > 0);
+        QVERIFY(code->document()->isUndoAvailable());
+
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        const TimerSearchResult found = FindTimerSetting(16, 1000, 1);
+        const TimerCandidate& chosen = found.candidates.at(static_cast<std::size_t>(found.chosen));
+        QCOMPARE(code->toPlainText(),
+                 shownProgram({1, chosen.prescaler, found.crystalHz, chosen.preload, false}));
+        QCOMPARE(code->textCursor().position(), 0);
+        QCOMPARE(code->verticalScrollBar()->value(), 0);
+        QCOMPARE(code->horizontalScrollBar()->value(), 0);
+        QVERIFY(!code->document()->isUndoAvailable());
+    }
+
+    // The scroll bars are redrawn when the program's size changes, and not
+    // when a program of the same size replaces the last: a redraw of them is
+    // most of the cost of a calculation in Qt's raster engine.
+    void sameSizedProgramLeavesTheScrollBars() {
+        MessageRecorder recorder;
+        TimerWindow window;
+        QPlainTextEdit* code = window.code();
+        PaintCounter scrollBars({code->horizontalScrollBar(), code->verticalScrollBar()});
+        window.chooseTimer(1);
+        scrollBars.settle();
+        window.press();
+        QVERIFY(scrollBars.settle() > 0);  // from the empty field to a program
+        const QStringList first = window.results();
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        QVERIFY(window.results() != first);
+        QCOMPARE(scrollBars.settle(), 0);
     }
 
     // A multi-line field to read and copy the program from, without wrapping.

@@ -1,10 +1,15 @@
 // The message box seam, the error boundary of a user action, Qt's German
 // texts, and the decoding of the pictures.
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "calc_error.h"
@@ -139,6 +144,62 @@ class TestWindowHelpers : public QObject {
             QVERIFY2(entries.contains(QStringLiteral("&Kopieren")),
                      qPrintable(entries.join(u", ")));
         }
+    }
+
+    // A control drawn on the window colour looks as before to the eye, and
+    // is redrawn without the frame behind it. Only the anti-aliased corners
+    // of a button may differ by a shade: Fusion tints a frame's inside.
+    void drawOnWindowColourSparesTheFrame_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("onWindowColour");
+        for (const char* control : {"button", "scroll bar"}) {
+            QTest::addRow("%s as Qt draws it: the frame too", control)
+                << QString::fromLatin1(control) << false;
+            QTest::addRow("%s on the window colour: alone", control)
+                << QString::fromLatin1(control) << true;
+        }
+    }
+    void drawOnWindowColourSparesTheFrame() {
+        QFETCH(QString, control);
+        QFETCH(bool, onWindowColour);
+        QWidget window;
+        window.resize(300, 150);
+        auto* frame = new QGroupBox(QStringLiteral("Generierter Programmcode"), &window);
+        frame->setGeometry(10, 10, 280, 130);
+        QWidget* drawn = nullptr;
+        if (control == u"button") {
+            drawn = new QPushButton(QStringLiteral("Berechne"), frame);
+            drawn->setGeometry(20, 40, 120, 30);
+        } else {
+            auto* field = new QPlainTextEdit(QStringLiteral("Zeile\n").repeated(20), frame);
+            field->setGeometry(10, 25, 260, 95);
+            field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            drawn = field->verticalScrollBar();
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage before = window.grab().toImage();
+        if (onWindowColour) {
+            drawOnWindowColour(drawn);
+        }
+        const QImage after = window.grab().toImage();
+        QCOMPARE(after.size(), before.size());
+        int largest = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                const QColor a = before.pixelColor(x, y);
+                const QColor b = after.pixelColor(x, y);
+                largest =
+                    std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                              std::abs(a.blue() - b.blue())});
+            }
+        }
+        QVERIFY2(largest <= 4, qPrintable(QStringLiteral("a shade of %1").arg(largest)));
+
+        PaintCounter frames({frame});
+        frames.settle();
+        drawn->repaint();
+        QCOMPARE(frames.settle() == 0, onWindowColour);
     }
 
     void picturesAreDecodedAtTheirShownSize_data() {

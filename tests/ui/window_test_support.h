@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -195,6 +196,34 @@ inline QString labelSpeakingProblem(QWidget* window) {
 
 // A tool window shown for one test, deleted with the fixture unless the test
 // closed it, and its controls by name.
+// Counts the paint events the watched widgets receive.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(const QList<QWidget*>& watched) {
+        for (QWidget* widget : watched) {
+            widget->installEventFilter(this);
+        }
+    }
+
+    // Lets every pending update be drawn; the paint events since the last call.
+    int settle() {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        return std::exchange(painted, 0);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++painted;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    int painted = 0;
+};
+
 template <class Window>
 class ShownWindow {
   public:
