@@ -596,6 +596,7 @@ struct PressFigures {
     std::vector<double> timerMap, timerFrame, dividerMap, dividerFrame;
     std::vector<double> calcFresh, calcOpen, calcOpenTogether;
     std::vector<double> listingFresh, listingOpen, listingOpenTogether;
+    std::vector<double> buttonFresh, buttonOpen;
     int failedCalculations = 0;
 };
 
@@ -612,10 +613,14 @@ std::optional<Shown> openTool(Session& x, Window start, Point button) {
 }
 
 // What a calculate click brought: the time until all four result labels
-// showed their new pixels, and until the program listing was last drawn.
+// showed their new pixels, until the program listing was last drawn, and
+// until the button was first redrawn. Qt redraws a released push button
+// before it tells the program of the click, so that last time is the
+// response of the toolkit and the X server alone, the floor of the others.
 struct Calculated {
     double resultsMs = 0;
     double listingMs = 0;
+    double buttonMs = 0;
 };
 
 // Clicks the timer window's calculate button; nothing if the result labels
@@ -632,10 +637,15 @@ std::optional<Calculated> calculate(Session& x, Window timer, Point origin, Timi
     x.idle(milliseconds(20));
     std::array<std::optional<TimePoint>, results.size()> drawn;
     std::optional<TimePoint> listed;
+    std::optional<TimePoint> buttonDrawn;
     int reports = 0;
     const auto record = [&](const XEvent& event, TimePoint stamp) {
         XRectangle area{};
         if (x.isDamage(event, timer, &area)) {
+            if (!buttonDrawn &&
+                timer_window::calculateButton.intersects(area.x, area.y, area.width, area.height)) {
+                buttonDrawn = stamp;
+            }
             for (std::size_t i = 0; i < results.size(); ++i) {
                 if (results[i].intersects(area.x, area.y, area.width, area.height)) {
                     drawn[i] = stamp;  // the latest drawing of the label counts
@@ -646,7 +656,7 @@ std::optional<Calculated> calculate(Session& x, Window timer, Point origin, Timi
                 listed = stamp;
             }
         }
-        return listed.has_value() &&
+        return listed.has_value() && buttonDrawn.has_value() &&
                std::all_of(drawn.begin(), drawn.end(), [](const auto& t) { return t.has_value(); });
     };
     const TimePoint pressed =
@@ -668,10 +678,13 @@ std::optional<Calculated> calculate(Session& x, Window timer, Point origin, Timi
     for (const auto& t : drawn) {
         last = std::max(last, *t);
     }
-    const Calculated calculated{msBetween(pressed, last), msBetween(pressed, *listed)};
+    const Calculated calculated{msBetween(pressed, last), msBetween(pressed, *listed),
+                                msBetween(pressed, *buttonDrawn)};
     if (verbose) {
-        std::printf("    calculate: results %.3f ms, listing %.3f ms, %d reports on the labels\n",
-                    calculated.resultsMs, calculated.listingMs, reports);
+        std::printf(
+            "    calculate: results %.3f ms, listing %.3f ms, button %.3f ms, %d reports on the "
+            "labels\n",
+            calculated.resultsMs, calculated.listingMs, calculated.buttonMs, reports);
     }
     return calculated;
 }
@@ -720,6 +733,7 @@ PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool ve
                 calculate(x, timer->window, timerOrigin, Timing::Release, verbose)) {
             figures.calcFresh.push_back(calculated->resultsMs);
             figures.listingFresh.push_back(calculated->listingMs);
+            figures.buttonFresh.push_back(calculated->buttonMs);
         } else {
             ++figures.failedCalculations;
         }
@@ -771,6 +785,9 @@ PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool ve
                 .push_back(calculated->resultsMs);
             (release ? figures.listingOpen : figures.listingOpenTogether)
                 .push_back(calculated->listingMs);
+            if (release) {
+                figures.buttonOpen.push_back(calculated->buttonMs);
+            }
         } else {
             ++figures.failedCalculations;
         }
@@ -976,6 +993,11 @@ void measure(const Options& options, const std::string& display, const std::stri
     printPress("  release -> listing, first in a fresh window", presses.listingFresh, 0);
     printPress("  release -> listing, window open", presses.listingOpen, 0);
     printPress("  press+release -> listing, window open", presses.listingOpenTogether, 0);
+    std::printf(
+        "  the floor: the same releases until Qt has redrawn the released button,\n"
+        "  which it does before the program learns of the click:\n");
+    printPress("  release -> button, first in a fresh window", presses.buttonFresh, 0);
+    printPress("  release -> button, window open", presses.buttonOpen, 0);
     if (presses.failedCalculations > 0) {
         std::printf("  %d calculations showed no new results within 3 s and are not counted\n",
                     presses.failedCalculations);
