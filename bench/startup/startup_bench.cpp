@@ -36,7 +36,9 @@
 //        (after selecting Timer1), and in a window that stays open, the
 //        interrupt count typed alternately as 1000 and 500 so that every
 //        calculation shows new figures. The latest XDamage report on the
-//        program listing below them is taken too.
+//        program listing below them is taken too, and the first one on the
+//        button itself: Qt redraws a released button before the program
+//        learns of the click, so that time is the floor of the others.
 //
 // A start-window click is the button press and release sent together, the
 // clock read right before them. A calculate click is timed both ways: held
