@@ -23,7 +23,7 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 else
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$dir" --parallel "$(nproc)" --target brisko startup_minimal startup_bench
+cmake --build "$dir" --parallel "$(nproc)" --target brisko startup_minimal startup_text_window startup_bench
 
 bench="$dir/bench/startup/startup_bench"
 if [ ! -x "$bench" ]; then

@@ -1,8 +1,9 @@
 // Start-up and response benchmark of the windowed program, measured from
 // outside the program, under a virtual X server of its own:
 //
-//   startup_bench [--brisko PATH] [--minimal PATH] [--runs N] [--warmup N]
-//                 [--presses N] [--settle MS] [--xvfb PATH] [--log PATH]
+//   startup_bench [--brisko PATH] [--minimal PATH] [--text-window PATH]
+//                 [--runs N] [--warmup N] [--presses N] [--settle MS]
+//                 [--xvfb PATH] [--log PATH]
 //                 [--keep-session-bus] [--verbose]
 //
 // It starts Xvfb (1280 x 1024, 96 dpi, no window manager), selects
@@ -12,11 +13,11 @@
 // --keep-session-bus, without a D-Bus session bus (see childEnvironment()).
 // Then:
 //
-// 1. Start-up. brisko and the minimal Qt Widgets program (one empty window of
-//    the start window's size) are started alternately, `runs` times each
-//    after `warmup` uncounted runs each. The clock is read right before
-//    posix_spawn(); a run's figures are the times at which this program
-//    receives
+// 1. Start-up. brisko, the minimal Qt Widgets program (one empty window of
+//    the start window's size) and, as a second reference, the same window
+//    with one line of text are started in turn, `runs` times each after
+//    `warmup` uncounted runs each; the order rotates from round to round. The clock is read right
+//    before posix_spawn(); a run's figures are the times at which this program receives
 //      - the MapNotify of the new top-level window: the window is on screen
 //        (without a window manager the client's map request is carried out
 //        at once), the moment the targets refer to, and
@@ -852,6 +853,7 @@ void printPress(const char* what, const std::vector<double>& values, double targ
 struct Options {
     std::string brisko = BRISKO_PROGRAM;
     std::string minimal = MINIMAL_PROGRAM;
+    std::string textWindow = TEXT_WINDOW_PROGRAM;
     std::string xvfb = "Xvfb";
     std::string log = "/tmp/brisko-startup-bench.log";
     int runs = 21;
@@ -863,10 +865,11 @@ struct Options {
 };
 
 [[noreturn]] void usage() {
-    std::fprintf(stderr,
-                 "usage: startup_bench [--brisko PATH] [--minimal PATH] [--runs N] [--warmup N]\n"
-                 "                     [--presses N] [--settle MS] [--xvfb PATH] [--log PATH]\n"
-                 "                     [--keep-session-bus] [--verbose]\n");
+    std::fprintf(
+        stderr,
+        "usage: startup_bench [--brisko PATH] [--minimal PATH] [--text-window PATH]\n"
+        "                     [--runs N] [--warmup N] [--presses N] [--settle MS]\n"
+        "                     [--xvfb PATH] [--log PATH] [--keep-session-bus] [--verbose]\n");
     std::exit(2);
 }
 
@@ -893,6 +896,8 @@ Options parse(int argc, char* argv[]) {
             options.brisko = value();
         } else if (arg == "--minimal") {
             options.minimal = value();
+        } else if (arg == "--text-window") {
+            options.textWindow = value();
         } else if (arg == "--xvfb") {
             options.xvfb = value();
         } else if (arg == "--log") {
@@ -923,44 +928,48 @@ void measure(const Options& options, const std::string& display, const std::stri
     const std::vector<std::string> env = childEnvironment(display, runtimeDir, options.keepBus);
     const Command brisko({options.brisko}, env, logFd);
     const Command minimal({options.minimal}, env, logFd);
+    const Command textWindow({options.textWindow}, env, logFd);
     const milliseconds settle(options.settleMs);
 
     std::printf(
         "Start-up benchmark on Xvfb %s (1280x1024x24, 96 dpi, no window manager), %ld CPUs\n",
         display.c_str(), sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("  brisko:  %s\n  minimal: %s\n", options.brisko.c_str(), options.minimal.c_str());
+    std::printf("  brisko:      %s\n  minimal:     %s\n  text window: %s\n", options.brisko.c_str(),
+                options.minimal.c_str(), options.textWindow.c_str());
     std::printf("  D-Bus session bus: %s\n",
                 options.keepBus ? "as in this environment" : "none (the address leads nowhere)");
-    std::printf("  %d runs each, alternating, after %d uncounted runs each; %d ms on screen\n\n",
+    std::printf("  %d runs each, in turn, after %d uncounted runs each; %d ms on screen\n\n",
                 options.runs, options.warmup, options.settleMs);
     std::fflush(stdout);
 
+    const std::array<const Command*, 3> programs{&brisko, &minimal, &textWindow};
     for (int i = 0; i < options.warmup; ++i) {
-        startOnce(x, brisko, settle);
-        startOnce(x, minimal, settle);
+        for (const Command* program : programs) {
+            startOnce(x, *program, settle);
+        }
     }
-    std::vector<StartRun> briskoRuns;
-    std::vector<StartRun> minimalRuns;
+    std::array<std::vector<StartRun>, 3> started;
     for (int i = 0; i < options.runs; ++i) {
-        // Either goes first in every other pair.
-        const bool briskoFirst = i % 2 == 0;
-        const Command& first = briskoFirst ? brisko : minimal;
-        const Command& second = briskoFirst ? minimal : brisko;
-        const StartRun a = startOnce(x, first, settle);
-        const StartRun b = startOnce(x, second, settle);
-        briskoRuns.push_back(briskoFirst ? a : b);
-        minimalRuns.push_back(briskoFirst ? b : a);
+        // Each program goes first in every third round.
+        for (std::size_t k = 0; k < programs.size(); ++k) {
+            const std::size_t which = (static_cast<std::size_t>(i) + k) % programs.size();
+            started[which].push_back(startOnce(x, *programs[which], settle));
+        }
         if (options.verbose) {
-            const StartRun& br = briskoRuns.back();
-            const StartRun& mr = minimalRuns.back();
+            const StartRun& br = started[0].back();
+            const StartRun& mr = started[1].back();
+            const StartRun& tr = started[2].back();
             std::printf(
                 "  run %2d: brisko map %.2f frame %.2f ms %.2f MiB cpu %.1f ms | minimal map "
-                "%.2f frame %.2f ms %.2f MiB cpu %.1f ms\n",
+                "%.2f frame %.2f ms %.2f MiB | text window map %.2f frame %.2f ms %.2f MiB\n",
                 i + 1, br.mapMs, br.frameMs, br.peakRssMiB, br.cpuMs, mr.mapMs, mr.frameMs,
-                mr.peakRssMiB, mr.cpuMs);
+                mr.peakRssMiB, tr.mapMs, tr.frameMs, tr.peakRssMiB);
             std::fflush(stdout);
         }
     }
+    const std::vector<StartRun>& briskoRuns = started[0];
+    const std::vector<StartRun>& minimalRuns = started[1];
+    const std::vector<StartRun>& textRuns = started[2];
 
     const auto column = [](const std::vector<StartRun>& runs, double StartRun::*field) {
         std::vector<double> values;
@@ -978,6 +987,14 @@ void measure(const Options& options, const std::string& display, const std::stri
                     column(minimalRuns, &StartRun::peakRssMiB), 1.15);
     printComparison("CPU time (user + system)", "ms", column(briskoRuns, &StartRun::cpuMs),
                     column(minimalRuns, &StartRun::cpuMs), 0);
+    std::printf("\nAgainst the same window with one line of text, which loads the font database\n");
+    std::printf("  medians [least..most]%18s%13s%11s\n", "brisko", "text window", "ratio");
+    printComparison("start -> window mapped", "ms", column(briskoRuns, &StartRun::mapMs),
+                    column(textRuns, &StartRun::mapMs), 0);
+    printComparison("start -> first frame drawn", "ms", column(briskoRuns, &StartRun::frameMs),
+                    column(textRuns, &StartRun::frameMs), 0);
+    printComparison("peak resident memory", "MiB", column(briskoRuns, &StartRun::peakRssMiB),
+                    column(textRuns, &StartRun::peakRssMiB), 0);
     std::fflush(stdout);
 
     const PressFigures presses = pressSeries(x, brisko, options.presses, options.verbose);
