@@ -39,6 +39,29 @@ bool loadFontConfiguration() {
     return loaded;
 }
 
+std::optional<bool> fontconfigKnowsFamily(const std::string& family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr));
+    FcFontSet* fonts = nullptr;
+    if (pattern != nullptr && objects != nullptr &&
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str())) ==
+            FcTrue) {
+        fonts = FcFontList(nullptr, pattern, objects);
+    }
+    std::optional<bool> known;
+    if (fonts != nullptr) {
+        known = fonts->nfont > 0;
+        FcFontSetDestroy(fonts);
+    }
+    if (objects != nullptr) {
+        FcObjectSetDestroy(objects);
+    }
+    if (pattern != nullptr) {
+        FcPatternDestroy(pattern);
+    }
+    return known;
+}
+
 FontConfigurationLoader::FontConfigurationLoader() {
     try {
         worker_ = std::thread([] { loadFontConfiguration(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <thread>
 
 namespace brisko::ui {
@@ -36,5 +38,11 @@ class FontConfigurationLoader {
 // folder, and makes it the current one. Returns false, and leaves the current
 // configuration alone, where it cannot be read or names no cache folder.
 bool loadFontConfiguration();
+
+// Whether fontconfig's current configuration holds a font of `family`, which
+// it compares without regard to case. It answers without Qt's font database,
+// which Qt then loads when it first draws text, after the window is on
+// screen. Nothing where there is no fontconfig or it cannot be asked.
+std::optional<bool> fontconfigKnowsFamily(const std::string& family);
 
 }  // namespace brisko::ui

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "calc_error.h"
+#include "font_configuration.h"
 #include "messages.h"
 #include "start_pictures.h"
 
@@ -148,11 +149,24 @@ void centreOnScreen(QWidget* window) {
                                             screen->availableGeometry()));
 }
 
+namespace {
+
+// Where fontconfig can say, it is asked: Qt's own font database would be
+// loaded for this, before the window is on screen, where otherwise Qt loads
+// it when it draws the first text.
+bool isInstalled(const QString& family) {
+    if (const std::optional<bool> known = fontconfigKnowsFamily(family.toStdString())) {
+        return *known;
+    }
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 QFont designFont(const QStringList& families, qreal pointSize, QFont::Weight weight) {
     QFont font = QApplication::font();
-    const QStringList installed = QFontDatabase::families();
     for (const QString& family : families) {
-        if (installed.contains(family, Qt::CaseInsensitive)) {
+        if (isInstalled(family)) {
             font.setFamily(family);
             break;
         }

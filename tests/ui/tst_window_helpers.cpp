@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -200,6 +201,34 @@ class TestWindowHelpers : public QObject {
         frames.settle();
         drawn->repaint();
         QCOMPARE(frames.settle() == 0, onWindowColour);
+    }
+
+    // The first of a list of families that Qt's font database knows, at the
+    // size and weight asked for; the default family where none is known.
+    void designFontTakesTheFirstInstalledFamily_data() {
+        QTest::addColumn<QStringList>("families");
+        QTest::newRow("start window caption") << QStringList{
+            "MS Sans Serif", "Microsoft Sans Serif", "Arimo", "Liberation Sans", "DejaVu Sans"};
+        QTest::newRow("timer window title")
+            << QStringList{"Arial Black", "Arimo", "Liberation Sans", "DejaVu Sans"};
+        QTest::newRow("written in other case") << QStringList{"dejavu sans", "Liberation Sans"};
+        QTest::newRow("known after an unknown one") << QStringList{"Keine Schrift", "DejaVu Sans"};
+        QTest::newRow("none known") << QStringList{"Keine Schrift", "Auch keine"};
+    }
+    void designFontTakesTheFirstInstalledFamily() {
+        QFETCH(QStringList, families);
+        const QStringList installed = QFontDatabase::families();
+        QString expected = QApplication::font().family();
+        for (const QString& family : families) {
+            if (installed.contains(family, Qt::CaseInsensitive)) {
+                expected = family;
+                break;
+            }
+        }
+        const QFont font = designFont(families, 12.0, QFont::Bold);
+        QCOMPARE(font.family(), expected);
+        QCOMPARE(font.pointSizeF(), 12.0);
+        QCOMPARE(font.weight(), QFont::Bold);
     }
 
     void picturesAreDecodedAtTheirShownSize_data() {
