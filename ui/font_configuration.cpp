@@ -76,6 +76,10 @@ bool loadFontConfiguration() {
     return false;
 }
 
+std::optional<bool> fontconfigKnowsFamily(const std::string&) {
+    return std::nullopt;
+}
+
 FontConfigurationLoader::FontConfigurationLoader() = default;
 
 #endif
