@@ -978,23 +978,21 @@ void measure(const Options& options, const std::string& display, const std::stri
         }
         return values;
     };
+    // One figure of brisko's runs against the same figure of a reference's.
+    const auto compare = [&](const char* what, const char* unit, double StartRun::*field,
+                             const std::vector<StartRun>& reference, double target) {
+        printComparison(what, unit, column(briskoRuns, field), column(reference, field), target);
+    };
     std::printf("Start-up, medians [least..most]%10s%13s%11s\n", "brisko", "minimal", "ratio");
-    printComparison("start -> window mapped", "ms", column(briskoRuns, &StartRun::mapMs),
-                    column(minimalRuns, &StartRun::mapMs), 1.10);
-    printComparison("start -> first frame drawn", "ms", column(briskoRuns, &StartRun::frameMs),
-                    column(minimalRuns, &StartRun::frameMs), 0);
-    printComparison("peak resident memory", "MiB", column(briskoRuns, &StartRun::peakRssMiB),
-                    column(minimalRuns, &StartRun::peakRssMiB), 1.15);
-    printComparison("CPU time (user + system)", "ms", column(briskoRuns, &StartRun::cpuMs),
-                    column(minimalRuns, &StartRun::cpuMs), 0);
+    compare("start -> window mapped", "ms", &StartRun::mapMs, minimalRuns, 1.10);
+    compare("start -> first frame drawn", "ms", &StartRun::frameMs, minimalRuns, 0);
+    compare("peak resident memory", "MiB", &StartRun::peakRssMiB, minimalRuns, 1.15);
+    compare("CPU time (user + system)", "ms", &StartRun::cpuMs, minimalRuns, 0);
     std::printf("\nAgainst the same window with one line of text, which loads the font database\n");
     std::printf("  medians [least..most]%18s%13s%11s\n", "brisko", "text window", "ratio");
-    printComparison("start -> window mapped", "ms", column(briskoRuns, &StartRun::mapMs),
-                    column(textRuns, &StartRun::mapMs), 0);
-    printComparison("start -> first frame drawn", "ms", column(briskoRuns, &StartRun::frameMs),
-                    column(textRuns, &StartRun::frameMs), 0);
-    printComparison("peak resident memory", "MiB", column(briskoRuns, &StartRun::peakRssMiB),
-                    column(textRuns, &StartRun::peakRssMiB), 0);
+    compare("start -> window mapped", "ms", &StartRun::mapMs, textRuns, 0);
+    compare("start -> first frame drawn", "ms", &StartRun::frameMs, textRuns, 0);
+    compare("peak resident memory", "MiB", &StartRun::peakRssMiB, textRuns, 0);
     std::fflush(stdout);
 
     const PressFigures presses = pressSeries(x, brisko, options.presses, options.verbose);
