@@ -524,8 +524,8 @@ class TestFrmTimer : public QObject {
     }
 
     // The scroll bars are redrawn when the program's size changes, and not
-    // when a program of the same size replaces the last: a redraw of them is
-    // most of the cost of a calculation in Qt's raster engine.
+    // when a program of the same size replaces the last: drawing them makes
+    // Qt's raster engine hand their long lines to its fill threads and wait.
     void sameSizedProgramLeavesTheScrollBars() {
         MessageRecorder recorder;
         TimerWindow window;
