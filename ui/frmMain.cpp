@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "font_configuration.h"
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
 #include "window_helpers.h"
@@ -86,6 +87,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
 }
 
 void frmMain::paintEvent(QPaintEvent* event) {
+    // The buttons, drawn right after the window, draw the program's first
+    // text; on the first frame, the font configuration is read for them.
+    loadFontConfigurationOnce();
     QWidget::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(0, 0, background);

@@ -1,13 +1,10 @@
 #include <QApplication>
 
 #include "brisko_version.h"
-#include "font_configuration.h"
 #include "frmMain.h"
 #include "window_helpers.h"
 
 int main(int argc, char* argv[]) {
-    // Reads the font configuration while the QApplication is set up.
-    brisko::ui::FontConfigurationLoader fontConfiguration;
     QApplication app(argc, argv);
     QApplication::setApplicationName(brisko::ui::kProgramTitle);
     QApplication::setApplicationVersion(QStringLiteral(BRISKO_VERSION_TEXT));
@@ -18,8 +15,6 @@ int main(int argc, char* argv[]) {
     // Without the file, Qt's own texts stay English; the program still works.
     brisko::ui::installGermanTranslations(app);
 
-    // The start window is the first to need fonts.
-    fontConfiguration.wait();
     // The program ends when its last window is closed, whichever that is.
     brisko::ui::frmMain start;
     start.show();

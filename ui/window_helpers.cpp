@@ -5,7 +5,6 @@
 #include <utility>
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -19,7 +18,6 @@
 #include <QWidget>
 
 #include "calc_error.h"
-#include "font_configuration.h"
 #include "messages.h"
 #include "start_pictures.h"
 
@@ -149,28 +147,12 @@ void centreOnScreen(QWidget* window) {
                                             screen->availableGeometry()));
 }
 
-namespace {
-
-// Where fontconfig can say, it is asked: Qt's own font database would be
-// loaded for this, before the window is on screen, where otherwise Qt loads
-// it when it draws the first text.
-bool isInstalled(const QString& family) {
-    if (const std::optional<bool> known = fontconfigKnowsFamily(family.toStdString())) {
-        return *known;
-    }
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
-}
-
-}  // namespace
-
 QFont designFont(const QStringList& families, qreal pointSize, QFont::Weight weight) {
     QFont font = QApplication::font();
-    for (const QString& family : families) {
-        if (isInstalled(family)) {
-            font.setFamily(family);
-            break;
-        }
-    }
+    // Qt chooses among them when the font is first drawn with, from the font
+    // database it loads for the first text anyway; asking now would load it
+    // before the window is on screen.
+    font.setFamilies(families);
     font.setPointSizeF(pointSize);
     font.setWeight(weight);
     return font;

@@ -72,7 +72,7 @@ void setClientSize(QWidget* window, int width, int height);
 void centreOnScreen(QWidget* window);
 
 // The first of `families` that is installed, at `pointSize` and `weight`;
-// the toolkit's default family when none of them is.
+// where none of them is, the toolkit's substitute for the first.
 QFont designFont(const QStringList& families, qreal pointSize, QFont::Weight weight);
 
 // The three icons, the program's (a clock, also the timer window's), the

@@ -10,6 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#ifdef BRISKO_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
@@ -35,6 +39,27 @@ int openWindows(const QString& name) {
     }
     return count;
 }
+
+#ifdef BRISKO_HAVE_FONTCONFIG
+// Whether `config` lists files of fontconfig's template folder, which only
+// its own load reads.
+bool listsTemplates(FcConfig* config) {
+    FcConfigFileInfoIter files;
+    FcConfigFileInfoIterInit(config, &files);
+    bool found = false;
+    do {
+        FcChar8* name = nullptr;
+        FcChar8* description = nullptr;
+        FcBool enabled = FcTrue;
+        if (FcConfigFileInfoIterGet(config, &files, &name, &description, &enabled) == FcTrue) {
+            found = found || enabled == FcFalse;
+            FcStrFree(name);
+            FcStrFree(description);
+        }
+    } while (FcConfigFileInfoIterNext(config, &files) == FcTrue);
+    return found;
+}
+#endif
 
 // Lets a closed window's deferred deletion happen.
 void settle() {
@@ -92,6 +117,26 @@ class TestFrmMain : public QObject {
         QVERIFY(launcher::dividerWindow().isNull());
     }
 
+#ifdef BRISKO_HAVE_FONTCONFIG
+    // The start window reads the font configuration itself for its first
+    // frame, and only then: every later redraw finds it in place.
+    void readsTheFontConfigurationOnce() {
+        FcConfig* own = FcInitLoadConfigAndFonts();
+        QVERIFY(own != nullptr);
+        const bool ownListsTemplates = listsTemplates(own);
+        FcConfigDestroy(own);
+        if (!ownListsTemplates) {
+            QSKIP("fontconfig has no template files here to tell the two loads apart");
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(start));
+        start->repaint();
+        FcConfig* const first = FcConfigGetCurrent();
+        QVERIFY(!listsTemplates(first));
+        start->repaint();
+        QCOMPARE(FcConfigGetCurrent(), first);
+    }
+#endif
+
     // The photograph shows at its own size from the top-left corner.
     void backgroundPhotograph() {
         const QImage photo(QStringLiteral(":/board-background.jpg"));
@@ -129,7 +174,9 @@ class TestFrmMain : public QObject {
                  label->text());
     }
 
-    void nothingClipped() { QCOMPARE(clippedCaptions(start), QStringList{}); }
+    void nothingClipped() {
+        QCOMPARE(clippedCaptions(start), QStringList{});
+    }
 
     void centredOnScreen() {
         const QRect screen = start->screen()->availableGeometry();

@@ -203,8 +203,9 @@ class TestWindowHelpers : public QObject {
         QCOMPARE(frames.settle() == 0, onWindowColour);
     }
 
-    // The first of a list of families that Qt's font database knows, at the
-    // size and weight asked for; the default family where none is known.
+    // The family a window draws with: the first of the list that Qt's font
+    // database holds, at the size and weight asked for. Where it holds none,
+    // Qt's substitute for the first, which is still an installed family.
     void designFontTakesTheFirstInstalledFamily_data() {
         QTest::addColumn<QStringList>("families");
         QTest::newRow("start window caption") << QStringList{
@@ -213,12 +214,15 @@ class TestWindowHelpers : public QObject {
             << QStringList{"Arial Black", "Arimo", "Liberation Sans", "DejaVu Sans"};
         QTest::newRow("written in other case") << QStringList{"dejavu sans", "Liberation Sans"};
         QTest::newRow("known after an unknown one") << QStringList{"Keine Schrift", "DejaVu Sans"};
+        // fontconfig offers Liberation Sans in place of Arial; the list's own
+        // second family comes first.
+        QTest::newRow("known after an alias") << QStringList{"Arial", "DejaVu Serif"};
         QTest::newRow("none known") << QStringList{"Keine Schrift", "Auch keine"};
     }
     void designFontTakesTheFirstInstalledFamily() {
         QFETCH(QStringList, families);
         const QStringList installed = QFontDatabase::families();
-        QString expected = QApplication::font().family();
+        QString expected;
         for (const QString& family : families) {
             if (installed.contains(family, Qt::CaseInsensitive)) {
                 expected = family;
@@ -226,7 +230,12 @@ class TestWindowHelpers : public QObject {
             }
         }
         const QFont font = designFont(families, 12.0, QFont::Bold);
-        QCOMPARE(font.family(), expected);
+        const QString shown = QFontInfo(font).family();
+        if (expected.isEmpty()) {
+            QVERIFY2(installed.contains(shown), qPrintable(shown));
+        } else {
+            QVERIFY2(shown.compare(expected, Qt::CaseInsensitive) == 0, qPrintable(shown));
+        }
         QCOMPARE(font.pointSizeF(), 12.0);
         QCOMPARE(font.weight(), QFont::Bold);
     }
