@@ -1,4 +1,4 @@
-// The font configuration the program reads itself beside Qt's start must
+// The font configuration the program reads itself for the start window must
 // match fonts exactly as the configuration of fontconfig's own first load.
 
 #include <fontconfig/fontconfig.h>
