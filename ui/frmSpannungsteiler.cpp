@@ -19,14 +19,7 @@ namespace {
 // The eight result labels: the system's colours for the inside of a window,
 // as a text field has them.
 QLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text) {
-    QLabel* label = addLabel(parent, name, text);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-    drawTextUnshaped(label);
-    return label;
+    return brisko::ui::addResultLabel(parent, name, text, parent->palette().color(QPalette::Base));
 }
 
 // The name of the control with `index` in a group of like controls: "txtR_2".

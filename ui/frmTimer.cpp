@@ -25,14 +25,7 @@ namespace {
 
 // The four result labels: light green, with the system's window text colour.
 QLabel* addResultLabel(QWidget* parent, QAnyStringView name) {
-    QLabel* label = addLabel(parent, name, QString());
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, QColor(192, 255, 192));
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-    drawTextUnshaped(label);
-    return label;
+    return brisko::ui::addResultLabel(parent, name, QString(), QColor(192, 255, 192));
 }
 
 // Puts a new program into the listing as setPlainText would: no undo step

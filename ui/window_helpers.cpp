@@ -101,6 +101,18 @@ QLabel* addLabel(QWidget* parent, QAnyStringView name, const QString& text) {
     return label;
 }
 
+QLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text,
+                       const QColor& background) {
+    QLabel* label = addLabel(parent, name, text);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    drawTextUnshaped(label);
+    return label;
+}
+
 QGroupBox* addFrame(QWidget* parent, QAnyStringView name, const QString& title) {
     auto* frame = new QGroupBox(title, parent);
     frame->setObjectName(name.toString());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QAnyStringView>
+#include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -49,6 +50,11 @@ QLabel* addLabel(QWidget* parent, QAnyStringView name, const QString& text);
 QGroupBox* addFrame(QWidget* parent, QAnyStringView name, const QString& title);
 QLineEdit* addTextField(QWidget* parent, QAnyStringView name);
 QPushButton* addButton(QWidget* parent, QAnyStringView name, const QString& text);
+
+// A label that shows a result: filled with `background`, in the system's
+// text colour, drawn without the text shaper (drawTextUnshaped).
+QLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text,
+                       const QColor& background);
 
 // For a control on the plain window colour that changes often, as a calculate
 // button or a scroll bar: it fills its rectangle with the window colour before
