@@ -40,6 +40,8 @@
 //        program listing below them is taken too, and the first one on the
 //        button itself: Qt redraws a released button before the program
 //        learns of the click, so that time is the floor of the others.
+//        Per release, the results' time less the button's is printed too:
+//        what the program's calculation and drawing add to that floor.
 //
 // A start-window click is the button press and release sent together, the
 // clock read right before them. A calculate click is timed both ways: held
@@ -600,6 +602,8 @@ struct PressFigures {
     std::vector<double> calcFresh, calcOpen, calcOpenTogether;
     std::vector<double> listingFresh, listingOpen, listingOpenTogether;
     std::vector<double> buttonFresh, buttonOpen;
+    // Per click, the results' time less the button's: what the program adds to the floor.
+    std::vector<double> afterButtonFresh, afterButtonOpen;
     int failedCalculations = 0;
 };
 
@@ -737,6 +741,7 @@ PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool ve
             figures.calcFresh.push_back(calculated->resultsMs);
             figures.listingFresh.push_back(calculated->listingMs);
             figures.buttonFresh.push_back(calculated->buttonMs);
+            figures.afterButtonFresh.push_back(calculated->resultsMs - calculated->buttonMs);
         } else {
             ++figures.failedCalculations;
         }
@@ -790,6 +795,7 @@ PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool ve
                 .push_back(calculated->listingMs);
             if (release) {
                 figures.buttonOpen.push_back(calculated->buttonMs);
+                figures.afterButtonOpen.push_back(calculated->resultsMs - calculated->buttonMs);
             }
         } else {
             ++figures.failedCalculations;
@@ -1015,6 +1021,9 @@ void measure(const Options& options, const std::string& display, const std::stri
         "  which it does before the program learns of the click:\n");
     printPress("  release -> button, first in a fresh window", presses.buttonFresh, 0);
     printPress("  release -> button, window open", presses.buttonOpen, 0);
+    std::printf("  what the program adds to the floor: results less button, per release:\n");
+    printPress("  after the button, first in a fresh window", presses.afterButtonFresh, 0);
+    printPress("  after the button, window open", presses.afterButtonOpen, 0);
     if (presses.failedCalculations > 0) {
         std::printf("  %d calculations showed no new results within 3 s and are not counted\n",
                     presses.failedCalculations);
