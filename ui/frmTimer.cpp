@@ -120,6 +120,8 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     ComboQuarz->setInsertPolicy(QComboBox::NoInsert);
     ComboQuarz->setCompleter(nullptr);
     ComboQuarz->setMaxVisibleItems(10);
+    // Redrawn with every key, like a text field.
+    drawOnWindowColour(ComboQuarz);
 
     Timerwahl = new QButtonGroup(this);
     Timerwahl->addButton(Timerwahl_0, 0);

@@ -122,6 +122,7 @@ QGroupBox* addFrame(QWidget* parent, QAnyStringView name, const QString& title) 
 QLineEdit* addTextField(QWidget* parent, QAnyStringView name) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name.toString());
+    drawOnWindowColour(field);
     return field;
 }
 

@@ -45,7 +45,9 @@ W* place(W* widget, int left, int top, int width, int height) {
 // The plain controls of the windows, created as children of `parent` and
 // named `name`. Labels hold their text at the top left, as the layouts
 // expect, and carry no accessible name of their own: a screen reader reads
-// what they show. A frame with an empty title draws no caption.
+// what they show. A frame with an empty title draws no caption. A text
+// field is drawn on the window colour (drawOnWindowColour): it changes with
+// every key and every change of focus.
 QLabel* addLabel(QWidget* parent, QAnyStringView name, const QString& text);
 QGroupBox* addFrame(QWidget* parent, QAnyStringView name, const QString& title);
 QLineEdit* addTextField(QWidget* parent, QAnyStringView name);
@@ -57,11 +59,11 @@ QLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text
                        const QColor& background);
 
 // For a control on the plain window colour that changes often, as a calculate
-// button or a scroll bar: it fills its rectangle with the window colour before
-// it draws itself, so Qt takes it as opaque and redraws it alone, without the
-// frame behind it and that frame's caption. Inside a frame, which the style
-// tints, a button's rounded corners come out a shade lighter, which the eye
-// does not see. Not for controls over a picture.
+// button, a text field or a scroll bar: it fills its rectangle with the window
+// colour before it draws itself, so Qt takes it as opaque and redraws it alone,
+// without the frame behind it and that frame's caption. Inside a frame, which
+// the style tints, the rounded corners of a button or a field come out a shade
+// lighter, which the eye does not see. Not for controls over a picture.
 void drawOnWindowColour(QWidget* control);
 
 // For a control that shows figures or program rows, which need neither

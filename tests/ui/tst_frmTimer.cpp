@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -540,6 +541,32 @@ class TestFrmTimer : public QObject {
         window.press();
         QVERIFY(window.results() != first);
         QCOMPARE(scrollBars.settle(), 0);
+    }
+
+    // A key typed into a field redraws the field alone, not the frame around
+    // it with its caption.
+    void typingRedrawsTheFieldAlone_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("crystal") << QStringLiteral("ComboQuarz");
+        QTest::newRow("interrupt count") << QStringLiteral("txtIntAnzahl");
+    }
+    void typingRedrawsTheFieldAlone() {
+        QFETCH(QString, field);
+        TimerWindow window;
+        auto* typedInto = window.control<QWidget>(field);
+        auto* combo = qobject_cast<QComboBox*>(typedInto);
+        QLineEdit* edit =
+            combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(typedInto);
+        QVERIFY(edit != nullptr);
+        PaintCounter fieldDrawn({edit});
+        PaintCounter frameDrawn({window.control<QGroupBox>(QStringLiteral("Frame1"))});
+        fieldDrawn.settle();
+        frameDrawn.settle();
+        const QString before = edit->text();
+        QTest::keyClick(edit, Qt::Key_5);
+        QCOMPARE(edit->text(), before + u'5');
+        QVERIFY(fieldDrawn.settle() > 0);
+        QCOMPARE(frameDrawn.settle(), 0);
     }
 
     // A multi-line field to read and copy the program from, without wrapping.

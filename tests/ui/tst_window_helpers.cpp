@@ -149,11 +149,12 @@ class TestWindowHelpers : public QObject {
 
     // A control drawn on the window colour looks as before to the eye, and
     // is redrawn without the frame behind it. Only the anti-aliased corners
-    // of a button may differ by a shade: Fusion tints a frame's inside.
+    // of a button or a field may differ by a shade: Fusion tints a frame's
+    // inside.
     void drawOnWindowColourSparesTheFrame_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("onWindowColour");
-        for (const char* control : {"button", "scroll bar"}) {
+        for (const char* control : {"button", "text field", "scroll bar"}) {
             QTest::addRow("%s as Qt draws it: the frame too", control)
                 << QString::fromLatin1(control) << false;
             QTest::addRow("%s on the window colour: alone", control)
@@ -171,6 +172,9 @@ class TestWindowHelpers : public QObject {
         if (control == u"button") {
             drawn = new QPushButton(QStringLiteral("Berechne"), frame);
             drawn->setGeometry(20, 40, 120, 30);
+        } else if (control == u"text field") {
+            drawn = new QLineEdit(QStringLiteral("500"), frame);
+            drawn->setGeometry(20, 40, 120, 20);
         } else {
             auto* field = new QPlainTextEdit(QStringLiteral("Zeile\n").repeated(20), frame);
             field->setGeometry(10, 25, 260, 95);
