@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,6 +248,11 @@ void frmTimer::buttGeneriereCode_Click() {
     LabelFrequenz->setText(toQString(ToText(result.frequencyHz)));
     LabelAbstand->setText(toQString(ToText(result.achievedUs)));
     LabelTimervorgabe->setText(toQString(ToText(chosen.preload)));
+    // Draws the figures now, before the program is made and laid out: the
+    // window draws what waits for drawing, as Qt's next redraw would. The
+    // listing and its scroll bars, slower to draw, follow with that redraw.
+    QEvent drawNow(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(this, &drawNow);
 
     const TimerSetup setup{
         .timerNumber = timerNumber,

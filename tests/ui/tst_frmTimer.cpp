@@ -2,7 +2,9 @@
 // the labels, the program field and the message boxes.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -567,6 +570,41 @@ class TestFrmTimer : public QObject {
         QCOMPARE(edit->text(), before + u'5');
         QVERIFY(fieldDrawn.settle() > 0);
         QCOMPARE(frameDrawn.settle(), 0);
+    }
+
+    // The four figures are drawn while the click is handled; the listing,
+    // which takes longer to lay out and draw, only with Qt's next redraw.
+    void figuresAreDrawnBeforeTheListing() {
+        MessageRecorder recorder;
+        TimerWindow window;
+        std::vector<std::unique_ptr<PaintCounter>> figures;
+        for (const char* name :
+             {"labelteiler", "LabelFrequenz", "LabelAbstand", "LabelTimervorgabe"}) {
+            figures.push_back(std::make_unique<PaintCounter>(
+                QList<QWidget*>{window.control<QLabel>(QLatin1String(name))}));
+        }
+        PaintCounter listing({window.code()->viewport()});
+        window.chooseTimer(1);
+        for (const auto& figure : figures) {
+            figure->settle();
+        }
+        listing.settle();
+
+        QList<int> figuresDrawn;
+        int listingDrawn = -1;
+        QObject afterTheWindow;  // connected after the window's own handler
+        QObject::connect(window.control<QPushButton>(QStringLiteral("buttGeneriereCode")),
+                         &QPushButton::clicked, &afterTheWindow, [&] {
+                             for (const auto& figure : figures) {
+                                 figuresDrawn.append(figure->sinceSettled());
+                             }
+                             listingDrawn = listing.sinceSettled();
+                         });
+        window.press();
+        QCOMPARE(recorder.messages.size(), 0);
+        QCOMPARE(figuresDrawn, QList<int>({1, 1, 1, 1}));
+        QCOMPARE(listingDrawn, 0);
+        QVERIFY(listing.settle() > 0);
     }
 
     // A multi-line field to read and copy the program from, without wrapping.

@@ -212,6 +212,9 @@ class PaintCounter : public QObject {
         return std::exchange(painted, 0);
     }
 
+    // The paint events since the last settle(), without letting anything be drawn.
+    int sinceSettled() const { return painted; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
