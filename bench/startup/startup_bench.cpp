@@ -602,8 +602,6 @@ struct PressFigures {
     std::vector<double> calcFresh, calcOpen, calcOpenTogether;
     std::vector<double> listingFresh, listingOpen, listingOpenTogether;
     std::vector<double> buttonFresh, buttonOpen;
-    // Per click, the results' time less the button's: what the program adds to the floor.
-    std::vector<double> afterButtonFresh, afterButtonOpen;
     int failedCalculations = 0;
 };
 
@@ -741,7 +739,6 @@ PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool ve
             figures.calcFresh.push_back(calculated->resultsMs);
             figures.listingFresh.push_back(calculated->listingMs);
             figures.buttonFresh.push_back(calculated->buttonMs);
-            figures.afterButtonFresh.push_back(calculated->resultsMs - calculated->buttonMs);
         } else {
             ++figures.failedCalculations;
         }
@@ -795,7 +792,6 @@ PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool ve
                 .push_back(calculated->listingMs);
             if (release) {
                 figures.buttonOpen.push_back(calculated->buttonMs);
-                figures.afterButtonOpen.push_back(calculated->resultsMs - calculated->buttonMs);
             }
         } else {
             ++figures.failedCalculations;
@@ -845,6 +841,16 @@ void printComparison(const char* what, const char* unit, const std::vector<doubl
     }
     std::printf("\n  %-30s [%.2f..%.2f]   [%.2f..%.2f]\n", "", least(brisko), most(brisko),
                 least(minimal), most(minimal));
+}
+
+// Per click, the first series less the second: the clicks were recorded in both together.
+std::vector<double> lessPerClick(const std::vector<double>& times,
+                                 const std::vector<double>& less) {
+    std::vector<double> differences;
+    for (std::size_t i = 0; i < times.size() && i < less.size(); ++i) {
+        differences.push_back(times[i] - less[i]);
+    }
+    return differences;
 }
 
 void printPress(const char* what, const std::vector<double>& values, double target) {
@@ -1022,8 +1028,10 @@ void measure(const Options& options, const std::string& display, const std::stri
     printPress("  release -> button, first in a fresh window", presses.buttonFresh, 0);
     printPress("  release -> button, window open", presses.buttonOpen, 0);
     std::printf("  what the program adds to the floor: results less button, per release:\n");
-    printPress("  after the button, first in a fresh window", presses.afterButtonFresh, 0);
-    printPress("  after the button, window open", presses.afterButtonOpen, 0);
+    printPress("  after the button, first in a fresh window",
+               lessPerClick(presses.calcFresh, presses.buttonFresh), 0);
+    printPress("  after the button, window open",
+               lessPerClick(presses.calcOpen, presses.buttonOpen), 0);
     if (presses.failedCalculations > 0) {
         std::printf("  %d calculations showed no new results within 3 s and are not counted\n",
                     presses.failedCalculations);
