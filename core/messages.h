@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "calc_error.h"
 #include "timer_search.h"
@@ -25,5 +26,20 @@ std::string NegativeCrystalMessage();
 
 // The divider's answer to a total resistance of zero.
 std::string ShortCircuitMessage();
+
+// Why a file could not be saved.
+enum class SaveProblem {
+    IsFolder,       // the name is that of a folder
+    NotAFile,       // the name is that of a device, a pipe or the like
+    NotAFolder,     // a folder on the way is a file; the detail names it
+    MissingFolder,  // the folder does not exist; the detail names it
+    NoPermission,   // no right to write there
+    ReadOnly,       // the drive or file system is write-protected
+    DiskFull,       // no room left on it
+    Other,          // the detail is the system's own description
+};
+
+// The message of a failed save of `file`, with the reason.
+std::string SaveFailedMessage(std::string_view file, SaveProblem problem, std::string_view detail);
 
 }  // namespace brisko

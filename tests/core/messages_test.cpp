@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace brisko {
 namespace {
 
@@ -48,6 +51,35 @@ TEST(ErrorMessage, NamesEveryKind) {
     }
     EXPECT_EQ(ErrorMessage(CalcErrorKind::DivisionByZero),
               "Rechenfehler: Division durch null.\r(Fehlerart: DivisionByZero)");
+}
+
+// Each problem has a reason of its own on the second line, after the file's
+// name; the file or folder that the detail names is in it.
+TEST(SaveFailedMessage, NamesTheFileAndTheReason) {
+    struct Case {
+        SaveProblem problem;
+        bool namesDetail;
+    };
+    const Case cases[] = {
+        {SaveProblem::IsFolder, false},     {SaveProblem::NotAFile, false},
+        {SaveProblem::NotAFolder, true},    {SaveProblem::MissingFolder, true},
+        {SaveProblem::NoPermission, false}, {SaveProblem::ReadOnly, false},
+        {SaveProblem::DiskFull, false},     {SaveProblem::Other, true},
+    };
+    const std::string head =
+        "Die Datei „/home/x/timer0_16MHz_1000Hz.bas“ konnte nicht gespeichert werden.\r";
+    std::set<std::string> reasons;
+    for (const Case& c : cases) {
+        const std::string text =
+            SaveFailedMessage("/home/x/timer0_16MHz_1000Hz.bas", c.problem, "/home/x/Ordner");
+        ASSERT_TRUE(text.starts_with(head)) << text;
+        const std::string reason = text.substr(head.size());
+        EXPECT_FALSE(reason.empty());
+        EXPECT_EQ(reason.find('\r'), std::string::npos) << reason;
+        EXPECT_EQ(reason.find("/home/x/Ordner") != std::string::npos, c.namesDetail) << reason;
+        reasons.insert(reason);
+    }
+    EXPECT_EQ(reasons.size(), std::size(cases));
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "program_file_name.h"
+
+#include <algorithm>
+
+#include "number_text.h"
+
+namespace brisko {
+namespace {
+
+std::string WithDecimalPoint(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+}  // namespace
+
+std::string ProgramFileName(std::uint8_t timerNumber, double crystalMHz,
+                            double interruptsPerSecond) {
+    return "timer" + ToText(timerNumber) + "_" + WithDecimalPoint(ToText(crystalMHz)) + "MHz_" +
+           WithDecimalPoint(ToText(interruptsPerSecond)) + "Hz.bas";
+}
+
+}  // namespace brisko
