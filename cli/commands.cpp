@@ -14,12 +14,13 @@
 #include "number_text.h"
 #include "timer_program.h"
 #include "timer_search.h"
+#include "windows1252.h"
 
 namespace brisko::cli {
 namespace {
 
 constexpr std::string_view kTimerUsage =
-    "brisko-cli timer [--timer 0|1] [--piepser] [--kandidaten | --programm] "
+    "brisko-cli timer [--timer 0|1] [--piepser] [--kandidaten | --programm [--utf8]] "
     "QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE";
 constexpr std::string_view kTeilerUsage = "brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]";
 
@@ -51,6 +52,7 @@ struct TimerRequest {
     bool beeper = false;
     bool candidates = false;
     bool program = false;
+    bool utf8 = false;  // the program as generated, not in Windows-1252
     std::vector<std::string_view> numbers;
 };
 
@@ -82,6 +84,8 @@ std::optional<std::string> ParseTimerArgs(std::span<const std::string_view> args
             request.candidates = true;
         } else if (word == "--programm") {
             request.program = true;
+        } else if (word == "--utf8") {
+            request.utf8 = true;
         } else {
             return "Unbekannte Option " + std::string(word) + ".";
         }
@@ -157,14 +161,17 @@ int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, s
     }
     const TimerCandidate& chosen = result.candidates[static_cast<std::size_t>(result.chosen)];
     if (request.program) {
-        // The program exactly as generated, CR LF included, ready for a .bas file.
-        out << makecode(TimerSetup{
+        // The program as generated, CR LF included. By default in Windows-1252,
+        // which the BASCOM-AVR IDE reads: redirected into a .bas file, its
+        // German comments show there as written.
+        const std::string program = makecode(TimerSetup{
             .timerNumber = request.timerNumber,
             .prescaler = chosen.prescaler,
             .crystalHz = result.crystalHz,
             .preload = chosen.preload,
             .beeper = request.beeper,
         });
+        out << (request.utf8 ? program : ToWindows1252(program));
         return kExitResult;
     }
     if (request.candidates) {

@@ -17,7 +17,9 @@ inline constexpr int kExitUsageError = 2;  // the command line is wrong
 // Options start with "--"; every other word, "-50" included, is a number, and
 // "--" ends the options.
 
-// timer [--timer 0|1] [--piepser] [--kandidaten | --programm] QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
+// timer [--timer 0|1] [--piepser] [--kandidaten | --programm [--utf8]]
+//       QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
+// --programm writes the program in Windows-1252, with --utf8 as generated.
 int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // teiler SPANNUNG [R1 ... R6]

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr std::string_view kHelp = R"(Aufruf:
-  brisko-cli timer [--timer 0|1] [--piepser] [--kandidaten | --programm] QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
+  brisko-cli timer [--timer 0|1] [--piepser] [--kandidaten | --programm [--utf8]]
+                   QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
   brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]
   brisko-cli --jsonl
   brisko-cli --help | --version
@@ -37,9 +38,12 @@ timer
                  (wirkt nur mit --programm)
   --kandidaten   zeigt vor den Ergebnissen alle passenden Einstellungen mit
                  ihrer Abweichung; die gewählte ist markiert
-  --programm     gibt nur das erzeugte BASCOM-AVR-Programm aus, UTF-8 mit den
-                 Zeilenenden CR LF, z. B.:
+  --programm     gibt nur das erzeugte BASCOM-AVR-Programm aus, in Windows-1252
+                 (ANSI, wie die BASCOM-AVR-IDE es liest) mit den Zeilenenden
+                 CR LF, ohne BOM, z. B.:
                  brisko-cli timer --programm 16 1000 > timer.bas
+  --utf8         das Programm in UTF-8 statt Windows-1252 (wirkt nur mit
+                 --programm); die übrigen Ausgaben sind immer UTF-8
 
 teiler
   Spannung SPANNUNG (Volt) an bis zu sechs Widerständen R1 bis R6 (Ohm) in

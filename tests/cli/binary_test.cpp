@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "timer_program.h"
+#include "windows1252.h"
 
 extern char** environ;
 
@@ -167,15 +168,65 @@ TEST(CliBinary, ProgramBytesWithCrLf) {
         }
         const Outcome run = RunCli(args);
         EXPECT_EQ(run.exitStatus, 0);
-        EXPECT_EQ(run.out, brisko::makecode(brisko::TimerSetup{.timerNumber = 0,
-                                                               .prescaler = 64,
-                                                               .crystalHz = 16000000,
-                                                               .preload = 6,
-                                                               .beeper = beeper}));
+        EXPECT_EQ(run.out,
+                  brisko::ToWindows1252(brisko::makecode(brisko::TimerSetup{.timerNumber = 0,
+                                                                            .prescaler = 64,
+                                                                            .crystalHz = 16000000,
+                                                                            .preload = 6,
+                                                                            .beeper = beeper})));
         const std::vector<std::string> lines = Lines(run.out);
         EXPECT_EQ(lines.size(), beeper ? 81u : 74u);
         for (const std::string& line : lines) {
             ASSERT_TRUE(line.ends_with('\r')) << line;
+        }
+    }
+}
+
+// Redirected into a .bas file, the program is what the BASCOM-AVR IDE reads:
+// Windows-1252, CR LF, no byte order mark; --utf8 keeps it as generated.
+struct ProgramFileCase {
+    std::vector<std::string> args;
+    brisko::TimerSetup setup;
+    bool utf8;
+};
+
+TEST(CliBinary, ProgramFileBytes) {
+    const ProgramFileCase cases[] = {
+        {{"timer", "--programm", "16", "1000"}, {0, 64, 16000000, 6, false}, false},
+        {{"timer", "--programm", "--piepser", "16", "1000"}, {0, 64, 16000000, 6, true}, false},
+        {{"timer", "--timer", "1", "--programm", "16", "1"},
+         {1, 256, 16000000, 3036, false},
+         false},
+        {{"timer", "--timer=1", "--piepser", "--programm", "16", "1000"},
+         {1, 1, 16000000, 49536, true},
+         false},
+        {{"timer", "--programm", "--utf8", "16", "1000"}, {0, 64, 16000000, 6, false}, true},
+        {{"timer", "--utf8", "--piepser", "--programm", "16", "1000"},
+         {0, 64, 16000000, 6, true},
+         true},
+    };
+    for (const ProgramFileCase& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args) {
+            shown += arg + ' ';
+        }
+        const Outcome run = RunCli(c.args);
+        EXPECT_EQ(run.exitStatus, 0) << shown;
+        EXPECT_EQ(run.err, "") << shown;
+        const std::string generated = brisko::makecode(c.setup);
+        EXPECT_EQ(run.out, c.utf8 ? generated : brisko::ToWindows1252(generated)) << shown;
+        EXPECT_FALSE(run.out.starts_with("\xEF\xBB\xBF")) << shown;
+        EXPECT_TRUE(run.out.ends_with("   Return\r\n\r\n")) << shown;
+        EXPECT_EQ(Lines(run.out).size(), c.setup.beeper ? 81u : 74u) << shown;
+        // Every comment's "für" in the IDE's code page: ü is the one byte FC.
+        EXPECT_NE(run.out.find(c.utf8 ? "f\xC3\xBCr" : "f\xFCr"), std::string::npos) << shown;
+        if (!c.utf8) {
+            for (const char byte : run.out) {
+                const auto code = static_cast<unsigned char>(byte);
+                EXPECT_TRUE(code < 0x80 || code == 0xE4 || code == 0xF6 || code == 0xFC ||
+                            code == 0xDF)
+                    << shown << "byte " << static_cast<int>(code);
+            }
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "messages.h"
 #include "timer_program.h"
 #include "timer_search.h"
+#include "windows1252.h"
 
 namespace brisko::cli {
 namespace {
@@ -265,26 +266,39 @@ const UsageCase kUsageCases[] = {
 INSTANTIATE_TEST_SUITE_P(Usage, UsageErrorTest, testing::ValuesIn(kUsageCases),
                          [](const auto& info) { return info.param.name; });
 
-// --programm writes the program exactly as generated, CR LF and all, and
-// nothing else; --piepser and --timer reach the generator.
+// --programm writes the program as generated, CR LF and all, in Windows-1252
+// and nothing else; --piepser and --timer reach the generator, and --utf8
+// keeps the generator's UTF-8.
 TEST(TimerProgram, WritesOnlyTheGeneratedProgram) {
+    const TimerSetup timer0{
+        .timerNumber = 0, .prescaler = 64, .crystalHz = 16000000, .preload = 6, .beeper = false};
     const Outcome plain = RunCommand(RunTimerCommand, {"--programm", "16", "1000"});
     EXPECT_EQ(plain.exitStatus, 0);
     EXPECT_EQ(plain.err, "");
-    EXPECT_EQ(plain.out, makecode(TimerSetup{.timerNumber = 0,
-                                             .prescaler = 64,
-                                             .crystalHz = 16000000,
-                                             .preload = 6,
-                                             .beeper = false}));
+    EXPECT_EQ(plain.out, ToWindows1252(makecode(timer0)));
 
     const Outcome beeper =
         RunCommand(RunTimerCommand, {"16", "1000", "--programm", "--piepser", "--timer", "1"});
     EXPECT_EQ(beeper.exitStatus, 0);
-    EXPECT_EQ(beeper.out, makecode(TimerSetup{.timerNumber = 1,
-                                              .prescaler = 1,
-                                              .crystalHz = 16000000,
-                                              .preload = 49536,
-                                              .beeper = true}));
+    EXPECT_EQ(beeper.out, ToWindows1252(makecode(TimerSetup{.timerNumber = 1,
+                                                            .prescaler = 1,
+                                                            .crystalHz = 16000000,
+                                                            .preload = 49536,
+                                                            .beeper = true})));
+
+    const Outcome utf8 = RunCommand(RunTimerCommand, {"--utf8", "--programm", "16", "1000"});
+    EXPECT_EQ(utf8.exitStatus, 0);
+    EXPECT_EQ(utf8.err, "");
+    EXPECT_EQ(utf8.out, makecode(timer0));
+}
+
+// Without --programm, --utf8 changes nothing: the results are UTF-8 anyway.
+TEST(TimerProgram, Utf8AloneLeavesTheResults) {
+    const Outcome plain = RunCommand(RunTimerCommand, {"16", "1000"});
+    const Outcome utf8 = RunCommand(RunTimerCommand, {"16", "--utf8", "1000"});
+    EXPECT_EQ(utf8.exitStatus, 0);
+    EXPECT_EQ(utf8.out, plain.out);
+    EXPECT_NE(utf8.out.find("Genauest mögliche Frequenz in Hz: 1000\n"), std::string::npos);
 }
 
 TEST(TimerProgram, NothingWhenNoSettingFits) {
