@@ -3,14 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -19,10 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "run_process.h"
 #include "timer_program.h"
 #include "windows1252.h"
-
-extern char** environ;
 
 namespace {
 
@@ -40,57 +33,30 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::string TempPath(const char* role) {
-    std::string path = testing::TempDir() + "brisko_cli_" + role + "_XXXXXX";
-    const int fd = mkstemp(path.data());
-    EXPECT_GE(fd, 0);
-    close(fd);
+    const std::string path =
+        brisko::test_support::MakeTempFile(testing::TempDir(), std::string("brisko_cli_") + role);
+    EXPECT_FALSE(path.empty()) << "cannot make a temporary file for " << role;
     return path;
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::vector<char*> Argv(std::vector<std::string>& args) {
-    args.insert(args.begin(), BRISKO_CLI_PATH);
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    return argv;
 }
 
 // Standard input, output and error go through files, so that a large input
 // and a large output cannot block each other.
 Outcome RunCli(std::vector<std::string> args, const std::string& input = "") {
-    const std::string inPath = TempPath("in");
-    const std::string outPath = TempPath("out");
-    const std::string errPath = TempPath("err");
-    std::ofstream(inPath, std::ios::binary) << input;
+    const brisko::test_support::StandardFiles files{TempPath("in"), TempPath("out"),
+                                                    TempPath("err")};
+    std::ofstream(files.input, std::ios::binary) << input;
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_TRUNC, 0);
-    std::vector<char*> argv = Argv(args);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-
+    const std::optional<int> status =
+        brisko::test_support::RunWithFiles(BRISKO_CLI_PATH, args, files);
     Outcome run;
-    EXPECT_EQ(spawned, 0) << "cannot start " << argv[0];
-    if (spawned == 0) {
-        run.exitStatus = WaitFor(pid);
-        run.out = ReadFile(outPath);
-        run.err = ReadFile(errPath);
+    EXPECT_TRUE(status.has_value()) << "cannot start " << BRISKO_CLI_PATH;
+    if (status) {
+        run.exitStatus = *status;
+        run.out = ReadFile(files.output);
+        run.err = ReadFile(files.error);
     }
-    for (const std::string& path : {inPath, outPath, errPath}) {
-        unlink(path.c_str());
+    for (const std::string& path : {files.input, files.output, files.error}) {
+        std::remove(path.c_str());
     }
     return run;
 }
@@ -267,55 +233,21 @@ TEST(CliBinary, JsonLinesSession) {
     EXPECT_EQ(answers[7], json::parse(R"({"ok":true,"value":2})"));
 }
 
-bool ReadLine(int fd, std::string& line) {
-    line.clear();
-    char c = 0;
-    while (true) {
-        pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, 10'000) != 1 || read(fd, &c, 1) != 1) {
-            return false;
-        }
-        if (c == '\n') {
-            return true;
-        }
-        line += c;
-    }
-}
-
 // Each answer comes out before the next request is written, so a script can
 // hold a conversation with one running process.
 TEST(CliBinary, JsonLinesAnswersBeforeTheInputEnds) {
-    int toCli[2];
-    int fromCli[2];
-    ASSERT_EQ(pipe(toCli), 0);
-    ASSERT_EQ(pipe(fromCli), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toCli[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, fromCli[1], 1);
-    for (const int fd : {toCli[0], toCli[1], fromCli[0], fromCli[1]}) {
-        posix_spawn_file_actions_addclose(&actions, fd);
-    }
-    std::vector<std::string> args{"--jsonl"};
-    std::vector<char*> argv = Argv(args);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(toCli[0]);
-    close(fromCli[1]);
-    ASSERT_EQ(spawned, 0);
+    brisko::test_support::PipedProcess cli(BRISKO_CLI_PATH, {"--jsonl"});
+    ASSERT_TRUE(cli.started());
 
     for (const int x : {7, 8}) {
         const std::string request = R"({"op":"ToInt16","x":)" + std::to_string(x) + "}\n";
-        ASSERT_EQ(write(toCli[1], request.data(), request.size()),
-                  static_cast<ssize_t>(request.size()));
+        ASSERT_TRUE(cli.Write(request));
         std::string answer;
-        ASSERT_TRUE(ReadLine(fromCli[0], answer)) << "no answer to " << request;
+        ASSERT_TRUE(cli.ReadLine(answer, std::chrono::seconds(10))) << "no answer to " << request;
         EXPECT_EQ(json::parse(answer)["value"], x);
     }
-    close(toCli[1]);
-    EXPECT_EQ(WaitFor(pid), 0);
-    close(fromCli[0]);
+    cli.CloseInput();
+    EXPECT_EQ(cli.Wait(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+// Starting another program from a test, the way a script or a shell would:
+// with arguments, standard input and output, and an exit status. One header,
+// two forms: run_process_posix.cpp and run_process_windows.cpp.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brisko::test_support {
+
+// The files a program's standard input, output and error are connected to.
+// Files rather than pipes: a large input and a large output cannot block
+// each other, and the program sees what a redirection in a shell gives it.
+struct StandardFiles {
+    std::string input;
+    std::string output;
+    std::string error;
+};
+
+// The exit status of a program that ended with one; -1 for a program ended
+// by a signal or, on Windows, by an unhandled exception; nullopt when it
+// could not be started at all.
+std::optional<int> RunWithFiles(const std::string& program, const std::vector<std::string>& args,
+                                const StandardFiles& files);
+
+// Creates an empty file of its own in folder (which ends with a separator),
+// with a name that starts with prefix. Returns its path, or "" on failure.
+std::string MakeTempFile(const std::string& folder, const std::string& prefix);
+
+// A running program whose standard input and output are pipes held by the
+// test, for a conversation line by line; standard error is the test's own.
+class PipedProcess {
+  public:
+    PipedProcess(const std::string& program, const std::vector<std::string>& args);
+    ~PipedProcess();  // closes the pipes and waits for the program
+    PipedProcess(const PipedProcess&) = delete;
+    PipedProcess& operator=(const PipedProcess&) = delete;
+
+    bool started() const;
+    // Writes all of data to the program's standard input.
+    bool Write(std::string_view data);
+    // Reads up to the next line feed, which is not stored. False when the
+    // program's output ends or no whole line comes within the timeout.
+    bool ReadLine(std::string& line, std::chrono::milliseconds timeout);
+    // The program sees the end of its input.
+    void CloseInput();
+    // Waits for the end; the exit status as RunWithFiles gives it.
+    int Wait();
+
+    struct Impl;
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace brisko::test_support
