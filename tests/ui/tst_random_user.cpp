@@ -16,15 +16,13 @@
 // a failure at action #i comes back at #i with the same seed. A crash or a
 // hang prints the seed, the action and the last actions before it dies.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -47,6 +45,7 @@
 #include <QTest>
 
 #include "calc_error.h"
+#include "crash_report.h"
 #include "divider.h"
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
@@ -109,7 +108,7 @@ QString quoted(const QString& text) {
 
 // ---------------------------------------------------------------------------
 // Crash and hang reports. The seed, the action and the last actions live in
-// plain buffers, so that a signal handler or the watchdog can write them.
+// plain buffers, so that a crash report or the watchdog can write them.
 
 struct CrashNote {
     std::array<char, 240> header{};
@@ -118,8 +117,6 @@ struct CrashNote {
 };
 CrashNote g_note;
 std::atomic<std::int64_t> g_actionStartedMs{0};
-constexpr std::array kFatalSignals{SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
-std::array<struct sigaction, kFatalSignals.size()> g_previousHandlers{};
 
 void copyInto(std::array<char, 240>& buffer, const QByteArray& text) {
     const std::size_t length = std::min(buffer.size() - 1, static_cast<std::size_t>(text.size()));
@@ -127,32 +124,20 @@ void copyInto(std::array<char, 240>& buffer, const QByteArray& text) {
     buffer[length] = '\0';
 }
 
-void writeRaw(const char* text) {
-    const ssize_t written = ::write(STDERR_FILENO, text, std::strlen(text));
-    (void)written;
-}
-
 void writeNote() {
-    writeRaw("\n");
-    writeRaw(g_note.header.data());
-    writeRaw("\nlast actions:\n");
+    writeToStandardError("\n");
+    writeToStandardError(g_note.header.data());
+    writeToStandardError("\nlast actions:\n");
     for (int i = std::max(0, g_note.count - kLogSize); i < g_note.count; ++i) {
-        writeRaw("  ");
-        writeRaw(g_note.lines[static_cast<std::size_t>(i % kLogSize)].data());
-        writeRaw("\n");
+        writeToStandardError("  ");
+        writeToStandardError(g_note.lines[static_cast<std::size_t>(i % kLogSize)].data());
+        writeToStandardError("\n");
     }
 }
 
-extern "C" void onFatalSignal(int signal) {
-    writeRaw("\nrandom user: the program died with a signal\n");
+void reportCrash() {
+    writeToStandardError("\nrandom user: the program died of a fault\n");
     writeNote();
-    // Back to the previous handler; the fault recurs, or the raised signal
-    // arrives, when this one returns.
-    for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
-        if (kFatalSignals[i] == signal) {
-            sigaction(signal, &g_previousHandlers[i], nullptr);
-        }
-    }
 }
 
 std::int64_t nowMs() {
@@ -165,33 +150,23 @@ std::int64_t nowMs() {
 class CrashGuard {
   public:
     explicit CrashGuard(std::int64_t timeoutMs)
-        : watchdog_([timeoutMs](std::stop_token stop) {
+        : report_(reportCrash), watchdog_([timeoutMs](std::stop_token stop) {
               while (!stop.stop_requested()) {
                   std::this_thread::sleep_for(std::chrono::milliseconds(100));
                   const std::int64_t started = g_actionStartedMs.load();
                   if (started != 0 && nowMs() - started > timeoutMs) {
-                      writeRaw("\nrandom user: an action has not finished; the program hangs\n");
+                      writeToStandardError(
+                          "\nrandom user: an action has not finished; the program hangs\n");
                       std::abort();
                   }
               }
-          }) {
-        for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
-            struct sigaction action {};
-            action.sa_handler = onFatalSignal;
-            sigemptyset(&action.sa_mask);
-            sigaction(kFatalSignals[i], &action, &g_previousHandlers[i]);
-        }
-    }
-    ~CrashGuard() {
-        for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
-            sigaction(kFatalSignals[i], &g_previousHandlers[i], nullptr);
-        }
-        g_actionStartedMs = 0;
-    }
+          }) {}
+    ~CrashGuard() { g_actionStartedMs = 0; }
     CrashGuard(const CrashGuard&) = delete;
     CrashGuard& operator=(const CrashGuard&) = delete;
 
   private:
+    CrashReport report_;
     std::jthread watchdog_;
 };
 

@@ -8,16 +8,12 @@
 //                           that scripts/leaks.sh can show that a leak of the
 //                           program's own is reported
 
-#include <malloc.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -28,6 +24,7 @@
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
+#include "process_memory.h"
 #include "window_test_support.h"
 
 #if __has_include(<valgrind/valgrind.h>)
@@ -75,23 +72,6 @@ bool addressSanitizer() {
 // are then LeakSanitizer's and memcheck's to find.
 bool memoryIsMeasurable() {
     return !addressSanitizer() && !BRISKO_UNDER_VALGRIND();
-}
-
-std::int64_t residentBytes() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
-}
-
-// Bytes that malloc's main arena has handed out and not got back: a finer
-// figure than resident memory, printed beside it, though it also moves with
-// malloc's own bookkeeping.
-std::int64_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
 }
 
 double kib(std::int64_t bytes) {
@@ -240,6 +220,7 @@ class TestSoak : public QObject {
         }
         settle();
         const std::int64_t before = heapInUse();
+        QVERIFY2(before >= 0, "the heap in use cannot be read");
         std::vector<std::unique_ptr<frmTimer>> windows;
         for (int i = 0; i < kWindows; ++i) {
             windows.push_back(std::make_unique<frmTimer>());
@@ -278,6 +259,9 @@ class TestSoak : public QObject {
         const qsizetype widgets = QApplication::allWidgets().size();
         const std::int64_t residentBefore = residentBytes();
         const std::int64_t heapBefore = heapInUse();
+        if (memoryIsMeasurable()) {
+            QVERIFY2(residentBefore >= 0 && heapBefore >= 0, "the memory in use cannot be read");
+        }
         std::printf("soak: after %d warm-up cycles: resident %.0f KiB, heap in use %.0f KiB\n",
                     warmUp, kib(residentBefore), kib(heapBefore));
 
