@@ -89,7 +89,10 @@ void CloseIfOpen(HANDLE& handle) {
 
 HANDLE OpenInherited(const std::string& path, DWORD access, DWORD disposition) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return CreateFileW(Wide(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+    // FILE_SHARE_DELETE: a debugger that a crashing program starts inherits
+    // these handles too, and must not keep the test from removing the files.
+    return CreateFileW(Wide(path).c_str(), access,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit,
                        disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
@@ -105,6 +108,9 @@ HANDLE Start(const std::string& program, const std::vector<std::string>& args, H
     startup.hStdInput = input;
     startup.hStdOutput = output;
     startup.hStdError = error;
+    // The program inherits the error mode: a crash ends it at once, without
+    // the error report dialog that would wait for a click in a test run.
+    SetErrorMode(GetErrorMode() | SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                         &startup, &process)) {
