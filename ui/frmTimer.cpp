@@ -1,13 +1,19 @@
 #include "frmTimer.h"
 
+#include <memory>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,12 +21,15 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "atomic_save.h"
 #include "conversions.h"
 #include "messages.h"
 #include "number_text.h"
+#include "program_file_name.h"
 #include "timer_program.h"
 #include "timer_search.h"
 #include "window_helpers.h"
+#include "windows1252.h"
 
 namespace brisko::ui {
 namespace {
@@ -43,6 +52,13 @@ void replaceListing(QPlainTextEdit* listing, const QString& program) {
     cursor.insertText(program);
     document->setUndoRedoEnabled(true);
     listing->moveCursor(QTextCursor::Start);
+}
+
+// The folder of the last save in this run of the program, for every timer
+// window; the home folder before the first.
+QString& lastSaveFolder() {
+    static QString folder = QDir::homePath();
+    return folder;
 }
 
 QRadioButton* addOption(QWidget* parent, QAnyStringView name, const QString& text) {
@@ -159,6 +175,20 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     drawOnWindowColour(code->verticalScrollBar());
     code->setAccessibleName(Frame4->title());
 
+    // Saving the program: an entry in the context menu of `code` and Ctrl+S
+    // anywhere in the window. No menu bar, no button: the layout stays.
+    mnuProgrammSpeichern = new QAction(QStringLiteral("Programm speichern unter …"), this);
+    mnuProgrammSpeichern->setObjectName(QStringLiteral("mnuProgrammSpeichern"));
+    mnuProgrammSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuProgrammSpeichern->setShortcutContext(Qt::WindowShortcut);
+    mnuProgrammSpeichern->setEnabled(false);
+    addAction(mnuProgrammSpeichern);
+    connect(mnuProgrammSpeichern, &QAction::triggered, this,
+            [this] { mnuProgrammSpeichern_Click(); });
+    code->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(code, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { code_ContextMenu(position); });
+
     Label1->setBuddy(ComboQuarz);
     Label2->setBuddy(txtIntAnzahl);
 
@@ -195,6 +225,8 @@ void frmTimer::showEvent(QShowEvent* event) {
 
 void frmTimer::Form_Load() {
     code->clear();
+    program.clear();
+    mnuProgrammSpeichern->setEnabled(false);
     setWindowTitle(kProgramTitle + QStringLiteral("        © Brisko-Projekt"));
     for (QLabel* result : {labelteiler, LabelFrequenz, LabelAbstand, LabelTimervorgabe}) {
         result->setText(QStringLiteral("-"));
@@ -261,8 +293,47 @@ void frmTimer::buttGeneriereCode_Click() {
         .preload = chosen.preload,
         .beeper = CheckPiepser->isChecked(),
     };
+    program = makecode(setup);
+    programFileName = toQString(ProgramFileName(timerNumber, quarzMHz, interruptsPerSecond));
+    mnuProgrammSpeichern->setEnabled(true);
     // Qt takes each CR LF of the program as one line break.
-    replaceListing(code, toQString(makecode(setup)));
+    replaceListing(code, toQString(program));
+}
+
+void frmTimer::code_ContextMenu(const QPoint& position) {
+    // Qt's own entries (undo, cut, copy, paste, select all), then the save.
+    const std::unique_ptr<QMenu> menu(code->createStandardContextMenu());
+    menu->setObjectName(QStringLiteral("codeMenu"));
+    menu->addSeparator();
+    menu->addAction(mnuProgrammSpeichern);
+    // The position comes in the coordinates of the field's viewport.
+    menu->exec(code->viewport()->mapToGlobal(position));
+}
+
+void frmTimer::mnuProgrammSpeichern_Click() {
+    if (program.empty()) {
+        return;
+    }
+    const QString path =
+        askSaveFileName(this, SaveFileQuestion{
+                                  .title = QStringLiteral("Programm speichern unter"),
+                                  .filter = QStringLiteral("BASCOM-AVR-Programme (*.bas)"),
+                                  .defaultSuffix = QStringLiteral("bas"),
+                                  .suggestion = QDir(lastSaveFolder()).filePath(programFileName),
+                              });
+    if (path.isEmpty()) {
+        return;  // cancelled
+    }
+    // The program as generated, CR LF and all, in the code page that the
+    // BASCOM-AVR IDE reads; every character of the template has a code there.
+    const std::string bytes = ToWindows1252(program);
+    if (const auto failure = saveAtomically(
+            path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+        showMessage(this, SaveFailedMessage(toStdString(QDir::toNativeSeparators(path)),
+                                            failure->problem, toStdString(failure->detail)));
+        return;
+    }
+    lastSaveFolder() = QFileInfo(path).absolutePath();
 }
 
 }  // namespace brisko::ui

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include <QString>
 #include <QWidget>
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -11,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPoint;
 class QPushButton;
 class QRadioButton;
 
@@ -33,6 +37,8 @@ class frmTimer : public QWidget {
     void Form_Load();
     void Timerwahl_Click(int index);
     void buttGeneriereCode_Click();
+    void code_ContextMenu(const QPoint& position);
+    void mnuProgrammSpeichern_Click();
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -59,10 +65,17 @@ class frmTimer : public QWidget {
     QCheckBox* CheckPiepser = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Image1 = nullptr;
+    // In the context menu of `code`, and Ctrl+S in the whole window; enabled
+    // once there is a program to save.
+    QAction* mnuProgrammSpeichern = nullptr;
 
     // The index of the selected Timerwahl option: 0 for Timer0, 1 for Timer1.
     std::uint8_t timerNumber = 0;
     bool loaded = false;
+    // The last program generated, as makecode wrote it, and the file name
+    // offered for it. What the user typed into `code` is not saved.
+    std::string program;
+    QString programFileName;
 };
 
 }  // namespace brisko::ui

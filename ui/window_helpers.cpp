@@ -5,6 +5,8 @@
 #include <utility>
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -32,6 +34,11 @@ namespace {
 
 MessageBoxHook& messageBoxHook() {
     static MessageBoxHook hook;
+    return hook;
+}
+
+SaveFileDialogHook& saveFileDialogHook() {
+    static SaveFileDialogHook hook;
     return hook;
 }
 
@@ -264,6 +271,28 @@ void showMessage(QWidget* parent, const std::string& text) {
     } else {
         box.exec();
     }
+}
+
+void setSaveFileDialogHook(SaveFileDialogHook hook) {
+    saveFileDialogHook() = std::move(hook);
+}
+
+QString askSaveFileName(QWidget* parent, const SaveFileQuestion& question) {
+    if (const SaveFileDialogHook& hook = saveFileDialogHook()) {
+        return hook(parent, question);
+    }
+    QFileDialog dialog(parent, question.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(question.filter);
+    dialog.setDefaultSuffix(question.defaultSuffix);
+    const QFileInfo suggestion(question.suggestion);
+    dialog.setDirectory(suggestion.absolutePath());
+    dialog.selectFile(suggestion.fileName());
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.selectedFiles().value(0);
 }
 
 void runUserAction(QWidget* window, const std::function<void()>& action) {

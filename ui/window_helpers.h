@@ -125,6 +125,25 @@ using MessageBoxHook = std::function<void(QMessageBox&)>;
 void setMessageBoxHook(MessageBoxHook hook);  // an empty hook restores the default
 void showMessage(QWidget* parent, const std::string& text);
 
+// What the program asks when it saves a file: the dialog's title, the filter
+// of file types, the suffix that a name typed without one gets, and the
+// folder and name that the dialog starts with.
+struct SaveFileQuestion {
+    QString title;
+    QString filter;
+    QString defaultSuffix;
+    QString suggestion;
+};
+
+// Every question for the name to save a file under passes through here:
+// `askSaveFileName` hands it to the hook, which answers with the path chosen,
+// or an empty text when the user cancelled. The default hook asks with the
+// system's file dialog, modal, which asks before it names an existing file;
+// tests put in one that answers by itself.
+using SaveFileDialogHook = std::function<QString(QWidget* parent, const SaveFileQuestion&)>;
+void setSaveFileDialogHook(SaveFileDialogHook hook);  // an empty hook restores the default
+QString askSaveFileName(QWidget* parent, const SaveFileQuestion& question);
+
 // Runs one user action: a window's load, an option click, a button press. A
 // CalcError ends the action where it arose; the user is told its kind in a
 // message box, and what the action changed before stays as it is.
