@@ -55,10 +55,16 @@ void replaceListing(QPlainTextEdit* listing, const QString& program) {
 }
 
 // The folder of the last save in this run of the program, for every timer
-// window; the home folder before the first.
+// window. Before the first save, and once that folder is gone, the dialog
+// starts in the home folder.
 QString& lastSaveFolder() {
-    static QString folder = QDir::homePath();
+    static QString folder;
     return folder;
+}
+
+QString saveFolder() {
+    const QString& last = lastSaveFolder();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
 }
 
 QRadioButton* addOption(QWidget* parent, QAnyStringView name, const QString& text) {
@@ -319,7 +325,7 @@ void frmTimer::mnuProgrammSpeichern_Click() {
                                   .title = QStringLiteral("Programm speichern unter"),
                                   .filter = QStringLiteral("BASCOM-AVR-Programme (*.bas)"),
                                   .defaultSuffix = QStringLiteral("bas"),
-                                  .suggestion = QDir(lastSaveFolder()).filePath(programFileName),
+                                  .suggestion = QDir(saveFolder()).filePath(programFileName),
                               });
     if (path.isEmpty()) {
         return;  // cancelled
