@@ -1,27 +1,40 @@
 // The timer window, driven as a user drives it: choose or type, click, read
 // the labels, the program field and the message boxes.
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 
 #include "calc_error.h"
 #include "frmTimer.h"
@@ -29,6 +42,16 @@
 #include "timer_program.h"
 #include "timer_search.h"
 #include "window_test_support.h"
+#include "windows1252.h"
+
+// After Qt, whose headers tell the systems apart.
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#endif
 
 using namespace brisko;
 using namespace brisko::ui;
@@ -73,6 +96,15 @@ class TimerWindow : public ShownWindow<frmTimer> {
         QTest::mouseClick(control<QPushButton>(QStringLiteral("buttGeneriereCode")),
                           Qt::LeftButton);
     }
+    // "Programm speichern unter …", as chosen from the program field's menu.
+    QAction* saveEntry() const {
+        auto* entry = window->findChild<QAction*>(QStringLiteral("mnuProgrammSpeichern"));
+        if (entry == nullptr) {
+            qFatal("no save entry");
+        }
+        return entry;
+    }
+    void save() const { saveEntry()->trigger(); }
 
     // Prescaler, frequency, interval and preload, as shown.
     QStringList results() const {
@@ -97,6 +129,131 @@ QString shownProgram(const TimerSetup& setup) {
     return QString::fromStdString(makecode(setup))
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
+
+// The Windows-1252 file that a save of `setup`'s program writes.
+QByteArray savedProgram(const TimerSetup& setup) {
+    return QByteArray::fromStdString(ToWindows1252(makecode(setup)));
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// What lies in `folder`, hidden files included.
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The rows of a text whose every row ends with CR LF; a CR or LF on its own
+// fails the test that asks.
+QList<QByteArray> crlfRows(const QByteArray& text) {
+    QList<QByteArray> rows;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf("\r\n", start);
+        if (end < 0) {
+            rows.append("<no CR LF at the end>");
+            break;
+        }
+        const QByteArray row = text.mid(start, end - start);
+        rows.append(row.contains('\r') || row.contains('\n') ? "<lone CR or LF>" : row);
+        start = end + 2;
+    }
+    return rows;
+}
+
+// The program field's context menu as a right click opens it: its entries,
+// and the save entry's state. The menu is closed again.
+struct CodeMenu {
+    bool opened = false;
+    QStringList entries;
+    bool saveEnabled = false;
+    QKeySequence saveShortcut;
+};
+
+CodeMenu openCodeMenu(QPlainTextEdit* code) {
+    auto look = std::make_shared<CodeMenu>();
+    // Runs inside the menu's own event loop, once it is open.
+    QTimer::singleShot(0, [look] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        look->opened = true;
+        for (QAction* entry : menu->actions()) {
+            if (entry->isSeparator()) {
+                continue;
+            }
+            look->entries.append(entry->text());
+            if (entry->objectName() == u"mnuProgrammSpeichern") {
+                look->saveEnabled = entry->isEnabled();
+                look->saveShortcut = entry->shortcut();
+            }
+        }
+        menu->close();
+    });
+    QWidget* viewport = code->viewport();
+    const QPoint at = viewport->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &rightClick);
+    QCoreApplication::processEvents();
+    return *look;
+}
+
+#ifdef Q_OS_LINUX
+// A small tmpfs over `folder` while it exists, for a full or write-protected
+// file system. Mounting needs root or the right to mount; the test that
+// needs it skips without.
+class TmpfsMount {
+  public:
+    explicit TmpfsMount(const QString& folder) : folder_(QFile::encodeName(folder)) {
+        mounted_ = ::mount("brisko-test", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
+        if (!mounted_) {
+            error_ = QString::fromLocal8Bit(std::strerror(errno));
+        }
+    }
+    ~TmpfsMount() {
+        if (mounted_) {
+            // Detached, so that it goes even while something holds it.
+            ::umount2(folder_.constData(), MNT_DETACH);
+        }
+    }
+    TmpfsMount(const TmpfsMount&) = delete;
+    TmpfsMount& operator=(const TmpfsMount&) = delete;
+
+    bool mounted() const { return mounted_; }
+    QString error() const { return error_; }
+    bool makeReadOnly() {
+        return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+  private:
+    QByteArray folder_;
+    bool mounted_ = false;
+    QString error_;
+};
+
+// Writes into the file `path` until its file system has no byte left.
+bool fillUp(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return false;
+    }
+    const QByteArray page(4096, 'x');
+    while (file.write(page) == page.size()) {
+    }
+    while (file.write("x", 1) == 1) {
+    }
+    return QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable() == 0;
+}
+#endif
 
 }  // namespace
 
@@ -769,6 +926,344 @@ class TestFrmTimer : public QObject {
         const QPixmap picture = image->pixmap();
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.deviceIndependentSize().toSize(), image->size());
+    }
+
+    // The save entry ends the program field's context menu, after Qt's own
+    // entries; it is enabled from the first program on, and a press without
+    // a result leaves it as it was. No menu bar: the layout stays.
+    void saveEntryInTheContextMenu() {
+        MessageRecorder recorder;
+        TimerWindow window;
+        const CodeMenu empty = openCodeMenu(window.code());
+        QVERIFY(empty.opened);
+        QVERIFY(empty.entries.size() > 1);
+        QCOMPARE(empty.entries.last(), QStringLiteral("Programm speichern unter …"));
+        QCOMPARE(empty.saveShortcut, QKeySequence(Qt::CTRL | Qt::Key_S));
+        QVERIFY(!empty.saveEnabled);
+
+        window.press();  // 1 per second is too slow for Timer0: no program
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(!openCodeMenu(window.code()).saveEnabled);
+
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        const CodeMenu withProgram = openCodeMenu(window.code());
+        QCOMPARE(withProgram.entries, empty.entries);
+        QVERIFY(withProgram.saveEnabled);
+
+        window.setCount(QStringLiteral("1"));
+        window.press();  // no program again; the last one stays to be saved
+        QCOMPARE(recorder.messages.size(), 2);
+        QVERIFY(openCodeMenu(window.code()).saveEnabled);
+
+        QVERIFY(window.window->findChildren<QMenuBar*>().isEmpty());
+        QCOMPARE(window.window->size(), QSize(691, 387));
+    }
+
+    // Ctrl+S saves from wherever the focus is, once there is a program, and
+    // types nothing into the field that has the focus.
+    void ctrlSSaves_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("program field") << "code";
+        QTest::newRow("interrupt count") << "txtIntAnzahl";
+        QTest::newRow("crystal") << "ComboQuarz";
+        QTest::newRow("button") << "buttGeneriereCode";
+    }
+
+    void ctrlSSaves() {
+        QFETCH(QString, focus);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("x.bas"));
+        MessageRecorder recorder;
+        SaveDialogAnswerer answerer(path);
+        TimerWindow window;
+        window.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.window));
+        const auto ctrlS = [&] {
+            window.control<QWidget>(focus)->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        };
+
+        ctrlS();
+        QCOMPARE(answerer.questions.size(), 0);  // nothing to save yet
+
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        ctrlS();
+        QCOMPARE(answerer.questions.size(), 1);
+        QCOMPARE(recorder.texts(), QStringList{});
+        QCOMPARE(readBytes(path), savedProgram({0, 64, 16000000, 6, false}));
+        QCOMPARE(window.count()->text(), QStringLiteral("1000"));
+        QCOMPARE(window.crystal()->currentText(), QStringLiteral("16"));
+        QCOMPARE(window.code()->toPlainText(), shownProgram({0, 64, 16000000, 6, false}));
+    }
+
+    // The dialog offers a name made of the setting of the program, not of
+    // what the fields show later; a cancelled dialog saves nothing.
+    void suggestsANameFromTheSetting_data() {
+        QTest::addColumn<QString>("crystal");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("16 MHz, 1000/s, Timer0") << "16"
+                                                << "1000" << 0 << "timer0_16MHz_1000Hz.bas";
+        QTest::newRow("16 MHz, 1/s, Timer1") << "16"
+                                             << "1" << 1 << "timer1_16MHz_1Hz.bas";
+        QTest::newRow("decimal comma in the crystal")
+            << "3,6864"
+            << "1000" << 0 << "timer0_3.6864MHz_1000Hz.bas";
+        QTest::newRow("typed 2.5") << "14,746"
+                                   << "2.5" << 1 << "timer1_14.746MHz_2.5Hz.bas";
+        QTest::newRow("typed 1.000 is 1") << "16"
+                                          << "1.000" << 1 << "timer1_16MHz_1Hz.bas";
+    }
+
+    void suggestsANameFromTheSetting() {
+        QFETCH(QString, crystal);
+        QFETCH(QString, count);
+        QFETCH(int, timer);
+        QFETCH(QString, name);
+        MessageRecorder recorder;
+        SaveDialogAnswerer answerer;  // cancels
+        TimerWindow window;
+        window.setCrystal(crystal);
+        window.setCount(count);
+        window.chooseTimer(timer);
+        window.press();
+        window.setCount(QStringLiteral("5"));
+        window.chooseTimer(1 - timer);
+        window.save();
+
+        QCOMPARE(recorder.texts(), QStringList{});
+        QCOMPARE(answerer.questions.size(), 1);
+        const SaveFileQuestion& question = answerer.questions.front();
+        QCOMPARE(question.title, QStringLiteral("Programm speichern unter"));
+        QCOMPARE(question.filter, QStringLiteral("BASCOM-AVR-Programme (*.bas)"));
+        QCOMPARE(question.defaultSuffix, QStringLiteral("bas"));
+        const QFileInfo suggestion(question.suggestion);
+        QCOMPARE(suggestion.fileName(), name);
+        QVERIFY2(suggestion.isAbsolute() && QFileInfo(suggestion.absolutePath()).isDir(),
+                 qPrintable(question.suggestion));
+    }
+
+    // The folder of the last save comes back in the next question, also in
+    // a new window; a failed save does not change it.
+    void suggestsTheFolderOfTheLastSave() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        MessageRecorder recorder;
+        SaveDialogAnswerer answerer(folder.filePath(QStringLiteral("erstes.bas")));
+        {
+            TimerWindow first;
+            first.setCount(QStringLiteral("1000"));
+            first.press();
+            first.save();
+        }
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("erstes.bas"))));
+
+        TimerWindow second;
+        second.chooseTimer(1);
+        second.press();
+        answerer.answer = folder.filePath(QStringLiteral("fehlt/x.bas"));
+        second.save();
+        QCOMPARE(recorder.messages.size(), 1);
+        answerer.answer.clear();
+        second.save();
+        QCOMPARE(answerer.questions.size(), 3);
+        for (qsizetype i : {1, 2}) {
+            QCOMPARE(QFileInfo(answerer.questions[i].suggestion).absoluteFilePath(),
+                     QDir(folder.path()).filePath(QStringLiteral("timer1_16MHz_1Hz.bas")));
+        }
+    }
+
+    // The file holds the program exactly as generated, row by row, in
+    // Windows-1252 with CR LF and without a byte order mark, also when the
+    // user has typed into the field since.
+    void savedFileIsTheProgramInWindows1252_data() {
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<bool>("beeper");
+        QTest::addColumn<bool>("typedInto");
+        QTest::addColumn<TimerSetup>("setup");
+        QTest::newRow("Timer0") << 0 << false << false << TimerSetup{0, 64, 16000000, 6, false};
+        QTest::newRow("Timer0, beeper")
+            << 0 << true << false << TimerSetup{0, 64, 16000000, 6, true};
+        QTest::newRow("Timer1") << 1 << false << false << TimerSetup{1, 1, 16000000, 49536, false};
+        QTest::newRow("Timer1, beeper")
+            << 1 << true << false << TimerSetup{1, 1, 16000000, 49536, true};
+        QTest::newRow("typed into the field")
+            << 1 << true << true << TimerSetup{1, 1, 16000000, 49536, true};
+    }
+
+    void savedFileIsTheProgramInWindows1252() {
+        QFETCH(int, timer);
+        QFETCH(bool, beeper);
+        QFETCH(bool, typedInto);
+        QFETCH(TimerSetup, setup);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("timer.bas"));
+        QVERIFY(writeBytes(path, "alter Inhalt\r\n"));  // an existing file is replaced
+        MessageRecorder recorder;
+        SaveDialogAnswerer answerer(path);
+        TimerWindow window;
+        window.setCount(QStringLiteral("1000"));
+        window.chooseTimer(timer);
+        window.setBeeper(beeper);
+        window.press();
+        if (typedInto) {
+            window.code()->moveCursor(QTextCursor::End);
+            QTest::keyClicks(window.code(), QStringLiteral("Zusatz"));
+        }
+        window.save();
+        QCOMPARE(recorder.texts(), QStringList{});
+        QCOMPARE(entries(folder.path()), QStringList{"timer.bas"});
+
+        const QByteArray saved = readBytes(path);
+        QVERIFY(!saved.startsWith("\xEF\xBB\xBF"));
+        const QList<QByteArray> rows = crlfRows(saved);
+        const QList<QByteArray> generated = crlfRows(QByteArray::fromStdString(makecode(setup)));
+        QCOMPARE(rows.size(), beeper ? 81 : 74);
+        QCOMPARE(rows.size(), generated.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QVERIFY2(
+                rows[i] == QByteArray::fromStdString(ToWindows1252(generated[i].toStdString())),
+                qPrintable(QStringLiteral("row %1: %2").arg(i + 1).arg(rows[i].toHex(' '))));
+        }
+        QCOMPARE(saved, savedProgram(setup));
+        QVERIFY(saved.contains("' Timer Beispiel f\xFCr das universelle Controllerboard\r\n"));
+    }
+
+    // A save that fails says so in the program's message box, naming the
+    // file and the reason, leaves no file behind and an existing file as it
+    // was; the window goes on working. Each failure is made for real, also
+    // for root, who may write where permissions forbid it.
+    void failedSaveIsReported_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("a folder on the way is a file") << "through a file";
+        QTest::newRow("the name is a folder") << "folder";
+        QTest::newRow("the folder is missing") << "missing folder";
+        QTest::newRow("the name is a pipe") << "pipe";
+        QTest::newRow("no permission") << "no permission";
+        QTest::newRow("write-protected file system") << "read-only";
+        QTest::newRow("full file system") << "full";
+    }
+
+    void failedSaveIsReported() {
+        QFETCH(QString, situation);
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        const QString folder = temporary.path();
+        const QByteArray old = "alter Inhalt\r\n";
+        QString target;
+        QString existing;  // a file that must stay as it was
+        SaveProblem problem = SaveProblem::Other;
+        QString detail;
+#ifdef Q_OS_LINUX
+        std::unique_ptr<TmpfsMount> tmpfs;
+        const auto mountTmpfs = [&] {
+            tmpfs = std::make_unique<TmpfsMount>(folder);
+            return tmpfs->mounted();
+        };
+#endif
+        if (situation == u"through a file") {
+            existing = folder + QStringLiteral("/somefile");
+            target = existing + QStringLiteral("/x.bas");
+            problem = SaveProblem::NotAFolder;
+            detail = existing;
+        } else if (situation == u"folder") {
+            QVERIFY(QDir(folder).mkdir(QStringLiteral("ordner.bas")));
+            target = folder + QStringLiteral("/ordner.bas");
+            problem = SaveProblem::IsFolder;
+        } else if (situation == u"missing folder") {
+            target = folder + QStringLiteral("/fehlt/x.bas");
+            problem = SaveProblem::MissingFolder;
+            detail = folder + QStringLiteral("/fehlt");
+        } else if (situation == u"pipe") {
+#ifdef Q_OS_UNIX
+            target = folder + QStringLiteral("/pipe.bas");
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+            problem = SaveProblem::NotAFile;
+#else
+            QSKIP("pipes with a name are a POSIX thing");
+#endif
+        } else if (situation == u"no permission") {
+#ifdef Q_OS_UNIX
+            if (::geteuid() == 0) {
+                QSKIP("root writes where permissions forbid it: no refusal to provoke");
+            }
+            const QString locked = folder + QStringLiteral("/gesperrt");
+            QVERIFY(QDir(folder).mkdir(QStringLiteral("gesperrt")));
+            existing = locked + QStringLiteral("/x.bas");
+            target = existing;
+            QVERIFY(writeBytes(existing, old));
+            QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+            problem = SaveProblem::NoPermission;
+#else
+            QSKIP("permissions are tested on POSIX systems");
+#endif
+        } else if (situation == u"read-only" || situation == u"full") {
+#ifdef Q_OS_LINUX
+            if (!mountTmpfs()) {
+                QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here (%1); the %2 "
+                                                "file system is not tested")
+                                     .arg(tmpfs->error(), situation)));
+            }
+            existing = folder + QStringLiteral("/x.bas");
+            target = existing;
+            QVERIFY(writeBytes(existing, old));
+            if (situation == u"read-only") {
+                QVERIFY2(tmpfs->makeReadOnly(), "cannot make the tmpfs read-only");
+                problem = SaveProblem::ReadOnly;
+            } else {
+                QVERIFY(fillUp(folder + QStringLiteral("/filler")));
+                problem = SaveProblem::DiskFull;
+            }
+#else
+            QSKIP("a small file system of its own is mounted on Linux only");
+#endif
+        }
+        if (!existing.isEmpty() && !QFileInfo::exists(existing)) {
+            QVERIFY(writeBytes(existing, old));
+        }
+        const QStringList before = entries(folder);
+
+        MessageRecorder recorder;
+        SaveDialogAnswerer answerer(target);
+        TimerWindow window;
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        window.save();
+
+        QCOMPARE(recorder.messages.size(), 1);
+        const ShownMessage& message = recorder.messages.front();
+        QCOMPARE(message.text, shownText(SaveFailedMessage(
+                                   QDir::toNativeSeparators(target).toStdString(), problem,
+                                   QDir::toNativeSeparators(detail).toStdString())));
+        QCOMPARE(message.title, QStringLiteral("Brisko"));
+        QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(message.icon, QMessageBox::NoIcon);
+        QVERIFY(message.modal);
+        QCOMPARE(entries(folder), before);
+        if (!existing.isEmpty()) {
+            QCOMPARE(readBytes(existing), old);
+        }
+#ifdef Q_OS_UNIX
+        if (situation == u"no permission") {
+            QFile::setPermissions(folder + QStringLiteral("/gesperrt"),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+#endif
+
+        // The window goes on: a press, and a save to a folder that takes it.
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        answerer.answer = elsewhere.filePath(QStringLiteral("x.bas"));
+        window.chooseTimer(1);
+        window.press();
+        window.save();
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(readBytes(answerer.answer), savedProgram({1, 1, 16000000, 49536, false}));
     }
 };
 

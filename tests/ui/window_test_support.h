@@ -65,6 +65,25 @@ class MessageRecorder {
     QList<ShownMessage> messages;
 };
 
+// While it exists, the questions for a name to save a file under are
+// recorded instead of shown, and answered with `answer`: a path, or an empty
+// text as from a user who cancels.
+class SaveDialogAnswerer {
+  public:
+    explicit SaveDialogAnswerer(QString path = {}) : answer(std::move(path)) {
+        setSaveFileDialogHook([this](QWidget*, const SaveFileQuestion& question) {
+            questions.append(question);
+            return answer;
+        });
+    }
+    ~SaveDialogAnswerer() { setSaveFileDialogHook({}); }
+    SaveDialogAnswerer(const SaveDialogAnswerer&) = delete;
+    SaveDialogAnswerer& operator=(const SaveDialogAnswerer&) = delete;
+
+    QString answer;
+    QList<SaveFileQuestion> questions;
+};
+
 // A text of the core as a message box shows it: a carriage return is a line break.
 inline QString shownText(const std::string& text) {
     return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
