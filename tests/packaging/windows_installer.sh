@@ -2,6 +2,7 @@
 # Installs Brisko's Windows installer the way a user or an administrator's
 # script would, in a fresh Wine prefix of its own, and removes it again:
 #
+# 0. the installer's version data: product, publisher, version, German text;
 # 1. silent install (/S) into the default folder: the files, the Start-menu
 #    link for all users, the uninstall entry in the 64-bit registry;
 #    brisko-cli.exe answers, Brisko.exe's start window maps and closes;
@@ -30,14 +31,35 @@ need wine wine
 need wineserver wine
 need Xvfb xvfb
 need xwininfo x11-utils
+need strings binutils
+need iconv libc-bin
 [ -f "$setup" ] || { echo "FEHLER: kein Installationsprogramm $setup" >&2; exit 1; }
+
+# --- 0. the installer's own version data ------------------------------------------
+# The version strings are UTF-16; "strings -el" shows each key with its value
+# on the next line, as long as both are ASCII.
+version_data=$(strings -a -el "$setup")
+version_value() { { grep -A1 -x "$1" <<< "$version_data" || true; } | sed -n 2p; }
+for pair in "ProductName=Brisko" "CompanyName=$publisher" "ProductVersion=$version" \
+    "FileVersion=$version" "OriginalFilename=$(basename "$setup")"; do
+    value=$(version_value "${pair%%=*}")
+    [ "$value" = "${pair#*=}" ] || problem "Versionsdaten: ${pair%%=*} \"$value\", erwartet ${pair#*=}"
+done
+# The description with its umlaut, read as UTF-16 (iconv complains about the
+# rest of the file, which is no text).
+{ iconv -f UTF-16LE -t UTF-8 -c "$setup" 2> /dev/null || true; } |
+    grep -aqF 'Installationsprogramm für Brisko' ||
+    problem "Versionsdaten: keine Beschreibung \"Installationsprogramm für Brisko\""
 
 work=$(mktemp -d)
 xvfb=
 cleanup() {
-    # Every Wine process of the prefix, then the X server, then the files.
-    wineserver -k 2> /dev/null || true
-    timeout 30 wineserver -w 2> /dev/null || true
+    # Every Wine process of the test's prefix, then the X server, then the
+    # files. The prefix is named here, so that no other wineserver is hit.
+    if [ -d "$work/prefix" ]; then
+        WINEPREFIX=$work/prefix wineserver -k 2> /dev/null || true
+        WINEPREFIX=$work/prefix timeout 30 wineserver -w 2> /dev/null || true
+    fi
     if [ -n "$xvfb" ]; then
         kill "$xvfb" 2> /dev/null || true
         wait "$xvfb" 2> /dev/null || true
