@@ -33,6 +33,9 @@ configure_file(${BRISKO_RESOURCES_DIR}/brisko.nsi.in ${brisko_nsi} @ONLY)
 # show the umlauts only where that is the ANSI code page.
 string(ASCII 239 187 191 utf8_bom)
 file(READ ${BRISKO_RESOURCES_DIR}/LIESMICH.txt.in liesmich)
+# file(READ), unlike configure_file, does not make CMake watch the file.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${BRISKO_RESOURCES_DIR}/LIESMICH.txt.in)
 file(CONFIGURE OUTPUT ${staging}/LIESMICH.txt CONTENT "${utf8_bom}${liesmich}"
     @ONLY NEWLINE_STYLE CRLF)
 
@@ -47,11 +50,12 @@ add_custom_command(
     COMMENT "Stripping Brisko.exe and brisko-cli.exe for the packages"
     VERBATIM)
 
+# -WX: a warning of makensis fails the build, as the compilers' do.
 find_program(BRISKO_MAKENSIS makensis)
 if(BRISKO_MAKENSIS)
     add_custom_command(
         OUTPUT ${BRISKO_SETUP_FILE}
-        COMMAND ${BRISKO_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DBRISKO_FILES=${staging} ${brisko_nsi}
+        COMMAND ${BRISKO_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DBRISKO_FILES=${staging} ${brisko_nsi}
         DEPENDS ${brisko_nsi} ${staging}/Brisko.exe ${staging}/brisko-cli.exe ${BRISKO_RC_ICON}
         COMMENT "Building the installer ${BRISKO_SETUP_NAME}"
         VERBATIM)
