@@ -39,8 +39,12 @@ std::string NoTimerSettingMessage(const TimerSearchResult& result) {
         if (result.intervalUs < 0.0) {
             return "Die Anzahl der Interrupts pro Sekunde muss größer als 0 sein!";
         }
-        if (result.crystalHz <= 0) {
-            return "Die Quarzfrequenz muss größer als 0 sein!";
+        // Only a search on a crystal that the timer press refuses gets here.
+        if (result.crystalHz < 0) {
+            return NegativeCrystalMessage();
+        }
+        if (result.crystalHz == 0) {
+            return CrystalRoundsToZeroHzMessage();
         }
         return "So viele Timer-Interrupts pro Sekunde lassen sich mit diesem Quarz nicht "
                "erzeugen!\rDie höchste erreichbare Frequenz beträgt " +
@@ -58,6 +62,11 @@ std::string NoTimerSettingMessage(const TimerSearchResult& result) {
 std::string NegativeCrystalMessage() {
     return "Die Quarzfrequenz darf nicht negativ sein!\rBitte eine Frequenz in MHz eingeben, "
            "zum Beispiel 16 oder 7,3728.";
+}
+
+std::string CrystalRoundsToZeroHzMessage() {
+    return "Die Quarzfrequenz ist so klein, dass sie auf ganze Hertz gerundet 0 Hz ergibt!\r"
+           "Bitte eine Frequenz in MHz eingeben, zum Beispiel 16 oder 7,3728.";
 }
 
 std::string ShortCircuitMessage() {

@@ -21,8 +21,10 @@ std::string ErrorMessage(CalcErrorKind kind);
 // chosen candidate.
 std::string NoTimerSettingMessage(const TimerSearchResult& result);
 
-// The refusal of a crystal frequency below zero, before any search.
+// The refusals of a crystal frequency that no search can use: one below
+// zero, and one above zero that gives 0 Hz once rounded to whole hertz.
 std::string NegativeCrystalMessage();
+std::string CrystalRoundsToZeroHzMessage();
 
 // The divider's answer to a total resistance of zero.
 std::string ShortCircuitMessage();

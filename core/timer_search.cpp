@@ -32,12 +32,17 @@ std::int32_t CheckedSubtract(std::int32_t a, std::int32_t b) {
 
 }  // namespace
 
+std::int32_t CrystalHz(double crystalMHz) {
+    NearestRounding nearest;
+    return ToInt32(Mul(crystalMHz, 1'000'000.0));
+}
+
 TimerSearchResult FindTimerSetting(double crystalMHz, double interruptsPerSecond,
                                    std::uint8_t timerNumber) {
     NearestRounding nearest;
     TimerSearchResult result;
 
-    result.crystalHz = ToInt32(Mul(crystalMHz, 1'000'000.0));
+    result.crystalHz = CrystalHz(crystalMHz);
     result.intervalUs = Div(1'000'000.0, interruptsPerSecond);
     const double crystalPeriodUs = Div(1'000'000.0, Mul(crystalMHz, 1'000'000.0));
 

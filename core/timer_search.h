@@ -44,6 +44,12 @@ struct TimerSearchResult {
 // The deviation below which a candidate may be chosen, in microseconds.
 inline constexpr std::int16_t kDeviationLimitUs = 30000;
 
+// The crystal frequency in whole Hz, as the search and the generated program
+// take it: MHz × 1 000 000 rounded to the nearest integer, an exact half to
+// the even one, so that everything below 0.0000005 MHz and that value itself
+// give 0 Hz. Raises CalcError(Overflow) from 2147.4836475 MHz on.
+std::int32_t CrystalHz(double crystalMHz);
+
 // Finds prescaler and preload for `interruptsPerSecond` interrupts of timer
 // `timerNumber` (0: 8-bit Timer0, 1: 16-bit Timer1) on a crystal of
 // `crystalMHz`. Raises CalcError: Overflow for a crystal of 2147.48 MHz or

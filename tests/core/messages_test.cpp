@@ -28,8 +28,17 @@ TEST(NoTimerSettingMessage, TellsATooShortIntervalFromATooLongOne) {
               "ohne Teiler).");
     EXPECT_EQ(NoTimerSettingMessage(FindTimerSetting(16, -5, 1)),
               "Die Anzahl der Interrupts pro Sekunde muss größer als 0 sein!");
-    EXPECT_EQ(NoTimerSettingMessage(FindTimerSetting(-16, 5, 1)),
-              "Die Quarzfrequenz muss größer als 0 sein!");
+}
+
+// The press refuses these crystals before it searches; a search made on one
+// all the same is told in the same words, none of them untrue.
+TEST(NoTimerSettingMessage, NamesACrystalThatNoSearchCanUse) {
+    EXPECT_EQ(NoTimerSettingMessage(FindTimerSetting(-16, 5, 1)), NegativeCrystalMessage());
+    EXPECT_EQ(NoTimerSettingMessage(FindTimerSetting(0.0000004, 1, 0)),
+              CrystalRoundsToZeroHzMessage());
+    EXPECT_EQ(CrystalRoundsToZeroHzMessage(),
+              "Die Quarzfrequenz ist so klein, dass sie auf ganze Hertz gerundet 0 Hz ergibt!\r"
+              "Bitte eine Frequenz in MHz eingeben, zum Beispiel 16 oder 7,3728.");
 }
 
 TEST(NoTimerSettingMessage, SaysWhenNoCandidateIsAccurateEnough) {

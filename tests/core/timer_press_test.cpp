@@ -1,0 +1,285 @@
+#include "timer_press.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "messages.h"
+#include "timer_program.h"
+
+namespace brisko {
+
+// Lets failures print the figures as the four labels show them.
+void PrintTo(const TimerFigures& f, std::ostream* os) {
+    *os << "{" << f.teiler << ", " << f.frequenz << ", " << f.abstand << ", " << f.timervorgabe
+        << "}";
+}
+
+namespace {
+
+std::string Kind(std::optional<CalcErrorKind> kind) {
+    return kind ? std::string(KindName(*kind)) : "no error";
+}
+
+const std::string kTooLong =
+    "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
+    "generieren!\rDas maximale Zeitintervall beträgt ";
+
+// A press that ends before anything but the two fields changes: by an error
+// (`message` empty) or by refusing the crystal (`kind` empty).
+struct FailureCase {
+    const char* name;
+    TimerPressInput input;
+    const char* quarzAfter;
+    const char* intAnzahlAfter;
+    std::optional<CalcErrorKind> kind;
+    std::string message;
+};
+
+// Every failure of the press, and the order in which the steps find them: the
+// crystal's text, the count's text, the two refusals of the crystal, the search.
+TEST(RunTimerPress, EndsAtTheFirstFailingStepWithTheFieldsNormalised) {
+    using enum CalcErrorKind;
+    const FailureCase cases[] = {
+        // Reading the crystal.
+        {"crystal no number", {"x", "1000"}, "x", "1000", TypeMismatch, ""},
+        {"crystal empty", {"", "1000"}, "", "1000", TypeMismatch, ""},
+        {"crystal 1.000,5 normalised first",
+         {"1.000,5", "1000"},
+         "1,000,5",
+         "1000",
+         TypeMismatch,
+         ""},
+        {"crystal before count", {"x", "abc"}, "x", "abc", TypeMismatch, ""},
+        // Reading the count.
+        {"count abc", {"16", "abc"}, "16", "abc", TypeMismatch, ""},
+        {"count of blanks is not empty", {"16", "   "}, "16", "   ", TypeMismatch, ""},
+        {"count 1.000,5 normalised first", {"16", "1.000,5"}, "16", "1,000,5", TypeMismatch, ""},
+        {"negative crystal, count abc", {"-16", "abc"}, "-16", "abc", TypeMismatch, ""},
+        {"tiny crystal, count abc", {"0,0000004", "abc"}, "0,0000004", "abc", TypeMismatch, ""},
+        {"crystal too large, count abc", {"3000", "abc"}, "3000", "abc", TypeMismatch, ""},
+        // The refusals, before anything the search could raise.
+        {"negative crystal",
+         {"-16", "1000"},
+         "-16",
+         "1000",
+         std::nullopt,
+         NegativeCrystalMessage()},
+        {"negative typed crystal with point",
+         {"-7.3728", "1000"},
+         "-7,3728",
+         "1000",
+         std::nullopt,
+         NegativeCrystalMessage()},
+        {"negative crystal, empty count",
+         {"-16", ""},
+         "-16",
+         "1",
+         std::nullopt,
+         NegativeCrystalMessage()},
+        {"negative crystal, count 0",
+         {"-16", "0"},
+         "-16",
+         "0",
+         std::nullopt,
+         NegativeCrystalMessage()},
+        {"negative crystal that gives 0 Hz",
+         {"-0,0000001", "1"},
+         "-0,0000001",
+         "1",
+         std::nullopt,
+         NegativeCrystalMessage()},
+        {"crystal of 0,4 Hz",
+         {"0,0000004", "1"},
+         "0,0000004",
+         "1",
+         std::nullopt,
+         CrystalRoundsToZeroHzMessage()},
+        {"crystal of 0,5 Hz rounds to even",
+         {"0.0000005", "1000"},
+         "0,0000005",
+         "1000",
+         std::nullopt,
+         CrystalRoundsToZeroHzMessage()},
+        {"crystal of 0 Hz, count 0",
+         {"0,0000004", "0"},
+         "0,0000004",
+         "0",
+         std::nullopt,
+         CrystalRoundsToZeroHzMessage()},
+        {"crystal of 0 Hz, a fitting interval",
+         {"0,0000004", "0,000390625"},
+         "0,0000004",
+         "0,000390625",
+         std::nullopt,
+         CrystalRoundsToZeroHzMessage()},
+        // The search.
+        {"count 0", {"16", "0"}, "16", "0", DivisionByZero, ""},
+        {"count 0.0 normalised first", {"16", "0.0"}, "16", "0,0", DivisionByZero, ""},
+        {"crystal 0", {"0", "1000"}, "0", "1000", DivisionByZero, ""},
+        {"crystal -0 is not below zero", {"-0", "1000"}, "-0", "1000", DivisionByZero, ""},
+        {"crystal 3000 MHz", {"3000", "1000"}, "3000", "1000", Overflow, ""},
+        {"crystal too large, count 0", {"3000", "0"}, "3000", "0", Overflow, ""},
+        {"interval beyond a 32-bit tick count", {"16", "0,000007"}, "16", "0,000007", Overflow, ""},
+        {"deviation of 32767,5 us or more",
+         {"0,0078125", "6,103515625", 0},
+         "0,0078125",
+         "6,103515625",
+         Overflow,
+         ""},
+        {"no timer 2", {"16", "1000", 2}, "16", "1000", SubscriptOutOfRange, ""},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TimerPressResult result = RunTimerPress(c.input);
+        EXPECT_EQ(result.quarz, c.quarzAfter);
+        EXPECT_EQ(result.intAnzahl, c.intAnzahlAfter);
+        EXPECT_EQ(Kind(result.error), Kind(c.kind));
+        EXPECT_EQ(result.message.value_or(""), c.message);
+        EXPECT_FALSE(result.figures);
+        EXPECT_FALSE(result.program);
+        EXPECT_FALSE(result.search);
+    }
+}
+
+struct SettingCase {
+    const char* name;
+    TimerPressInput input;
+    const char* quarzAfter;
+    const char* intAnzahlAfter;
+    TimerFigures figures;
+    TimerSetup setup;  // what the program is made from
+    const char* fileName;
+};
+
+TEST(RunTimerPress, ShowsTheChosenSettingAndItsProgram) {
+    const SettingCase cases[] = {
+        {"16 MHz, 1/s, Timer1",
+         {"16", "1", 1},
+         "16",
+         "1",
+         {"256", "1", "1000000", "3036"},
+         {1, 256, 16000000, 3036, false},
+         "timer1_16MHz_1Hz.bas"},
+        {"16 MHz, 1000/s, Timer0",
+         {"16", "1000", 0},
+         "16",
+         "1000",
+         {"64", "1000", "1000", "6"},
+         {0, 64, 16000000, 6, false},
+         "timer0_16MHz_1000Hz.bas"},
+        {"16 MHz, 1000/s, Timer1",
+         {"16", "1000", 1},
+         "16",
+         "1000",
+         {"1", "1000", "1000", "49536"},
+         {1, 1, 16000000, 49536, false},
+         "timer1_16MHz_1000Hz.bas"},
+        {"3,6864 MHz, 1000/s, Timer0",
+         {"3,6864", "1000", 0},
+         "3,6864",
+         "1000",
+         {"64", "993,103", "1006,94444444444", "198"},
+         {0, 64, 3686400, 198, false},
+         "timer0_3.6864MHz_1000Hz.bas"},
+        {"with beeper",
+         {"16", "1", 1, true},
+         "16",
+         "1",
+         {"256", "1", "1000000", "3036"},
+         {1, 256, 16000000, 3036, true},
+         "timer1_16MHz_1Hz.bas"},
+        {"empty count counts as 1",
+         {"16", "", 1},
+         "16",
+         "1",
+         {"256", "1", "1000000", "3036"},
+         {1, 256, 16000000, 3036, false},
+         "timer1_16MHz_1Hz.bas"},
+        {"typed 2.5 is 2,5",
+         {"16", "2.5", 1},
+         "16",
+         "2,5",
+         {"256", "2,5", "400000", "40536"},
+         {1, 256, 16000000, 40536, false},
+         "timer1_16MHz_2.5Hz.bas"},
+        {"typed 1.000 is 1",
+         {"16", "1.000", 1},
+         "16",
+         "1,000",
+         {"256", "1", "1000000", "3036"},
+         {1, 256, 16000000, 3036, false},
+         "timer1_16MHz_1Hz.bas"},
+        {"typed crystal 7.3728 is 7,3728",
+         {"7.3728", "1000", 0},
+         "7,3728",
+         "1000",
+         {"64", "1001,739", "998,263888888889", "141"},
+         {0, 64, 7372800, 141, false},
+         "timer0_7.3728MHz_1000Hz.bas"},
+        {"1 Hz is the smallest crystal taken",
+         {"0,000001", "1", 0},
+         "0,000001",
+         "1",
+         {"1", "1", "1000000", "255"},
+         {0, 1, 1, 255, false},
+         "timer0_1E-06MHz_1Hz.bas"},
+    };
+    for (const SettingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TimerPressResult result = RunTimerPress(c.input);
+        EXPECT_EQ(result.quarz, c.quarzAfter);
+        EXPECT_EQ(result.intAnzahl, c.intAnzahlAfter);
+        EXPECT_EQ(Kind(result.error), Kind(std::nullopt));
+        EXPECT_FALSE(result.message) << *result.message;
+        EXPECT_EQ(result.figures, c.figures);
+        ASSERT_TRUE(result.program);
+        EXPECT_EQ(result.program->text, makecode(c.setup));
+        EXPECT_EQ(result.program->fileName, c.fileName);
+        ASSERT_TRUE(result.search);
+        EXPECT_GE(result.search->chosen, 0);
+    }
+}
+
+struct NoSettingCase {
+    const char* name;
+    TimerPressInput input;
+    std::string message;
+};
+
+// No setting fits: the message says why, and nothing else changes.
+TEST(RunTimerPress, SaysWhyNoSettingFits) {
+    const NoSettingCase cases[] = {
+        {"16 MHz, 1/s, Timer0: too long, with the hint",
+         {"16", "1", 0},
+         kTooLong + "16,384 Millisekunden !  Versuch es mit dem 16 Bit Timer1 !"},
+        {"0,1/s, Timer1: too long, no hint",
+         {"16", "0,1", 1},
+         kTooLong + "4194,304 Millisekunden!"},
+        {"0,01/s, Timer0: too long even for Timer1",
+         {"16", "0,01", 0},
+         kTooLong + "16,384 Millisekunden!"},
+        {"interval shorter than half a clock",
+         {"16", "100000000", 0},
+         NoTimerSettingMessage(FindTimerSetting(16, 100000000, 0))},
+        {"negative count", {"16", "-5", 0}, NoTimerSettingMessage(FindTimerSetting(16, -5, 0))},
+        {"no setting accurate enough",
+         {"0,015625", "0,1518695137138171", 0},
+         NoTimerSettingMessage(FindTimerSetting(0.015625, 0.1518695137138171, 0))},
+    };
+    for (const NoSettingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TimerPressResult result = RunTimerPress(c.input);
+        EXPECT_EQ(Kind(result.error), Kind(std::nullopt));
+        EXPECT_EQ(result.message.value_or("no message"), c.message);
+        EXPECT_FALSE(result.figures);
+        EXPECT_FALSE(result.program);
+        ASSERT_TRUE(result.search);
+        EXPECT_EQ(result.search->chosen, -1);
+    }
+}
+
+}  // namespace
+}  // namespace brisko
