@@ -1,16 +1,14 @@
 #include "frmSpannungsteiler.h"
 
 #include <cstddef>
-#include <cstdint>
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "divider.h"
-#include "messages.h"
-#include "number_text.h"
+#include "calc_error.h"
+#include "divider_press.h"
 #include "window_helpers.h"
 
 namespace brisko::ui {
@@ -120,37 +118,34 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
 }
 
 void frmSpannungsteiler::buttRechne_Click() {
-    // The total is formed while the fields are read, row by row, so that an
-    // error stops the press at the row that caused it. Rows not read yet are
-    // 0 in `widerstaende` and leave the running total as it is.
-    Widerstaende widerstaende{};
-    double rGesamt = 0.0;
-    for (std::size_t row = 0; row < widerstaende.size(); ++row) {
-        QLineEdit* field = txtR[row];
-        if (field->text().isEmpty()) {
-            field->setText(toQString(ToText(std::int16_t{0})));
-        }
-        field->setText(toQString(NormalizeComma(toStdString(field->text()))));
-        widerstaende[row] = ToNumber(toStdString(field->text()));
-        rGesamt = RechneRGesamt(widerstaende);
+    TeilerPressInput input;
+    for (std::size_t row = 0; row < txtR.size(); ++row) {
+        input.r[row] = toStdString(txtR[row]->text());
     }
-    LabelRGesamt->setText(toQString(ToText(rGesamt)));
+    input.u = toStdString(txtUEingang->text());
+    const TeilerPressResult press = RunTeilerPress(input);
 
-    if (rGesamt == 0.0) {
-        showMessage(this, ShortCircuitMessage());
-        return;
+    for (std::size_t row = 0; row < press.r.size(); ++row) {
+        txtR[row]->setText(toQString(press.r[row]));
     }
-
-    // The voltage is read like the resistors, so that '4.5' means 4.5 V; an
-    // empty field is no number.
-    txtUEingang->setText(toQString(NormalizeComma(toStdString(txtUEingang->text()))));
-    const double u = ToNumber(toStdString(txtUEingang->text()));
-
-    const double strom = RechneStrom(u, rGesamt);
-    LabelIGesamt->setText(toQString(ToText(RechneIGesamt(strom))));
-    for (std::size_t row = 0; row < LabelUR.size(); ++row) {
-        LabelUR[row]->setText(
-            toQString(ToText(RechneUR(widerstaende, static_cast<int>(row) + 1, rGesamt, strom))));
+    if (press.u) {
+        txtUEingang->setText(toQString(*press.u));
+    }
+    if (press.rGesamt) {
+        LabelRGesamt->setText(toQString(*press.rGesamt));
+    }
+    if (press.iGesamt) {
+        LabelIGesamt->setText(toQString(*press.iGesamt));
+    }
+    for (std::size_t row = 0; row < press.uR.size(); ++row) {
+        LabelUR[row]->setText(toQString(press.uR[row]));
+    }
+    if (press.message) {
+        showMessage(this, *press.message);
+    }
+    if (press.error) {
+        // Reported like every CalcError of a user action.
+        throw CalcError(*press.error);
     }
 }
 

@@ -22,12 +22,11 @@
 #include <QTextDocument>
 
 #include "atomic_save.h"
+#include "calc_error.h"
 #include "conversions.h"
 #include "messages.h"
 #include "number_text.h"
-#include "program_file_name.h"
-#include "timer_program.h"
-#include "timer_search.h"
+#include "timer_press.h"
 #include "window_helpers.h"
 #include "windows1252.h"
 
@@ -259,51 +258,40 @@ void frmTimer::Timerwahl_Click(int index) {
 }
 
 void frmTimer::buttGeneriereCode_Click() {
-    if (txtIntAnzahl->text().isEmpty()) {
-        txtIntAnzahl->setText(toQString(ToText(std::int16_t{1})));
-    }
-    txtIntAnzahl->setText(toQString(NormalizeComma(toStdString(txtIntAnzahl->text()))));
-
-    // A typed crystal frequency gets the same treatment, so that '7.3728'
-    // means 7.3728 MHz and not 73728 MHz.
-    ComboQuarz->setEditText(toQString(NormalizeComma(toStdString(ComboQuarz->currentText()))));
-    const double quarzMHz = ToNumber(toStdString(ComboQuarz->currentText()));
-    if (quarzMHz < 0.0) {
-        showMessage(this, NegativeCrystalMessage());
-        return;
-    }
-    const double interruptsPerSecond = ToNumber(toStdString(txtIntAnzahl->text()));
-
-    const TimerSearchResult result = FindTimerSetting(quarzMHz, interruptsPerSecond, timerNumber);
-    if (result.chosen < 0) {
-        // Too long, too short or not positive, or no setting accurate enough.
-        showMessage(this, NoTimerSettingMessage(result));
-        return;
-    }
-
-    const TimerCandidate& chosen = result.candidates.at(static_cast<std::size_t>(result.chosen));
-    labelteiler->setText(toQString(ToText(chosen.prescaler)));
-    LabelFrequenz->setText(toQString(ToText(result.frequencyHz)));
-    LabelAbstand->setText(toQString(ToText(result.achievedUs)));
-    LabelTimervorgabe->setText(toQString(ToText(chosen.preload)));
-    // Draws the figures now, before the program is made and laid out: the
-    // window draws what waits for drawing, as Qt's next redraw would. The
-    // listing and its scroll bars, slower to draw, follow with that redraw.
-    QEvent drawNow(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(this, &drawNow);
-
-    const TimerSetup setup{
+    const TimerPressResult press = RunTimerPress(TimerPressInput{
+        .quarz = toStdString(ComboQuarz->currentText()),
+        .intAnzahl = toStdString(txtIntAnzahl->text()),
         .timerNumber = timerNumber,
-        .prescaler = chosen.prescaler,
-        .crystalHz = result.crystalHz,
-        .preload = chosen.preload,
         .beeper = CheckPiepser->isChecked(),
-    };
-    program = makecode(setup);
-    programFileName = toQString(ProgramFileName(timerNumber, quarzMHz, interruptsPerSecond));
-    mnuProgrammSpeichern->setEnabled(true);
-    // Qt takes each CR LF of the program as one line break.
-    replaceListing(code, toQString(program));
+    });
+    txtIntAnzahl->setText(toQString(press.intAnzahl));
+    ComboQuarz->setEditText(toQString(press.quarz));
+
+    if (press.figures) {
+        labelteiler->setText(toQString(press.figures->teiler));
+        LabelFrequenz->setText(toQString(press.figures->frequenz));
+        LabelAbstand->setText(toQString(press.figures->abstand));
+        LabelTimervorgabe->setText(toQString(press.figures->timervorgabe));
+        // Draws the figures now, before the program is laid out: the window
+        // draws what waits for drawing, as Qt's next redraw would. The
+        // listing and its scroll bars, slower to draw, follow with that redraw.
+        QEvent drawNow(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(this, &drawNow);
+    }
+    if (press.program) {
+        program = press.program->text;
+        programFileName = toQString(press.program->fileName);
+        mnuProgrammSpeichern->setEnabled(true);
+        // Qt takes each CR LF of the program as one line break.
+        replaceListing(code, toQString(program));
+    }
+    if (press.message) {
+        showMessage(this, *press.message);
+    }
+    if (press.error) {
+        // Reported like every CalcError of a user action.
+        throw CalcError(*press.error);
+    }
 }
 
 void frmTimer::code_ContextMenu(const QPoint& position) {

@@ -489,6 +489,13 @@ class TestFrmTimer : public QObject {
             << "-7.3728"
             << "1000" << 0 << "-7,3728"
             << "1000" << shownText(NegativeCrystalMessage());
+        QTest::newRow("negative crystal, count abc: the count first")
+            << "-16"
+            << "abc" << 0 << "-16"
+            << "abc" << error(CalcErrorKind::TypeMismatch);
+        QTest::newRow("crystal of 0 Hz") << "0.0000004"
+                                         << "1" << 0 << "0,0000004"
+                                         << "1" << shownText(CrystalRoundsToZeroHzMessage());
         QTest::newRow("count abc") << "16"
                                    << "abc" << 0 << "16"
                                    << "abc" << error(CalcErrorKind::TypeMismatch);

@@ -421,7 +421,9 @@ const QStringList kVoltagePicks{
 };
 
 // Crystal and count together, where the timer search has its edges: exact
-// fits, the longest intervals, too slow crystals, deviations at their limit.
+// fits, the longest intervals, too slow crystals, deviations at their limit;
+// and where the press refuses a crystal: at 0 Hz, and not before the count
+// was read.
 const QList<std::pair<QString, QString>> kEdgePairs{
     {"0,015625", "0,1518695137138171"},
     {"0,016", "0,2"},
@@ -436,6 +438,10 @@ const QList<std::pair<QString, QString>> kEdgePairs{
     {"2147,48", "1"},
     {"2147,483647", "1000"},
     {"0,000001", "1"},
+    {"0,0000006", "1"},
+    {"0,0000005", "1000"},
+    {"0,0000004", "0,000390625"},
+    {"-16", "abc"},
 };
 
 // Whole divider setups, R1 to R6 and U, where the computation has its edges:
@@ -781,12 +787,19 @@ PressOutcome pressTimer(TimerView& view) {
     view.crystal = normalized(view.crystal);
     try {
         const double crystalMHz = ToNumber(toStd(view.crystal));
+        const double perSecond = ToNumber(toStd(view.count));
+        // Both texts are read before a crystal is refused.
         if (crystalMHz < 0.0) {
             outcome.messages.append(shownText(NegativeCrystalMessage()));
             outcome.kind = QStringLiteral("timer: negative crystal");
             return outcome;
         }
-        const double perSecond = ToNumber(toStd(view.count));
+        // Below 0,0000005 MHz, and at it (half to even), the crystal is 0 Hz.
+        if (crystalMHz > 0.0 && crystalMHz * 1'000'000.0 <= 0.5) {
+            outcome.messages.append(shownText(CrystalRoundsToZeroHzMessage()));
+            outcome.kind = QStringLiteral("timer: crystal of 0 Hz");
+            return outcome;
+        }
         const TimerSearchResult result =
             FindTimerSetting(crystalMHz, perSecond, static_cast<std::uint8_t>(view.timer));
         if (result.chosen < 0) {
