@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "calc_error.h"
-#include "divider.h"
+#include "divider_press.h"
 #include "messages.h"
 #include "number_text.h"
-#include "timer_program.h"
+#include "timer_press.h"
 #include "timer_search.h"
 #include "windows1252.h"
 
@@ -29,19 +29,13 @@ int UsageError(std::ostream& err, std::string_view problem, std::string_view usa
     return kExitUsageError;
 }
 
-int CalcFailure(std::ostream& err, const CalcError& error) {
-    err << TerminalText(ErrorMessage(error.kind())) << '\n';
+int CalcFailure(std::ostream& err, CalcErrorKind kind) {
+    err << TerminalText(ErrorMessage(kind)) << '\n';
     return kExitNoResult;
 }
 
 bool IsOption(std::string_view word) {
     return word.size() > 2 && word.starts_with("--");
-}
-
-// A number typed with a decimal point reads as if typed with a comma, as in
-// the windows' input fields.
-double ReadNumber(std::string_view text) {
-    return ToNumber(NormalizeComma(text));
 }
 
 // ---------------------------------------------------------------------------
@@ -137,50 +131,41 @@ int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, s
         return UsageError(err, *problem, kTimerUsage);
     }
 
-    TimerSearchResult result;
-    try {
-        const double crystalMHz = ReadNumber(request.numbers[0]);
-        if (crystalMHz < 0.0) {
-            err << TerminalText(NegativeCrystalMessage()) << '\n';
-            return kExitNoResult;
-        }
-        // An empty count is taken as 1, as the timer window fills its empty field.
-        const std::string_view count = request.numbers[1].empty() ? "1" : request.numbers[1];
-        const double interruptsPerSecond = ReadNumber(count);
-        result = FindTimerSetting(crystalMHz, interruptsPerSecond, request.timerNumber);
-    } catch (const CalcError& error) {
-        return CalcFailure(err, error);
+    // The timer window's press, with the two numbers for its two fields.
+    const TimerPressResult press = RunTimerPress(TimerPressInput{
+        .quarz = std::string(request.numbers[0]),
+        .intAnzahl = std::string(request.numbers[1]),
+        .timerNumber = request.timerNumber,
+        .beeper = request.beeper,
+    });
+    if (press.error) {
+        return CalcFailure(err, *press.error);
     }
-
-    if (request.candidates) {
-        PrintCandidates(out, result);
+    if (request.candidates && press.search) {
+        PrintCandidates(out, *press.search);
     }
-    if (result.chosen < 0) {
-        err << TerminalText(NoTimerSettingMessage(result)) << '\n';
+    if (press.message) {
+        err << TerminalText(*press.message) << '\n';
         return kExitNoResult;
     }
-    const TimerCandidate& chosen = result.candidates[static_cast<std::size_t>(result.chosen)];
+    if (!press.figures || !press.program) {
+        return kExitNoResult;  // not reached: a press without a message has a setting
+    }
     if (request.program) {
         // The program as generated, CR LF included. By default in Windows-1252,
         // which the BASCOM-AVR IDE reads: redirected into a .bas file, its
         // German comments show there as written.
-        const std::string program = makecode(TimerSetup{
-            .timerNumber = request.timerNumber,
-            .prescaler = chosen.prescaler,
-            .crystalHz = result.crystalHz,
-            .preload = chosen.preload,
-            .beeper = request.beeper,
-        });
-        out << (request.utf8 ? program : ToWindows1252(program));
+        out << (request.utf8 ? press.program->text : ToWindows1252(press.program->text));
         return kExitResult;
     }
     if (request.candidates) {
         out << '\n';
     }
-    out << "Verwendeter Prescaler (Teiler): " << ToText(chosen.prescaler) << '\n'
-        << "Timervorgabewert: " << ToText(chosen.preload) << '\n'
-        << "Genauest mögliche Frequenz in Hz: " << ToText(result.frequencyHz) << '\n'
-        << "Interrupt erfolgt im Abstand von (in us): " << ToText(result.achievedUs) << '\n';
+    const TimerFigures& figures = *press.figures;
+    out << "Verwendeter Prescaler (Teiler): " << figures.teiler << '\n'
+        << "Timervorgabewert: " << figures.timervorgabe << '\n'
+        << "Genauest mögliche Frequenz in Hz: " << figures.frequenz << '\n'
+        << "Interrupt erfolgt im Abstand von (in us): " << figures.abstand << '\n';
     return kExitResult;
 }
 
@@ -196,43 +181,37 @@ int RunTeilerCommand(std::span<const std::string_view> args, std::ostream& out, 
             numbers.push_back(word);
         }
     }
-    Widerstaende r{};
+    TeilerPressInput input;
     if (numbers.empty()) {
         return UsageError(err, "Die Spannung fehlt.", kTeilerUsage);
     }
-    if (numbers.size() > r.size() + 1) {
+    if (numbers.size() > input.r.size() + 1) {
         return UsageError(err, "Höchstens sechs Widerstände.", kTeilerUsage);
     }
 
-    // The order of the divider window: the resistors are read and summed one
-    // by one, the total is shown, and the voltage is read only when the total
-    // is not zero. Each result is printed as soon as it exists, so a failing
-    // step leaves the lines before it standing.
-    try {
-        double rGesamt = 0.0;
-        for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
-            // A missing or empty resistor is a plain wire.
-            const std::string_view text = numbers[k + 1];
-            r[k] = text.empty() ? 0.0 : ReadNumber(text);
-            rGesamt = RechneRGesamt(r);
-        }
-        out << "R Gesamt=" << ToText(rGesamt) << '\n';
-        if (rGesamt == 0.0) {
-            out << TerminalText(ShortCircuitMessage()) << '\n';
-            return kExitResult;
-        }
-        const double u = ReadNumber(numbers[0]);
-        const double strom = RechneStrom(u, rGesamt);
-        // Each value is computed before its caption is written: a step that
-        // fails must not leave a caption without its value.
-        const std::string iGesamt = ToText(RechneIGesamt(strom));
-        out << "I Gesamt (mA)=" << iGesamt << '\n';
-        for (int row = 1; row <= static_cast<int>(r.size()); ++row) {
-            const std::string voltage = ToText(RechneUR(r, row, rGesamt, strom));
-            out << "Spannung U" << row << ": " << voltage << '\n';
-        }
-    } catch (const CalcError& error) {
-        return CalcFailure(err, error);
+    // The divider window's press. A missing resistor is an empty field, a
+    // plain wire. Each result is printed in the order the window writes it,
+    // so a failing step leaves the lines before it standing.
+    input.u = numbers[0];
+    for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
+        input.r[k] = numbers[k + 1];
+    }
+    const TeilerPressResult press = RunTeilerPress(input);
+    if (press.rGesamt) {
+        out << "R Gesamt=" << *press.rGesamt << '\n';
+    }
+    if (press.message) {
+        out << TerminalText(*press.message) << '\n';
+        return kExitResult;
+    }
+    if (press.iGesamt) {
+        out << "I Gesamt (mA)=" << *press.iGesamt << '\n';
+    }
+    for (std::size_t row = 0; row < press.uR.size(); ++row) {
+        out << "Spannung U" << row + 1 << ": " << press.uR[row] << '\n';
+    }
+    if (press.error) {
+        return CalcFailure(err, *press.error);
     }
     return kExitResult;
 }

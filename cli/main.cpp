@@ -31,8 +31,9 @@ timer
   bei einem Quarz von QUARZ_MHZ MHz und gibt die vier Ergebnisse aus, wie das
   Timer-Fenster sie zeigt. Passt keine Einstellung, steht die Meldung des
   Fensters auf der Standardfehlerausgabe (Exit-Status 1). Ein leeres
-  INTERRUPTS_PRO_SEKUNDE ("") zählt wie im Fenster als 1; eine negative
-  Quarzfrequenz wird abgelehnt (Exit-Status 1).
+  INTERRUPTS_PRO_SEKUNDE ("") zählt wie im Fenster als 1. Sind beide Zahlen
+  gelesen, werden eine negative Quarzfrequenz und eine, die auf ganze Hertz
+  gerundet 0 Hz ergibt (bis 0,0000005 MHz), abgelehnt (Exit-Status 1).
   --timer 0|1    Timer0 (8 Bit, Vorgabe) oder Timer1 (16 Bit); auch --timer=1
   --piepser      das erzeugte Programm schaltet auch den Piepser um
                  (wirkt nur mit --programm)
@@ -93,7 +94,8 @@ teiler
 Exit-Status:
   0  Ergebnis (auch der Kurzschluss; --jsonl am Ende der Eingabe)
   1  Rechenfehler (Meldung mit der Fehlerart), keine passende Timer-Einstellung
-     oder negative Quarzfrequenz; die Meldung steht auf der Standardfehlerausgabe
+     oder abgelehnte Quarzfrequenz; die Meldung steht auf der
+     Standardfehlerausgabe
   2  falscher Aufruf
 )";
 
