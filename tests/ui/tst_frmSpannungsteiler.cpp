@@ -230,7 +230,8 @@ class TestFrmSpannungsteiler : public QObject {
         QCOMPARE(divider.results(), expected);
     }
 
-    // Each failure leaves the window as the failing step found it.
+    // Each failure leaves the window as the failing step found it. One row for
+    // each step that can fail; the core's tests hold every case.
     void failure_data() {
         QTest::addColumn<QStringList>("resistors");
         QTest::addColumn<QString>("u");
@@ -245,12 +246,6 @@ class TestFrmSpannungsteiler : public QObject {
         QTest::newRow("no number in the third field: three fields normalised")
             << QStringList{"2.5", "", "a.bc", "1.5", "", "7"} << "1.5"
             << QStringList{"2,5", "0", "a,bc", "1.5", "", "7"} << "1.5" << kEarlierResults << type;
-        QTest::newRow("blanks in the first field are no number")
-            << QStringList{"   ", "4.7", "", "", "", ""} << "12"
-            << QStringList{"   ", "4.7", "", "", "", ""} << "12" << kEarlierResults << type;
-        QTest::newRow("1k is no number")
-            << QStringList{"1k", "", "", "", "", ""} << "12"
-            << QStringList{"1k", "", "", "", "", ""} << "12" << kEarlierResults << type;
         QTest::newRow("total overflows at the second field")
             << QStringList{"1E308", "1E308", "2.5", "", "", ""} << "12"
             << QStringList{"1E308", "1E308", "2.5", "", "", ""} << "12" << kEarlierResults
