@@ -10,6 +10,7 @@
 #include "brisko_version.h"
 #include "commands.h"
 #include "jsonl.h"
+#include "standard_streams.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ int UsageError(std::string_view problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    brisko::cli::PrepareStandardStreams();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
 
     // --help anywhere before "--" shows the help, also after a subcommand.
