@@ -10,8 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 merge=${2:-}
 bash scripts/install-deps.sh
-CXX=clang++-14 bash scripts/build.sh build-fuzz -DBRISKO_SANITIZE=ON -DBRISKO_FUZZ=ON \
-    -DBRISKO_BUILD_GUI=OFF -DBRISKO_BUILD_TESTS=OFF -DBRISKO_BUILD_BENCH=OFF
+bash scripts/build.sh fuzz
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0

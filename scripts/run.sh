@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh build -DBRISKO_BUILD_TESTS=OFF -DBRISKO_BUILD_BENCH=OFF
+bash scripts/build.sh default -DBRISKO_BUILD_TESTS=OFF -DBRISKO_BUILD_BENCH=OFF
 exec build/ui/brisko

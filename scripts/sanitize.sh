@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh build-asan -DBRISKO_SANITIZE=ON -DBRISKO_WERROR=ON -DBRISKO_BUILD_BENCH=OFF
+bash scripts/build.sh asan -DBRISKO_WERROR=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks inside the system's font and Qt libraries are theirs, not Brisko's.

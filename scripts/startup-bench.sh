@@ -5,24 +5,19 @@
 #
 #   bash scripts/startup-bench.sh [benchmark options]   e.g. --runs 31 --verbose
 #
-# The build folder is build-startup unless BRISKO_BUILD_DIR names another.
+# It builds with the bench preset, in build-bench unless BRISKO_BUILD_DIR
+# names another folder.
 # Close other busy programs first: the figures are wall times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=${BRISKO_BUILD_DIR:-build-startup}
+dir=${BRISKO_BUILD_DIR:-build-bench}
 
 if ! command -v Xvfb >/dev/null; then
   echo "Xvfb fehlt: bash scripts/install-deps.sh installiert es." >&2
   exit 1
 fi
 
-generator=()
-if command -v ninja >/dev/null; then generator=(-G Ninja); fi
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-  cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release
-else
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
+cmake --preset bench -B "$dir" >/dev/null
 cmake --build "$dir" --parallel "$(nproc)" --target brisko startup_minimal startup_text_window startup_bench
 
 bench="$dir/bench/startup/startup_bench"

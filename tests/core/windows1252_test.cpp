@@ -15,8 +15,9 @@
 namespace brisko {
 namespace {
 
-// The UTF-8 form of one code point.
-std::string Utf8(char32_t c) {
+// The UTF-8 form of one code point, for the comparison with iconv where the
+// C library has it (not MinGW's).
+[[maybe_unused]] std::string Utf8(char32_t c) {
     std::string s;
     if (c < 0x80) {
         s += static_cast<char>(c);
