@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian 12 packages that building, running and
 # testing Brisko need, and only those that are not installed yet.
+# With --windows it adds what the Windows build needs: the MinGW-w64 compiler,
+# Wine to run the Windows programs and their tests, and NSIS for the installer.
 set -euo pipefail
 
 packages=(
@@ -13,6 +15,13 @@ packages=(
   dpkg-dev lintian appstream desktop-file-utils man-db binutils-mingw-w64-x86-64
   libx11-dev libxtst-dev libxdamage-dev libfontconfig-dev
 )
+if [ "${1:-}" = --windows ]; then
+  packages+=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
+    wine wine64 fonts-wine nsis
+    googletest xz-utils
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,9 +4,13 @@
 #  2. builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 #     and runs every test there,
 #  3. builds Brisko with its tests and benchmarks (warnings are errors) and
-#     runs every test.
-# The window tests draw on Qt's offscreen platform, so no display is needed.
-# BRISKO_QUICK=1 runs step 3 only.
+#     runs every test,
+#  4. builds the Windows programs, the installer and the zip, and runs their
+#     tests under Wine (scripts/build-windows.sh; the first time it also
+#     builds Qt for Windows, about half an hour).
+# The window tests draw on Qt's offscreen platform, so no display is needed;
+# under Wine they draw on an Xvfb that the Windows test script starts.
+# BRISKO_QUICK=1 runs step 3 only; BRISKO_WINDOWS=0 leaves out step 4.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -16,3 +20,6 @@ if [ "${BRISKO_QUICK:-0}" != 1 ]; then
 fi
 bash scripts/build.sh build-test -DBRISKO_WERROR=ON
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
+if [ "${BRISKO_QUICK:-0}" != 1 ] && [ "${BRISKO_WINDOWS:-1}" != 0 ]; then
+    bash scripts/build-windows.sh
+fi

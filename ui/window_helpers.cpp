@@ -304,14 +304,19 @@ void runUserAction(QWidget* window, const std::function<void()>& action) {
 }
 
 bool installGermanTranslations(QApplication& app) {
+    // The Windows program carries the file in its resources; elsewhere it
+    // lies in Qt's translations folder.
+    const QString folders[] = {QStringLiteral(":/i18n"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_de"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
+    for (const QString& folder : folders) {
+        if (translator->load(QStringLiteral("qtbase_de"), folder)) {
+            QApplication::installTranslator(translator);
+            return true;
+        }
     }
-    QApplication::installTranslator(translator);
-    return true;
+    delete translator;
+    return false;
 }
 
 }  // namespace brisko::ui

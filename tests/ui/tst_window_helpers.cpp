@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 
 #include "calc_error.h"
@@ -164,6 +166,11 @@ class TestWindowHelpers : public QObject {
     void drawOnWindowColourSparesTheFrame() {
         QFETCH(QString, control);
         QFETCH(bool, onWindowColour);
+        // What is compared is how Fusion draws, the style of the Linux
+        // program; the Windows program has the system's style.
+        const QString styleBefore = QApplication::style()->name();
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
         QWidget window;
         window.resize(300, 150);
         auto* frame = new QGroupBox(QStringLiteral("Generierter Programmcode"), &window);

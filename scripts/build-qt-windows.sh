@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Builds a static Qt for 64-bit Windows from Debian's own qtbase source, with
+# MinGW-w64, once per machine. The result goes into a cache folder outside the
+# clone, named after the Qt version and a hash of the build flags, and is
+# reused while it is there. Prints the install prefix as its last line.
+#
+#   bash scripts/build-qt-windows.sh
+#
+# BRISKO_CACHE sets the cache folder (default /var/cache/brisko as root,
+# otherwise $XDG_CACHE_HOME/brisko).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+if [ -z "${BRISKO_CACHE:-}" ]; then
+    if [ "$(id -u)" -eq 0 ]; then BRISKO_CACHE=/var/cache/brisko
+    else BRISKO_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/brisko; fi
+fi
+
+# Same Qt as the Linux build, whose tools (moc, rcc, uic) are the host tools.
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
+
+# Only what Brisko uses. Debian's +dfsg source lacks wintab and
+# iaccessible2: tablet events are off, and screen readers use UI Automation,
+# which the windows platform plugin brings by itself.
+qt_flags=(
+    -DBUILD_SHARED_LIBS=OFF
+    -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
+    -DFEATURE_static_runtime=ON
+    -DINPUT_opengl=no -DFEATURE_vulkan=OFF
+    -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_icu=OFF -DFEATURE_glib=OFF -DFEATURE_zstd=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
+    -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_freetype=ON
+    -DFEATURE_gif=ON -DFEATURE_ico=ON -DFEATURE_jpeg=ON
+    -DFEATURE_accessibility=ON
+    -DFEATURE_testlib=ON -DFEATURE_sql_sqlite=OFF
+)
+flags_hash=$(printf '%s\n' "${qt_flags[@]}" | cat - cmake/mingw-w64-x86_64.cmake |
+             sha256sum | cut -c1-12)
+prefix=$BRISKO_CACHE/qt-$qt_version-mingw-static-$flags_hash
+# The stamp is written last: a build that stopped half-way is done again.
+stamp=$prefix/.brisko-complete
+if [ -f "$stamp" ]; then
+    echo "Qt für Windows liegt schon in $prefix"
+    echo "$prefix"
+    exit 0
+fi
+
+work=$BRISKO_CACHE/qt-$qt_version-source
+mkdir -p "$work"
+
+# apt-get source needs a deb-src entry for the archive the machine already
+# uses; add one beside the existing sources if there is none.
+if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+    sources=/etc/apt/sources.list.d/debian.sources
+    [ -f "$sources" ] || { echo "Keine deb-src-Quelle und keine $sources" >&2; exit 1; }
+    sudo_cmd=()
+    if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+    sed 's/^Types: deb$/Types: deb-src/' "$sources" |
+        "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/brisko-deb-src.sources >/dev/null
+    "${sudo_cmd[@]}" apt-get update -qq
+fi
+
+src=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
+if [ -z "$src" ]; then
+    (cd "$work" && apt-get source qt6-base)
+    src=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
+fi
+
+build=$work/build-$flags_hash
+rm -rf "$build" "$prefix"
+start=$(date +%s)
+cmake -S "$src" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR= \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "${qt_flags[@]}"
+cmake --build "$build" --parallel "$(nproc)"
+cmake --install "$build"
+rm -rf "$build"
+touch "$stamp"
+echo "Qt für Windows gebaut in $(( $(date +%s) - start )) s, $(du -sh "$prefix" | cut -f1) installiert"
+echo "$prefix"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine, in a Wine prefix of the build's own:
+#
+#   bash scripts/wine-run.sh PREFIX PROGRAM.exe [ARGUMENTS...]
+#
+# The Windows build names this script, with its prefix folder, as CMake's
+# cross-compiling emulator: build steps and CTest run Windows programs
+# through it. The first run sets the prefix up (about half a minute).
+#
+# Wine keeps its state inside the prefix: no menu entries, no caches and no
+# settings in the home folder. It passes no QT_* variable on to a Windows
+# program, only WINEQT_* ones, which it hands over as QT_*; so the Qt
+# variables set here are passed on under that name. Offscreen drawing is a
+# Linux Qt platform: under Wine the windows draw on the windows platform, on
+# the X display in DISPLAY.
+set -euo pipefail
+prefix=$(realpath -m "$1")
+shift
+
+export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
+# No menu entries; no offer to install Mono or Gecko, which nothing here uses.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+export XDG_CONFIG_HOME=$prefix/xdg/config XDG_DATA_HOME=$prefix/xdg/data
+export XDG_CACHE_HOME=$prefix/xdg/cache XDG_STATE_HOME=$prefix/xdg/state
+
+if [ ! -f "$prefix/.brisko-ready" ]; then
+    mkdir -p "$prefix"
+    (
+        flock 9
+        if [ ! -f "$prefix/.brisko-ready" ]; then
+            wineboot --init >/dev/null 2>&1
+            # Debian's Wine does not find the fonts of fonts-wine by itself
+            # (Tahoma, MS Sans Serif, ...); a Windows installation has them in
+            # its Fonts folder.
+            cp -n /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon \
+                "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
+            # Wine lists fonts at start; it must not pick them up half-way.
+            wineserver --wait
+            touch "$prefix/.brisko-ready"
+        fi
+    ) 9>"$prefix.lock"
+fi
+
+# Pass the Qt variables on under the name Wine forwards.
+while IFS='=' read -r name _; do
+    case $name in
+        QT_QPA_PLATFORM)
+            [ "${QT_QPA_PLATFORM}" = offscreen ] || export "WINE$name=${!name}" ;;
+        QT_*) export "WINE$name=${!name}" ;;
+    esac
+done < <(env)
+# Qt Test's and qDebug's output goes to the debugger without this.
+export WINEQT_FORCE_STDERR_LOGGING=1
+
+exec wine "$@"
