@@ -41,6 +41,32 @@ if [ ! -f "$prefix/.brisko-ready" ]; then
     ) 9>"$prefix.lock"
 fi
 
+# Wine's background processes (services.exe and the others; with a display,
+# the desktop process explorer.exe) are started by the first program of a
+# Wine session and inherit its standard output. Under CTest or a build step,
+# whatever reads that output would then wait for them until its time-out. So
+# each session starts with a program of no consequence whose output goes
+# nowhere, under a server that stays 30 s after the last program has ended.
+wine_server_running() {
+    local pid
+    for pid in $(pgrep -x wineserver64; pgrep -x wineserver); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix"; then
+            return 0
+        fi
+    done
+    return 1
+}
+# Two programs may start a session at the same time; one server wins.
+if ! wine_server_running; then
+    wineserver -p30 </dev/null >/dev/null 2>&1 || true
+    wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+    if [ -n "${DISPLAY:-}" ]; then
+        wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
+        # The desktop is there for a program started after this one.
+        wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+    fi
+fi
+
 # Pass the Qt variables on under the name Wine forwards.
 while IFS='=' read -r name _; do
     case $name in
