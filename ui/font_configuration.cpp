@@ -1,5 +1,9 @@
 #include "font_configuration.h"
 
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
 #ifdef BRISKO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -47,6 +51,33 @@ bool loadFontConfiguration() {
 
 void loadFontConfigurationOnce() {
     [[maybe_unused]] static const bool loaded = loadFontConfiguration();
+}
+
+namespace {
+
+// Sees the window's paint events before the window does: a window is drawn
+// before its controls.
+class FirstPaintWatch : public QObject {
+  public:
+    explicit FirstPaintWatch(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            loadFontConfigurationOnce();
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void loadFontConfigurationAtFirstPaint(QWidget* window) {
+    new FirstPaintWatch(window);
 }
 
 }  // namespace brisko::ui

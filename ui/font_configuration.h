@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace brisko::ui {
 
 // Hands fontconfig the system's font configuration before Qt first asks it
@@ -12,6 +14,11 @@ namespace brisko::ui {
 // descriptions for fc-conflist; loading the same configuration through the
 // public calls skips that, which saves about a third of the load.
 //
+// Gain (callgrind, start → window mapped): 10.3 M of the 24.1 M instructions
+// of fontconfig's own load were the template folder. Timed alone, fontconfig's
+// FcInit() and a font list took 7.1–7.7 ms, this load and the same list
+// 4.8–5.0 ms.
+//
 // Loads the configuration fontconfig would load, without the template
 // folder, and makes it the current one. Returns false, and leaves the current
 // configuration alone, where it cannot be read or names no cache folder;
@@ -19,10 +26,15 @@ namespace brisko::ui {
 // fontconfig this does nothing.
 bool loadFontConfiguration();
 
-// loadFontConfiguration() the first time it is called, nothing after. The
-// start window calls it when it is first drawn: once it is on screen, before
-// its buttons draw the program's first text. Read any earlier, even on a
-// second thread, it delays the moment the window appears.
+// loadFontConfiguration() the first time it is called, nothing after.
 void loadFontConfigurationOnce();
+
+// Has loadFontConfigurationOnce() run when `window` is first painted: once it
+// is on screen, before its controls draw the program's first text. Read any
+// earlier, even on a second thread, the font configuration delays the moment
+// the window appears: on this 2-CPU machine the start window mapped at
+// 1.05–1.08× the bare window's time this way, at 1.11–1.20× with the load on
+// a thread started with the program.
+void loadFontConfigurationAtFirstPaint(QWidget* window);
 
 }  // namespace brisko::ui

@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "font_configuration.h"
+#include "artwork.h"
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
-#include "window_helpers.h"
+#include "layout.h"
 
 namespace brisko::ui {
 namespace launcher {
@@ -66,18 +66,16 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
         place(addButton(this, "buttSpannungsteiler",
                         QStringLiteral("Spannungsteiler (z.B. für Referenzspannung)")),
               270, 1440, 5085, 495);
+    setFocusOrder({buttAVRTimer, buttSpannungsteiler});
 
     Label1->setFont(designFont(
         {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
          QStringLiteral("Arimo"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
         9.75, QFont::Bold));
 
-    connect(buttAVRTimer, &QPushButton::clicked, this, [] { launcher::showTimerWindow(); });
+    connect(buttAVRTimer, &QPushButton::clicked, this, [this] { buttAVRTimer_Click(); });
     connect(buttSpannungsteiler, &QPushButton::clicked, this,
-            [] { launcher::showDividerWindow(); });
-
-    setTabOrder(buttAVRTimer, buttSpannungsteiler);
-    buttAVRTimer->setFocus();
+            [this] { buttSpannungsteiler_Click(); });
 
     // Only the top-left corner of the photograph shows; it was cut out and
     // decoded when the program was built.
@@ -86,10 +84,15 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     centreOnScreen(this);
 }
 
+void frmMain::buttAVRTimer_Click() {
+    launcher::showTimerWindow();
+}
+
+void frmMain::buttSpannungsteiler_Click() {
+    launcher::showDividerWindow();
+}
+
 void frmMain::paintEvent(QPaintEvent* event) {
-    // The buttons, drawn right after the window, draw the program's first
-    // text; on the first frame, the font configuration is read for them.
-    loadFontConfigurationOnce();
     QWidget::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(0, 0, background);

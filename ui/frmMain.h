@@ -39,6 +39,10 @@ class frmMain : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Event procedures: what the window does when the user acts.
+    void buttAVRTimer_Click();         // shows the timer window
+    void buttSpannungsteiler_Click();  // shows the divider window
+
     QPushButton* buttAVRTimer = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* buttSpannungsteiler = nullptr;

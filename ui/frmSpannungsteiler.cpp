@@ -7,18 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "artwork.h"
 #include "calc_error.h"
 #include "divider_press.h"
-#include "window_helpers.h"
+#include "layout.h"
+#include "user_actions.h"
 
 namespace brisko::ui {
 namespace {
-
-// The eight result labels: the system's colours for the inside of a window,
-// as a text field has them.
-QLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text) {
-    return brisko::ui::addResultLabel(parent, name, text, parent->palette().color(QPalette::Base));
-}
 
 // The name of the control with `index` in a group of like controls: "txtR_2".
 QString indexedName(const char* name, int index) {
@@ -33,11 +29,14 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Spannungsteiler berechnen"));
     setWindowIcon(questionIcon());
     setClientSize(this, 8745, 4395);
+    // The eight result labels: the system's colours for the inside of a
+    // window, as a text field has them.
+    const QColor resultBackground = palette().color(QPalette::Base);
 
     // Controls in tab order, positions and sizes in twips, inside Frame1 but
     // for the frame itself. Where a control is wider or further right than
     // drawn, a caption needs the room in the toolkit's default font; the
-    // comment names the drawn value.
+    // comment names the drawn value. Row k of the resistor chain is R(k + 1).
     Frame1 = place(addFrame(this, "Frame1", QString()), 180, 60, 8535, 4215);
     // Width 1635 drawn.
     Label1 = place(addLabel(Frame1, "Label1", QStringLiteral("Eingangsspannung U:")), 180, 300,
@@ -64,11 +63,12 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
     for (int k = 0; k < kRows; ++k) {
         // Left 3360 drawn.
         LabelUR[static_cast<std::size_t>(k)] =
-            place(addResultLabel(Frame1, indexedName("LabelUR", k), QStringLiteral("0")), 3480,
-                  660 + 360 * k, 735, 255);
+            place(addResultLabel(Frame1, indexedName("LabelUR", k), QStringLiteral("0"),
+                                 resultBackground),
+                  3480, 660 + 360 * k, 735, 255);
     }
-    buttRechne =
-        place(addButton(Frame1, "buttRechne", QStringLiteral("Berechne")), 6900, 3660, 1455, 375);
+    buttRechne = place(addCalculateButton(Frame1, "buttRechne", QStringLiteral("Berechne")), 6900,
+                       3660, 1455, 375);
     Label2 = place(
         addLabel(Frame1, "Label2",
                  QStringLiteral("Berechnet wird ein Spannungsteiler der aus 2 bis 6 Widerständen "
@@ -80,14 +80,19 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
     Label3 = place(addLabel(Frame1, "Label3", QStringLiteral("R Gesamt=")), 4380, 660, 1080, 255);
     // Left 5580 drawn (also LabelIGesamt): right of Label4's caption.
     LabelRGesamt =
-        place(addResultLabel(Frame1, "LabelRGesamt", QStringLiteral("0")), 5925, 660, 915, 255);
+        place(addResultLabel(Frame1, "LabelRGesamt", QStringLiteral("0"), resultBackground), 5925,
+              660, 915, 255);
     // Width 1095 drawn.
     Label4 =
         place(addLabel(Frame1, "Label4", QStringLiteral("I Gesamt (mA)=")), 4380, 960, 1515, 255);
     LabelIGesamt =
-        place(addResultLabel(Frame1, "LabelIGesamt", QStringLiteral("0")), 5925, 960, 915, 255);
+        place(addResultLabel(Frame1, "LabelIGesamt", QStringLiteral("0"), resultBackground), 5925,
+              960, 915, 255);
     Label5 = place(addLabel(Frame1, "Label5", QStringLiteral(":-)")), 4260, 2460, 375, 255);
-    Image1 = place(addLabel(Frame1, "Image1", QString()), 6900, 180, 1500, 3300);
+    Image1 = place(addPicture(Frame1, "Image1", QStringLiteral("Schaltbild des Spannungsteilers")),
+                   6900, 180, 1500, 3300);
+    // Labels, the frame and the picture take no focus.
+    setFocusOrder({txtUEingang, txtR[0], txtR[1], txtR[2], txtR[3], txtR[4], txtR[5], buttRechne});
 
     txtUEingang->setText(QStringLiteral("12"));
     Label1->setBuddy(txtUEingang);
@@ -96,23 +101,11 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
         LabelR[row]->setBuddy(txtR[row]);
     }
     Label2->setWordWrap(true);
-    Image1->setAccessibleName(QStringLiteral("Schaltbild des Spannungsteilers"));
     Image1->setPixmap(decodePicture(QStringLiteral(":/divider.jpg"), Image1->size(),
                                     PictureFit::NaturalSize, devicePixelRatioF()));
 
-    drawOnWindowColour(buttRechne);
     connect(buttRechne, &QPushButton::clicked, this,
             [this] { runUserAction(this, [this] { buttRechne_Click(); }); });
-
-    QWidget* previous = txtUEingang;
-    for (QWidget* next : {static_cast<QWidget*>(txtR[0]), static_cast<QWidget*>(txtR[1]),
-                          static_cast<QWidget*>(txtR[2]), static_cast<QWidget*>(txtR[3]),
-                          static_cast<QWidget*>(txtR[4]), static_cast<QWidget*>(txtR[5]),
-                          static_cast<QWidget*>(buttRechne)}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
-    txtUEingang->setFocus();
 
     centreOnScreen(this);
 }

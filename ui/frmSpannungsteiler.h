@@ -22,7 +22,10 @@ class frmSpannungsteiler : public QWidget {
     explicit frmSpannungsteiler(QWidget* parent = nullptr);
 
   private:
-    void buttRechne_Click();
+    // Event procedure: what the window does when the user acts. The press
+    // runs as a user action (runUserAction): a CalcError ends it where it
+    // arose, and what it changed before stays.
+    void buttRechne_Click();  // the calculate press
 
     static constexpr int kRows = 6;
 

@@ -34,11 +34,15 @@ class frmTimer : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void Form_Load();
-    void Timerwahl_Click(int index);
-    void buttGeneriereCode_Click();
-    void code_ContextMenu(const QPoint& position);
-    void mnuProgrammSpeichern_Click();
+    // Event procedures: what the window does when it loads and when the user
+    // acts. The load, the option click and the calculate press run as user
+    // actions (runUserAction): a CalcError ends one where it arose, and what
+    // it changed before stays.
+    void Form_Load();                               // each time the window is loaded
+    void Timerwahl_Click(int index);                // an option became the selected one
+    void buttGeneriereCode_Click();                 // the calculate press
+    void code_ContextMenu(const QPoint& position);  // the listing's context menu
+    void mnuProgrammSpeichern_Click();              // "Programm speichern unter …" or Ctrl+S
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;

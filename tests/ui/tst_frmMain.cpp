@@ -14,6 +14,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include "font_configuration.h"
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
@@ -81,8 +82,10 @@ class TestFrmMain : public QObject {
     void press(const QString& tool) const { QTest::mouseClick(button(tool), Qt::LeftButton); }
 
   private slots:
+    // The start window as the program's main function opens it.
     void init() {
         start = new frmMain;
+        loadFontConfigurationAtFirstPaint(start);
         start->show();
     }
 
@@ -118,8 +121,8 @@ class TestFrmMain : public QObject {
     }
 
 #ifdef BRISKO_HAVE_FONTCONFIG
-    // The start window reads the font configuration itself for its first
-    // frame, and only then: every later redraw finds it in place.
+    // The font configuration is read for the start window's first frame,
+    // and only then: every later redraw finds it in place.
     void readsTheFontConfigurationOnce() {
         FcConfig* own = FcInitLoadConfigAndFonts();
         QVERIFY(own != nullptr);

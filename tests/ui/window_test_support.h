@@ -21,7 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "window_helpers.h"
+#include "user_actions.h"
 
 namespace brisko::ui::testing {
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+namespace brisko::ui {
+
+// The program as a whole: its title and what it sets up before its first
+// window.
+
+// The program's title: message boxes carry it, the timer window's caption
+// starts with it, and the application is registered under it.
+inline const QString kProgramTitle = QStringLiteral("Brisko");
+
+// Registers the program's title and version with Qt, and the name of its
+// desktop entry, by which the desktop matches the windows to the menu entry
+// and its icon.
+void setUpApplication();
+
+// Installs Qt's own German texts (context menus, standard buttons). Returns
+// false when the translation file could not be loaded.
+bool installGermanTranslations(QApplication& app);
+
+}  // namespace brisko::ui

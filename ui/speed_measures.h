@@ -1,0 +1,44 @@
+#pragma once
+
+class QPlainTextEdit;
+class QString;
+class QWidget;
+
+namespace brisko::ui {
+
+// What the windows do to draw a calculation's results quickly, each with what
+// it saves. The control factories (layout.h) and the calculate presses use
+// them; bench/README.md lists them with the command that shows each gain.
+// The reading of the font configuration before the first text is a measure
+// of its own (font_configuration.h).
+
+// For a control on the plain window colour that changes often, as a calculate
+// button, a text field or a scroll bar: it fills its rectangle with the window
+// colour before it draws itself, so Qt takes it as opaque and redraws it alone,
+// without the frame behind it and that frame's caption. Inside a frame, which
+// the style tints, the rounded corners of a button or a field come out a shade
+// lighter, which the eye does not see. Not for controls over a picture.
+//
+// Gain (callgrind): one key typed into the timer window's interrupt count
+// 2 000 416 → 886 086 instructions; a calculate press that takes the focus
+// from that field 1 582 555 → 1 184 866. On the calculate buttons and the
+// listing's scroll bars, together with the two measures below, one calculation
+// with the window open 4.27 M → 2.53 M instructions, and none of the 57
+// fills that Qt's raster engine handed to its thread pool and waited for.
+void drawOnWindowColour(QWidget* control);
+
+// For a control that shows figures or program rows, which need neither
+// kerning nor ligatures: Qt then maps the characters to glyphs directly
+// instead of running the text shaper, which halves the cost of drawing them.
+// Gain: part of the 4.27 M → 2.53 M above.
+void drawTextUnshaped(QWidget* control);
+
+// Puts a new program into the listing as setPlainText would: no undo step
+// back to the old program, the cursor and the view at the start. Unlike
+// setPlainText it replaces the text in one edit instead of emptying the
+// listing first, so that scroll bars whose range stays the same (a program
+// of as many rows as the last one) are not redrawn.
+// Gain: part of the 4.27 M → 2.53 M above.
+void replaceListing(QPlainTextEdit* listing, const QString& program);
+
+}  // namespace brisko::ui
