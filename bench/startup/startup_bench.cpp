@@ -3,7 +3,7 @@
 //
 //   startup_bench [--brisko PATH] [--minimal PATH] [--text-window PATH]
 //                 [--runs N] [--warmup N] [--presses N] [--settle MS]
-//                 [--xvfb PATH] [--log PATH]
+//                 [--steady MS] [--xvfb PATH] [--log PATH]
 //                 [--keep-session-bus] [--verbose]
 //
 // It starts Xvfb (1280 x 1024, 96 dpi, no window manager), selects
@@ -22,11 +22,17 @@
 //        (without a window manager the client's map request is carried out
 //        at once), the moment the targets refer to, and
 //      - the first XDamage report on that window: its first frame is drawn.
-//    After `settle` milliseconds the window gets a WM_DELETE_WINDOW message,
-//    as from a window's close button; the program must end with status 0,
-//    and wait4() gives its peak resident memory (ru_maxrss) and CPU time.
+//    `steady` milliseconds after the map (750 unless given), the program's
+//    resident memory is read from /proc: VmRSS, and VmHWM, its peak so far.
+//    That is its memory while the window is on screen, before anything that
+//    ending the program allocates. After `settle` milliseconds, or `steady`
+//    if that is longer, the window gets a WM_DELETE_WINDOW message, as from a
+//    window's close button; the program must end with status 0, and wait4()
+//    gives its peak resident memory over its whole life (ru_maxrss) and its
+//    CPU time.
 // 2. Presses in one running brisko, with XTest clicks at the controls'
-//    places (from the twips layouts of ui/frmMain.cpp and ui/frmTimer.cpp):
+//    places. These are read from the program's own windows before the X
+//    server starts (window_places.h), so they cannot drift from them:
 //      - a start-window button until the tool window is mapped (and first
 //        drawn). Each press opens a fresh window: it is closed with
 //        WM_DELETE_WINDOW and destroyed before the next press;
@@ -81,10 +87,15 @@
 #include <utility>
 #include <vector>
 
+#include "window_places.h"
+
 extern char** environ;
 
 namespace {
 
+using startup_bench::Point;
+using startup_bench::Rect;
+using startup_bench::WindowPlaces;
 using Clock = std::chrono::steady_clock;
 using TimePoint = Clock::time_point;
 using std::chrono::milliseconds;
@@ -112,68 +123,6 @@ void endChildren() {
     endChildren();
     std::exit(1);
 }
-
-// ---------------------------------------------------------------------------
-// Where the controls are: the layouts are drawn in twips, 15 to a logical
-// pixel, rounded half away from zero (ui/window_helpers.cpp). The benchmark
-// runs at a device pixel ratio of 1 and checks the window sizes.
-
-struct Point {
-    int x = 0;
-    int y = 0;
-};
-
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-    Point centre() const { return {x + w / 2, y + h / 2}; }
-    bool intersects(int ox, int oy, int ow, int oh) const {
-        return ox < x + w && x < ox + ow && oy < y + h && y < oy + oh;
-    }
-};
-
-constexpr int px(int twips) {
-    return (2 * twips + 15) / 30;
-}
-
-constexpr Rect twips(int left, int top, int width, int height, Rect parent = {}) {
-    return {parent.x + px(left), parent.y + px(top), px(width), px(height)};
-}
-
-Point operator+(Point a, Point b) {
-    return {a.x + b.x, a.y + b.y};
-}
-
-namespace start_window {  // ui/frmMain.cpp
-constexpr int width = px(5625);
-constexpr int height = px(2925);
-constexpr Rect timerButton = twips(270, 780, 5085, 495);
-constexpr Rect dividerButton = twips(270, 1440, 5085, 495);
-}  // namespace start_window
-
-namespace timer_window {  // ui/frmTimer.cpp
-constexpr int width = px(10365);
-constexpr int height = px(5805);
-constexpr Rect frame1 = twips(120, 180, 6915, 2055);
-constexpr Rect frame2 = twips(180, 960, 2580, 795, frame1);
-constexpr Rect timer1Option = twips(180, 420, 2340, 255, frame2);
-constexpr Rect countField = twips(6000, 600, 825, 285, frame1);
-constexpr Rect calculateButton = twips(3000, 1440, 3615, 435, frame1);
-constexpr Rect frame3 = twips(120, 2340, 6915, 1575);
-constexpr Rect frame4 = twips(120, 4020, 6915, 1695);
-constexpr Rect listing = twips(120, 240, 6675, 1335, frame4);  // the program listing, `code`
-// labelteiler, LabelTimervorgabe, LabelFrequenz, LabelAbstand
-constexpr std::array<Rect, 4> results{
-    twips(3780, 240, 1995, 255, frame3), twips(3780, 540, 1995, 255, frame3),
-    twips(3780, 900, 1995, 255, frame3), twips(3780, 1200, 1995, 255, frame3)};
-}  // namespace timer_window
-
-namespace divider_window {  // ui/frmSpannungsteiler.cpp
-constexpr int width = px(8745);
-constexpr int height = px(4395);
-}  // namespace divider_window
 
 // ---------------------------------------------------------------------------
 // Starting programs.
@@ -530,9 +479,41 @@ bool reap(Session& x, pid_t pid, milliseconds timeout, int& status, rusage& usag
 struct StartRun {
     double mapMs = 0;
     double frameMs = 0;
-    double peakRssMiB = 0;
+    double steadyRssMiB = 0;   // VmRSS, `steady` ms after the map
+    double steadyPeakMiB = 0;  // VmHWM at the same moment
+    double peakRssMiB = 0;     // over the whole life, ending included
     double cpuMs = 0;
 };
+
+// A running program's resident memory, from /proc/PID/status, in MiB: VmRSS
+// now and VmHWM, the most it has had so far.
+struct Resident {
+    double nowMiB = 0;
+    double peakMiB = 0;
+};
+
+std::optional<Resident> residentMemory(pid_t pid) {
+    std::FILE* status = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
+    if (status == nullptr) {
+        return std::nullopt;
+    }
+    long nowKiB = -1;
+    long peakKiB = -1;
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        long kib = 0;
+        if (std::sscanf(line, "VmRSS: %ld kB", &kib) == 1) {
+            nowKiB = kib;
+        } else if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) {
+            peakKiB = kib;
+        }
+    }
+    std::fclose(status);
+    if (nowKiB < 0 || peakKiB < 0) {
+        return std::nullopt;
+    }
+    return Resident{static_cast<double>(nowKiB) / 1024.0, static_cast<double>(peakKiB) / 1024.0};
+}
 
 struct Shown {
     Window window = 0;
@@ -561,7 +542,11 @@ std::optional<Shown> waitForWindow(Session& x, TimePoint from, Window except = 0
     return shown;
 }
 
-StartRun startOnce(Session& x, const Command& command, milliseconds settle) {
+// Starts `command`, waits until its window is mapped and drawn, reads its
+// memory `steady` after the map, and closes it after `settle` or `steady`,
+// whichever is longer. The window must be `size`.
+StartRun startOnce(Session& x, const Command& command, Rect size, milliseconds settle,
+                   milliseconds steady) {
     x.idle(milliseconds(50));  // the previous run's windows are gone; the queue is empty
     const TimePoint before = Clock::now();
     const pid_t pid = command.start();
@@ -570,12 +555,30 @@ StartRun startOnce(Session& x, const Command& command, milliseconds settle) {
     if (!shown) {
         fail(command.program() + " showed no window within 10 s");
     }
-    const Rect size = x.geometry(shown->window);
-    if (size.w != start_window::width || size.h != start_window::height) {
-        fail(command.program() + " showed a window of " + std::to_string(size.w) + " x " +
-             std::to_string(size.h) + " device pixels instead of 375 x 195");
+    const Rect shownSize = x.geometry(shown->window);
+    if (shownSize.w != size.w || shownSize.h != size.h) {
+        fail(command.program() + " showed a window of " + std::to_string(shownSize.w) + " x " +
+             std::to_string(shownSize.h) + " device pixels instead of " + std::to_string(size.w) +
+             " x " + std::to_string(size.h));
     }
-    x.idle(settle);
+    const TimePoint mapped = before + std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double, std::milli>(shown->mapMs));
+    const auto waitUntil = [&](TimePoint moment) {
+        const auto left = std::chrono::duration_cast<milliseconds>(moment - Clock::now());
+        if (left.count() > 0) {
+            x.idle(left);
+        }
+    };
+    Resident resident;
+    if (steady.count() > 0) {
+        waitUntil(mapped + steady);
+        const std::optional<Resident> read = residentMemory(pid);
+        if (!read) {
+            fail("cannot read the memory of " + command.program() + " from /proc");
+        }
+        resident = *read;
+    }
+    waitUntil(mapped + std::max(settle, steady));
     x.requestClose(shown->window);
     int status = 0;
     rusage usage{};
@@ -588,6 +591,8 @@ StartRun startOnce(Session& x, const Command& command, milliseconds settle) {
     StartRun run;
     run.mapMs = shown->mapMs;
     run.frameMs = shown->frameMs;
+    run.steadyRssMiB = resident.nowMiB;
+    run.steadyPeakMiB = resident.peakMiB;
     run.peakRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
     run.cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
@@ -630,17 +635,18 @@ struct Calculated {
 
 // Clicks the timer window's calculate button; nothing if the result labels
 // show no new pixels within 3 s.
-std::optional<Calculated> calculate(Session& x, Window timer, Point origin, Timing timing,
-                                    bool verbose) {
-    using timer_window::results;
-    x.moveTo(origin + timer_window::calculateButton.centre());
+std::optional<Calculated> calculate(Session& x, const WindowPlaces& places, Window timer,
+                                    Point origin, Timing timing, bool verbose) {
+    const auto& results = places.timer.results;
+    const Rect& calculateButton = places.timer.calculateButton;
+    x.moveTo(origin + calculateButton.centre());
     x.idle(milliseconds(150));
-    std::array<std::vector<char>, results.size()> before;
+    std::array<std::vector<char>, startup_bench::kResultLabels> before;
     for (std::size_t i = 0; i < results.size(); ++i) {
         before[i] = x.grab(timer, results[i]);
     }
     x.idle(milliseconds(20));
-    std::array<std::optional<TimePoint>, results.size()> drawn;
+    std::array<std::optional<TimePoint>, startup_bench::kResultLabels> drawn;
     std::optional<TimePoint> listed;
     std::optional<TimePoint> buttonDrawn;
     int reports = 0;
@@ -648,7 +654,7 @@ std::optional<Calculated> calculate(Session& x, Window timer, Point origin, Timi
         XRectangle area{};
         if (x.isDamage(event, timer, &area)) {
             if (!buttonDrawn &&
-                timer_window::calculateButton.intersects(area.x, area.y, area.width, area.height)) {
+                calculateButton.intersects(area.x, area.y, area.width, area.height)) {
                 buttonDrawn = stamp;
             }
             for (std::size_t i = 0; i < results.size(); ++i) {
@@ -657,7 +663,7 @@ std::optional<Calculated> calculate(Session& x, Window timer, Point origin, Timi
                     ++reports;
                 }
             }
-            if (timer_window::listing.intersects(area.x, area.y, area.width, area.height)) {
+            if (places.timer.listing.intersects(area.x, area.y, area.width, area.height)) {
                 listed = stamp;
             }
         }
@@ -694,15 +700,17 @@ std::optional<Calculated> calculate(Session& x, Window timer, Point origin, Timi
     return calculated;
 }
 
-void checkSize(Session& x, Window window, int width, int height, const char* name) {
+void checkSize(Session& x, Window window, Rect expected, const char* name) {
     const Rect size = x.geometry(window);
-    if (size.w != width || size.h != height) {
+    if (size.w != expected.w || size.h != expected.h) {
         fail(std::string(name) + " is " + std::to_string(size.w) + " x " + std::to_string(size.h) +
-             " device pixels instead of " + std::to_string(width) + " x " + std::to_string(height));
+             " device pixels instead of " + std::to_string(expected.w) + " x " +
+             std::to_string(expected.h));
     }
 }
 
-PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool verbose) {
+PressFigures pressSeries(Session& x, const WindowPlaces& places, const Command& brisko, int presses,
+                         bool verbose) {
     PressFigures figures;
     const pid_t pid = brisko.start();
     childPid = pid;
@@ -713,8 +721,8 @@ PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool ve
     x.idle(milliseconds(300));
     const Rect startRect = x.geometry(start->window);
     const Point startOrigin{startRect.x, startRect.y};
-    const Point timerButton = startOrigin + start_window::timerButton.centre();
-    const Point dividerButton = startOrigin + start_window::dividerButton.centre();
+    const Point timerButton = startOrigin + places.start.timerButton.centre();
+    const Point dividerButton = startOrigin + places.start.dividerButton.centre();
 
     // Fresh windows: each press opens one, its first calculation, closed again.
     for (int i = 0; i < presses; ++i) {
@@ -722,7 +730,7 @@ PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool ve
         if (!timer) {
             fail("the timer button opened no window");
         }
-        checkSize(x, timer->window, timer_window::width, timer_window::height, "the timer window");
+        checkSize(x, timer->window, places.timer.window, "the timer window");
         figures.timerMap.push_back(timer->mapMs);
         figures.timerFrame.push_back(timer->frameMs);
         x.idle(milliseconds(150));
@@ -730,12 +738,12 @@ PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool ve
         const Point timerOrigin{timerRect.x, timerRect.y};
         // Timer1: with the loaded 16 MHz and 1 interrupt a second, Timer0 has no setting.
         x.moveTo(timerOrigin +
-                 Point{timer_window::timer1Option.x + 20, timer_window::timer1Option.centre().y});
+                 Point{places.timer.timer1Option.x + 20, places.timer.timer1Option.centre().y});
         x.idle(milliseconds(80));
         x.click();
         x.idle(milliseconds(150));
         if (const std::optional<Calculated> calculated =
-                calculate(x, timer->window, timerOrigin, Timing::Release, verbose)) {
+                calculate(x, places, timer->window, timerOrigin, Timing::Release, verbose)) {
             figures.calcFresh.push_back(calculated->resultsMs);
             figures.listingFresh.push_back(calculated->listingMs);
             figures.buttonFresh.push_back(calculated->buttonMs);
@@ -750,8 +758,7 @@ PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool ve
         if (!divider) {
             fail("the divider button opened no window");
         }
-        checkSize(x, divider->window, divider_window::width, divider_window::height,
-                  "the divider window");
+        checkSize(x, divider->window, places.divider.window, "the divider window");
         figures.dividerMap.push_back(divider->mapMs);
         figures.dividerFrame.push_back(divider->frameMs);
         x.idle(milliseconds(150));
@@ -774,7 +781,7 @@ PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool ve
     const Rect timerRect = x.geometry(timer->window);
     const Point timerOrigin{timerRect.x, timerRect.y};
     for (int i = 0; i < 2 * presses; ++i) {
-        x.moveTo(timerOrigin + timer_window::countField.centre());
+        x.moveTo(timerOrigin + places.timer.countField.centre());
         x.idle(milliseconds(50));
         x.click();
         x.idle(milliseconds(50));
@@ -784,7 +791,7 @@ PressFigures pressSeries(Session& x, const Command& brisko, int presses, bool ve
         // Consecutive calculations show other figures whichever way they are timed.
         const Timing timing = i % 2 == 0 ? Timing::Release : Timing::PressAndRelease;
         if (const std::optional<Calculated> calculated =
-                calculate(x, timer->window, timerOrigin, timing, verbose)) {
+                calculate(x, places, timer->window, timerOrigin, timing, verbose)) {
             const bool release = timing == Timing::Release;
             (release ? figures.calcOpen : figures.calcOpenTogether)
                 .push_back(calculated->resultsMs);
@@ -872,6 +879,7 @@ struct Options {
     int warmup = 2;
     int presses = 25;
     int settleMs = 250;
+    int steadyMs = 750;
     bool keepBus = false;
     bool verbose = false;
 };
@@ -881,7 +889,8 @@ struct Options {
         stderr,
         "usage: startup_bench [--brisko PATH] [--minimal PATH] [--text-window PATH]\n"
         "                     [--runs N] [--warmup N] [--presses N] [--settle MS]\n"
-        "                     [--xvfb PATH] [--log PATH] [--keep-session-bus] [--verbose]\n");
+        "                     [--steady MS] [--xvfb PATH] [--log PATH] [--keep-session-bus]\n"
+        "                     [--verbose]\n");
     std::exit(2);
 }
 
@@ -922,6 +931,8 @@ Options parse(int argc, char* argv[]) {
             options.presses = number(1);
         } else if (arg == "--settle") {
             options.settleMs = number(0);
+        } else if (arg == "--steady") {
+            options.steadyMs = number(0);
         } else if (arg == "--keep-session-bus") {
             options.keepBus = true;
         } else if (arg == "--verbose") {
@@ -934,14 +945,16 @@ Options parse(int argc, char* argv[]) {
 }
 
 // Runs every measurement and prints the figures.
-void measure(const Options& options, const std::string& display, const std::string& runtimeDir,
-             int logFd) {
+void measure(const Options& options, const WindowPlaces& places, const std::string& display,
+             const std::string& runtimeDir, int logFd) {
     Session x(display);
     const std::vector<std::string> env = childEnvironment(display, runtimeDir, options.keepBus);
     const Command brisko({options.brisko}, env, logFd);
     const Command minimal({options.minimal}, env, logFd);
     const Command textWindow({options.textWindow}, env, logFd);
     const milliseconds settle(options.settleMs);
+    const milliseconds steady(options.steadyMs);
+    const Rect startSize = places.start.window;
 
     std::printf(
         "Start-up benchmark on Xvfb %s (1280x1024x24, 96 dpi, no window manager), %ld CPUs\n",
@@ -950,14 +963,17 @@ void measure(const Options& options, const std::string& display, const std::stri
                 options.minimal.c_str(), options.textWindow.c_str());
     std::printf("  D-Bus session bus: %s\n",
                 options.keepBus ? "as in this environment" : "none (the address leads nowhere)");
-    std::printf("  %d runs each, in turn, after %d uncounted runs each; %d ms on screen\n\n",
-                options.runs, options.warmup, options.settleMs);
+    std::printf(
+        "  %d runs each, in turn, after %d uncounted runs each; %d ms on screen, memory read "
+        "after %d ms\n\n",
+        options.runs, options.warmup, std::max(options.settleMs, options.steadyMs),
+        options.steadyMs);
     std::fflush(stdout);
 
     const std::array<const Command*, 3> programs{&brisko, &minimal, &textWindow};
     for (int i = 0; i < options.warmup; ++i) {
         for (const Command* program : programs) {
-            startOnce(x, *program, settle);
+            startOnce(x, *program, startSize, settle, steady);
         }
     }
     std::array<std::vector<StartRun>, 3> started;
@@ -965,17 +981,19 @@ void measure(const Options& options, const std::string& display, const std::stri
         // Each program goes first in every third round.
         for (std::size_t k = 0; k < programs.size(); ++k) {
             const std::size_t which = (static_cast<std::size_t>(i) + k) % programs.size();
-            started[which].push_back(startOnce(x, *programs[which], settle));
+            started[which].push_back(startOnce(x, *programs[which], startSize, settle, steady));
         }
         if (options.verbose) {
             const StartRun& br = started[0].back();
             const StartRun& mr = started[1].back();
             const StartRun& tr = started[2].back();
             std::printf(
-                "  run %2d: brisko map %.2f frame %.2f ms %.2f MiB cpu %.1f ms | minimal map "
-                "%.2f frame %.2f ms %.2f MiB | text window map %.2f frame %.2f ms %.2f MiB\n",
-                i + 1, br.mapMs, br.frameMs, br.peakRssMiB, br.cpuMs, mr.mapMs, mr.frameMs,
-                mr.peakRssMiB, tr.mapMs, tr.frameMs, tr.peakRssMiB);
+                "  run %2d: brisko map %.2f frame %.2f ms %.2f/%.2f MiB cpu %.1f ms | minimal map "
+                "%.2f frame %.2f ms %.2f/%.2f MiB | text window map %.2f frame %.2f ms %.2f/%.2f "
+                "MiB\n",
+                i + 1, br.mapMs, br.frameMs, br.steadyPeakMiB, br.peakRssMiB, br.cpuMs, mr.mapMs,
+                mr.frameMs, mr.steadyPeakMiB, mr.peakRssMiB, tr.mapMs, tr.frameMs, tr.steadyPeakMiB,
+                tr.peakRssMiB);
             std::fflush(stdout);
         }
     }
@@ -995,19 +1013,30 @@ void measure(const Options& options, const std::string& display, const std::stri
                              const std::vector<StartRun>& reference, double target) {
         printComparison(what, unit, column(briskoRuns, field), column(reference, field), target);
     };
+    // The memory on screen, before the program ends, is what the targets
+    // refer to: ending makes the minimal program's peak rise by about 1 MiB.
+    const bool steadyRead = options.steadyMs > 0;
     std::printf("Start-up, medians [least..most]%10s%13s%11s\n", "brisko", "minimal", "ratio");
     compare("start -> window mapped", "ms", &StartRun::mapMs, minimalRuns, 1.10);
     compare("start -> first frame drawn", "ms", &StartRun::frameMs, minimalRuns, 0);
-    compare("peak resident memory", "MiB", &StartRun::peakRssMiB, minimalRuns, 1.15);
+    if (steadyRead) {
+        compare("memory on screen (VmRSS)", "MiB", &StartRun::steadyRssMiB, minimalRuns, 1.15);
+        compare("peak on screen (VmHWM)", "MiB", &StartRun::steadyPeakMiB, minimalRuns, 1.15);
+    }
+    compare("peak over the whole life", "MiB", &StartRun::peakRssMiB, minimalRuns, 0);
     compare("CPU time (user + system)", "ms", &StartRun::cpuMs, minimalRuns, 0);
     std::printf("\nAgainst the same window with one line of text, which loads the font database\n");
     std::printf("  medians [least..most]%18s%13s%11s\n", "brisko", "text window", "ratio");
     compare("start -> window mapped", "ms", &StartRun::mapMs, textRuns, 0);
     compare("start -> first frame drawn", "ms", &StartRun::frameMs, textRuns, 0);
-    compare("peak resident memory", "MiB", &StartRun::peakRssMiB, textRuns, 0);
+    if (steadyRead) {
+        compare("memory on screen (VmRSS)", "MiB", &StartRun::steadyRssMiB, textRuns, 1.05);
+        compare("peak on screen (VmHWM)", "MiB", &StartRun::steadyPeakMiB, textRuns, 1.05);
+    }
+    compare("peak over the whole life", "MiB", &StartRun::peakRssMiB, textRuns, 0);
     std::fflush(stdout);
 
-    const PressFigures presses = pressSeries(x, brisko, options.presses, options.verbose);
+    const PressFigures presses = pressSeries(x, places, brisko, options.presses, options.verbose);
     std::printf("\nPresses in brisko, medians [least..most]\n");
     std::printf("  start button pressed and released together, each press a fresh window:\n");
     printPress("  press -> timer window mapped", presses.timerMap, 30);
@@ -1046,6 +1075,7 @@ void measure(const Options& options, const std::string& display, const std::stri
 int main(int argc, char* argv[]) {
     const Options options = parse(argc, argv);
     signal(SIGPIPE, SIG_IGN);
+    const WindowPlaces places = startup_bench::readWindowPlaces();
 
     // What Xvfb and the programs write goes to the log, not between the figures.
     const int logFd = open(options.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -1057,7 +1087,7 @@ int main(int argc, char* argv[]) {
         fail("cannot create a runtime folder in /tmp");
     }
     const std::string display = startXvfb(options.xvfb, logFd);
-    measure(options, display, runtimeDir, logFd);
+    measure(options, places, display, runtimeDir, logFd);
     rmdir(runtimeDir);
     if (lseek(logFd, 0, SEEK_END) > 0) {
         std::printf("\nWhat Xvfb and the programs wrote: %s\n", options.log.c_str());
