@@ -30,4 +30,9 @@ bool installGermanTranslations(QApplication& app) {
     return false;
 }
 
+void useGermanTranslations() {
+    // Without the file, Qt's own texts stay English; the program still works.
+    [[maybe_unused]] static const bool installed = installGermanTranslations(*qApp);
+}
+
 }  // namespace brisko::ui

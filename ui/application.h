@@ -22,4 +22,10 @@ void setUpApplication();
 // false when the translation file could not be loaded.
 bool installGermanTranslations(QApplication& app);
 
+// installGermanTranslations() the first time it is called, nothing after.
+// Called before a tool window opens: the start window shows none of Qt's
+// texts, so the program does not load them at start. Loading them touches
+// about 100 KiB of the translation file, which then stays resident.
+void useGermanTranslations();
+
 }  // namespace brisko::ui

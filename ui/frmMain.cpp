@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "application.h"
 #include "artwork.h"
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
@@ -16,6 +17,8 @@ namespace {
 template <class Window>
 void showTool(QPointer<Window>& reference) {
     if (reference.isNull()) {
+        // The tool windows' fields and message boxes show Qt's own texts.
+        useGermanTranslations();
         reference = new Window();  // not shown yet; no owner
     }
     Window* window = reference.data();

@@ -7,10 +7,9 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     brisko::ui::setUpApplication();
-    // The program icon, the clock, is set with the first window that could
-    // use it (brisko::ui::useProgramIcon); the start window has its own.
-    // Without the file, Qt's own texts stay English; the program still works.
-    brisko::ui::installGermanTranslations(app);
+    // The program icon, the clock, and Qt's German texts come with the first
+    // window that uses them (brisko::ui::useProgramIcon, useGermanTranslations):
+    // the start window has an icon of its own and shows none of Qt's texts.
 
     // The program ends when its last window is closed, whichever that is.
     brisko::ui::frmMain start;

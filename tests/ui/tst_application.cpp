@@ -1,5 +1,4 @@
-// The program as a whole: Qt's German texts, and the registration of its
-// title and version.
+// The program as a whole: Qt's German texts, loaded when first used.
 
 #include <QLineEdit>
 #include <QMenu>
@@ -10,11 +9,45 @@
 
 using namespace brisko::ui;
 
+namespace {
+
+// Counts the language changes the application is told of while it exists:
+// one for each translation installed.
+class LanguageChanges : public QObject {
+  public:
+    LanguageChanges() { qApp->installEventFilter(this); }
+    int seen = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::LanguageChange) {
+            ++seen;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
 class TestApplication : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QVERIFY(installGermanTranslations(*qApp)); }
+    // Qt's German texts are loaded when first used, once: the start window
+    // shows none of them.
+    void germanTextsComeWithTheirFirstUse() {
+        const auto selectAll = [] {
+            return QCoreApplication::translate("QLineEdit", "Select All");
+        };
+        QCOMPARE(selectAll(), QStringLiteral("Select All"));
+        LanguageChanges changes;
+        useGermanTranslations();
+        QCOMPARE(selectAll(), QStringLiteral("Alles auswählen"));
+        QCOMPARE(changes.seen, 1);
+        useGermanTranslations();
+        QCOMPARE(selectAll(), QStringLiteral("Alles auswählen"));
+        QCOMPARE(changes.seen, 1);
+    }
 
     // Qt's own texts come from Debian's qt6-translations-l10n.
     void qtSpeaksGerman_data() {

@@ -140,6 +140,20 @@ class TestFrmMain : public QObject {
     }
 #endif
 
+    // The tool windows' fields and message boxes show Qt's texts in German;
+    // they come with the first tool window.
+    void toolWindowsSpeakGerman_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("timer") << "frmTimer";
+        QTest::newRow("divider") << "frmSpannungsteiler";
+    }
+    void toolWindowsSpeakGerman() {
+        QFETCH(QString, tool);
+        press(tool);
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"),
+                 QStringLiteral("Alles auswählen"));
+    }
+
     // The photograph shows at its own size from the top-left corner.
     void backgroundPhotograph() {
         const QImage photo(QStringLiteral(":/board-background.jpg"));
