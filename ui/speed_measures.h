@@ -28,9 +28,13 @@ namespace brisko::ui {
 void drawOnWindowColour(QWidget* control);
 
 // For a control that shows figures or program rows, which need neither
-// kerning nor ligatures: Qt then maps the characters to glyphs directly
-// instead of running the text shaper, which halves the cost of drawing them.
-// Gain: part of the 4.27 M → 2.53 M above.
+// kerning nor ligatures, or a caption that looks the same without them: Qt
+// then maps the characters to glyphs directly instead of running the text
+// shaper, which halves the cost of drawing them.
+// Gain: part of the 4.27 M → 2.53 M above. On the start window's bold
+// caption, the only text there in its face, about 180 KiB less resident
+// memory (VmRSS after 0.75 s on screen, medians of three: 29 284 → 29 108
+// KiB): Qt loads none of that face's OpenType tables.
 void drawTextUnshaped(QWidget* control);
 
 // Puts a new program into the listing as setPlainText would: no undo step

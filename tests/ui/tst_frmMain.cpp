@@ -112,6 +112,8 @@ class TestFrmMain : public QObject {
         QCOMPARE(label->text(), QStringLiteral("Entsprechende Funktion wählen:"));
         QVERIFY(QFontInfo(label->font()).bold());
         QCOMPARE(label->font().pointSizeF(), 9.75);
+        // Without the text shaper it looks the same (tst_speed_measures).
+        QVERIFY(label->font().styleStrategy() & QFont::PreferNoShaping);
         QCOMPARE(button(QStringLiteral("frmTimer"))->text(),
                  QStringLiteral("AVR Timer-Berechnungen (genaue Frequenz erzeugen)"));
         QCOMPARE(button(QStringLiteral("frmSpannungsteiler"))->text(),

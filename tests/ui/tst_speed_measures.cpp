@@ -17,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "layout.h"
 #include "speed_measures.h"
 #include "window_test_support.h"
 
@@ -101,25 +102,43 @@ class TestSpeedMeasures : public QObject {
         QCOMPARE(frames.settle() == 0, onWindowColour);
     }
 
-    // Figures need neither kerning nor ligatures: drawn without the text
-    // shaper they look exactly as with it. (In the listing's comments a pair
-    // such as "AV" may sit a hair further apart.)
+    // Figures need neither kerning nor ligatures, nor does the start window's
+    // caption in its bold face: drawn without the text shaper they look
+    // exactly as with it. (In the listing's comments a pair such as "AV" may
+    // sit a hair further apart.)
     void unshapedTextLooksTheSame_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("prescaler") << "1024";
-        QTest::newRow("interval") << "1006,94444444444";
-        QTest::newRow("current") << "-340,136";
-        QTest::newRow("tiny total") << "5,55111512312578E-17";
+        QTest::addColumn<QStringList>("families");  // none: the default font
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("prescaler") << "1024" << QStringList() << 0.0 << false;
+        QTest::newRow("interval") << "1006,94444444444" << QStringList() << 0.0 << false;
+        QTest::newRow("current") << "-340,136" << QStringList() << 0.0 << false;
+        QTest::newRow("tiny total") << "5,55111512312578E-17" << QStringList() << 0.0 << false;
+        QTest::newRow("start window caption")
+            << "Entsprechende Funktion wählen:"
+            << QStringList{"MS Sans Serif", "Microsoft Sans Serif", "Arimo", "Liberation Sans",
+                           "DejaVu Sans"}
+            << 9.75 << true;
     }
     void unshapedTextLooksTheSame() {
         QFETCH(QString, text);
+        QFETCH(QStringList, families);
+        QFETCH(qreal, pointSize);
+        QFETCH(bool, bold);
         QLabel shaped(text);
         QLabel unshaped(text);
+        if (!families.isEmpty()) {
+            const QFont font = designFont(families, pointSize, bold ? QFont::Bold : QFont::Normal);
+            shaped.setFont(font);
+            unshaped.setFont(font);
+        }
         drawTextUnshaped(&unshaped);
         QCOMPARE(unshaped.font().styleStrategy() & QFont::PreferNoShaping, QFont::PreferNoShaping);
+        QCOMPARE(unshaped.font().family(), shaped.font().family());
         for (QLabel* label : {&shaped, &unshaped}) {
             label->setAutoFillBackground(true);
-            label->resize(400, 30);
+            label->resize(400, 40);
         }
         const QImage before = shaped.grab().toImage();
         const QImage after = unshaped.grab().toImage();
