@@ -26,7 +26,7 @@ echo "Brisko für Windows gebaut in $(( $(date +%s) - start )) s"
 mkdir -p dist-windows
 cp build-windows/windows-packages/Brisko-*-Setup.exe build-windows/windows-packages/Brisko-*-win64.zip \
     dist-windows/
-ls -l build-windows/ui/Brisko.exe build-windows/cli/brisko-cli.exe dist-windows/
+ls -l build-windows/Brisko.exe build-windows/cli/brisko-cli.exe dist-windows/
 
 if [ "${BRISKO_WINDOWS_TESTS:-1}" = 0 ]; then
     exit 0

@@ -50,7 +50,8 @@ fi
 wine_server_running() {
     local pid
     for pid in $(pgrep -x wineserver64; pgrep -x wineserver); do
-        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix"; then
+        # A server may end between the two looks.
+        if { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$prefix"; then
             return 0
         fi
     done

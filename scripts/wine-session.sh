@@ -1,6 +1,7 @@
 # Sourced by the scripts that show Windows programs under Wine:
 #   wine_session_start PREFIX   starts an Xvfb of its own (DISPLAY is set)
 #                               and Wine's background processes in PREFIX
+#   (WINE_SESSION_SCREEN sets the screen, default 1280x1024x24)
 #   wine_session_stop           ends every Wine process of PREFIX and the Xvfb
 
 wine_session_prefix=
@@ -12,7 +13,8 @@ wine_session_start() {
     # is up.
     local display_file
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${WINE_SESSION_SCREEN:-1280x1024x24}" -nolisten tcp \
+        3>"$display_file" 2>/dev/null &
     wine_session_xvfb=$!
     for _ in $(seq 100); do
         [ -s "$display_file" ] && break

@@ -21,9 +21,9 @@ trap wine_session_stop EXIT
 wine_session_start "$PWD/$build/wine"
 
 programs=(
-    "brisko|$build/ui/Brisko.exe|Kalmora-Berechnungstool"
-    "bare|$build/bench/startup/startup_minimal.exe|startup_minimal"
-    "text|$build/bench/startup/startup_text_window.exe|startup_text_window"
+    "brisko|$build/Brisko.exe|Kalmora-Berechnungstool"
+    "bare|$build/startup_minimal.exe|startup_minimal"
+    "text|$build/startup_text_window.exe|startup_text_window"
 )
 declare -A times memory
 
