@@ -22,6 +22,7 @@ export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export XDG_CONFIG_HOME=$prefix/xdg/config XDG_DATA_HOME=$prefix/xdg/data
 export XDG_CACHE_HOME=$prefix/xdg/cache XDG_STATE_HOME=$prefix/xdg/state
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
 
 if [ ! -f "$prefix/.brisko-ready" ]; then
     mkdir -p "$prefix"

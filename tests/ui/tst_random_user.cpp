@@ -175,8 +175,17 @@ class CrashGuard {
 QStringList g_warnings;
 QtMessageHandler g_previousMessageHandler = nullptr;
 
+// Notes of the platform about itself, not about the program: the offscreen
+// platform's list of what it does not do, and, under Wine, Qt's windows
+// platform finding that Wine lacks the call that scales a window's frame per
+// monitor (for every window it makes).
+bool isPlatformNote(const QString& message) {
+    return message.startsWith(QLatin1String("This plugin does not support")) ||
+           message.startsWith(QLatin1String("EnableNonClientDpiScaling() failed"));
+}
+
 void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("This plugin does not support"))) {
+    if (isPlatformNote(message)) {
         return;
     }
     if (type != QtDebugMsg && type != QtInfoMsg) {
