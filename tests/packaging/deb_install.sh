@@ -96,14 +96,7 @@ export DISPLAY=:$(head -n 1 "$work/display")
 QT_QPA_PLATFORM=xcb /usr/bin/brisko > "$work/x11.out" 2> "$work/x11.err" &
 brisko=$!
 pids+=("$brisko")
-window=
-for _ in $(seq 100); do
-    window=$(xwininfo -root -tree | grep -F "\"$start_window_title\":" | awk '{print $1}' | head -n 1 || true)
-    [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable' && break
-    window=
-    kill -0 "$brisko" 2> /dev/null || break
-    sleep 0.1
-done
+window=$(wait_for_window "$start_window_title" "$brisko" 10)
 if [ -z "$window" ]; then
     problem "kein sichtbares Fenster \"$start_window_title\" innerhalb von 10 s; Fenster:"
     xwininfo -root -tree >&2

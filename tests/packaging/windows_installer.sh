@@ -192,14 +192,7 @@ answer=$(wine "$(unix_path "$default_dir")/brisko-cli.exe" --version 2> /dev/nul
 # way a user closes it (taskkill without /F sends WM_CLOSE), it ends with 0.
 wine "$(unix_path "$default_dir")/Brisko.exe" > "$work/brisko.log" 2>&1 &
 brisko=$!
-window=
-for _ in $(seq 300); do
-    window=$(xwininfo -root -tree | grep -F "\"$start_window_title\":" | awk '{print $1}' | head -n 1 || true)
-    [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable' && break
-    window=
-    kill -0 "$brisko" 2> /dev/null || break
-    sleep 0.1
-done
+window=$(wait_for_window "$start_window_title" "$brisko" 30)
 if [ -z "$window" ]; then
     problem "kein sichtbares Fenster \"$start_window_title\" innerhalb von 30 s; Fenster:"
     xwininfo -root -tree >&2
