@@ -46,7 +46,7 @@ fi
 # the desktop process explorer.exe) are started by the first program of a
 # Wine session and inherit its standard output. Under CTest or a build step,
 # whatever reads that output would then wait for them until its time-out. So
-# each session starts with a program of no consequence whose output goes
+# each session starts with programs of no consequence whose output goes
 # nowhere, under a server that stays 30 s after the last program has ended.
 wine_server_running() {
     local pid
@@ -58,10 +58,24 @@ wine_server_running() {
     done
     return 1
 }
+# With BRISKO_WINE_DESKTOP=virtual, the session's windows draw inside one
+# Wine desktop the size of the X screen, not as X windows of their own: Wine
+# makes a program wait up to 2 s on each hidden X window for a window
+# manager, which Xvfb does not have, and the window tests hide hundreds.
+wine_desktop_registry() {
+    local explorer='HKCU\Software\Wine\Explorer'
+    if [ -n "${DISPLAY:-}" ] && [ "${BRISKO_WINE_DESKTOP:-}" = virtual ]; then
+        wine reg add "$explorer\Desktops" /v Default /f \
+            /d "$(xdpyinfo | awk '/dimensions:/ {print $2; exit}')"
+        wine reg add "$explorer" /v Desktop /d Default /f
+    else
+        wine reg delete "$explorer" /v Desktop /f
+    fi
+}
 # Two programs may start a session at the same time; one server wins.
 if ! wine_server_running; then
     wineserver -p30 </dev/null >/dev/null 2>&1 || true
-    wine cmd.exe /c exit </dev/null >/dev/null 2>&1 || true
+    wine_desktop_registry </dev/null >/dev/null 2>&1 || true
     if [ -n "${DISPLAY:-}" ]; then
         wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
         # The desktop is there for a program started after this one.

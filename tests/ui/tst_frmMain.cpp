@@ -331,14 +331,6 @@ class TestFrmMain : public QObject {
                 }
             },
             5000);
-        // Known fault of the Windows program, seen under Wine 8: with both
-        // tools open, closing the last window emits lastWindowClosed, but the
-        // quit that Qt posts then never reaches the application, and the
-        // program would run on without a window. Until it is mended the test
-        // expects the failure there, and reports it as soon as it is gone.
-        if (QGuiApplication::platformName() == u"windows" && tools.size() == 2) {
-            QEXPECT_FAIL("both tools open", "the quit does not arrive on Windows", Abort);
-        }
         QVERIFY(ended);
         QCOMPARE(lastClosed.count(), 1);
         QCOMPARE(stillOpen, tools);
