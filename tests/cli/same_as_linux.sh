@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# brisko-cli.exe, run under Wine, against brisko-cli built for Linux from the
+# same sources: for each call, the same bytes on standard output and on
+# standard error and the same exit status. The calls are the generated
+# programs (Windows-1252 and UTF-8, with and without the beeper, Timer0 and
+# Timer1), the other outputs and messages, and a mixed file of JSON-lines
+# requests, read from a file and from a pipe.
+#
+# Arguments: LINUX_CLI WINDOWS_COMMAND...
+#   WINDOWS_COMMAND is what runs brisko-cli.exe here, e.g.
+#   scripts/wine-run.sh PREFIX brisko-cli.exe
+set -euo pipefail
+linux_cli=$1
+shift
+windows_cli=("$@")
+source "$(dirname "$0")/../packaging/common.sh"
+
+[ -x "$linux_cli" ] || { echo "FEHLER: kein brisko-cli für Linux unter $linux_cli" >&2; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs one call with both programs, with standard input from the file $2 or,
+# with "pipe" as $1, through a pipe; compares what each one wrote and how it
+# ended.
+compare() {
+    local how=$1 input=$2 name=$3
+    shift 3
+    local program side status
+    for side in linux windows; do
+        if [ "$side" = linux ]; then program=("$linux_cli"); else program=("${windows_cli[@]}"); fi
+        status=0
+        if [ "$how" = pipe ]; then
+            cat "$input" | "${program[@]}" "$@" >"$work/$side.out" 2>"$work/$side.err" || status=$?
+        else
+            "${program[@]}" "$@" <"$input" >"$work/$side.out" 2>"$work/$side.err" || status=$?
+        fi
+        echo "$status" >"$work/$side.status"
+    done
+    for stream in out err status; do
+        if ! cmp -s "$work/linux.$stream" "$work/windows.$stream"; then
+            problem "$name: $stream unterscheidet sich ($(cmp "$work/linux.$stream" \
+                "$work/windows.$stream" 2>&1 | head -n 1))"
+        fi
+    done
+    # A comparison of two empty outputs proves nothing where output is due.
+    if [ ! -s "$work/linux.out" ] && [ ! -s "$work/linux.err" ]; then
+        problem "$name: keine Ausgabe"
+    fi
+}
+
+: >"$work/empty"
+call() { compare file "$work/empty" "$*" "$@"; }
+
+call timer --programm 16 1000
+call timer --programm --piepser 16 1000
+call timer --programm --timer 1 8 1
+call timer --programm --timer 1 --piepser 3,6864 50
+call timer --programm --utf8 --piepser 16 1000
+call timer 16 1000
+call timer --kandidaten --timer=1 3.6864 1000
+call timer 0,0000001 1000
+call timer -16 abc
+call timer 1 100000000
+call teiler 12 1000 2200 470
+call teiler 5
+call teiler 10 100 -50
+call timer 16
+call --help
+call --version
+
+# Every operation, answers and refusals, blank lines, LF and CR LF, text
+# beyond ASCII.
+requests=$work/requests.jsonl
+{
+    printf '%s\n' \
+        '{"op": "ToNumber", "text": "3,6864"}' \
+        '{"op": "ToNumber", "text": "1,5 µs"}' \
+        '' \
+        '{"op": "NormalizeComma", "text": "2.5"}' \
+        '{"op": "ToFixed4", "x": 2.001}' \
+        '{"op": "ToInt32", "x": 2147483648.0}' \
+        '{"op": "ToInt16", "x": -32768.5}' \
+        '{"op": "ToByte", "i": -1}' \
+        '{"op": "Runde", "count": 123456}' \
+        '{"op": "ToText", "double": 1e21}' \
+        '{"op": "ToText", "fixed4": -5}' \
+        '{"op": "ToText", "int": -2147483648}'
+    printf '%s\r\n' \
+        '{"op": "FindTimerSetting", "crystalMHz": 16, "interruptsPerSecond": 1000, "timerNumber": 0}' \
+        '{"op": "FindTimerSetting", "crystalMHz": 3.6864, "interruptsPerSecond": 1, "timerNumber": 1}' \
+        '{"op": "FindTimerSetting", "crystalMHz": 20, "interruptsPerSecond": 0, "timerNumber": 0}' \
+        '{"op": "makecode", "timerNumber": 1, "prescaler": 256, "crystalHz": 16000000, "preload": 3036, "beeper": true}' \
+        '' \
+        '{"op": "RechneTeiler", "r": [1000, 2200, 470, 0, 0, 0], "u": 12}' \
+        '{"op": "RechneTeiler", "r": [0, 0, 0, 0, 0, 0], "u": 5}'
+    printf '%s\n' \
+        'kein JSON' \
+        '[1, 2]' \
+        '{"op": "Wurzel", "x": 4}' \
+        '{"op": "ToByte"}' \
+        '{"op": "ToByte", "i": 7.0}' \
+        '{"op": "ToText", "text": "Grüße"}'
+} >"$requests"
+
+compare file "$requests" "--jsonl aus einer Datei" --jsonl
+compare pipe "$requests" "--jsonl aus einer Pipe" --jsonl
+# The answers must be there, not only equal.
+[ "$(wc -l <"$work/linux.out")" -eq 23 ] ||
+    problem "--jsonl: $(wc -l <"$work/linux.out") Antworten statt 23"
+
+finish
