@@ -40,7 +40,7 @@ qt_flags=(
     -DFEATURE_system_freetype=OFF -DFEATURE_freetype=ON
     -DFEATURE_gif=ON -DFEATURE_ico=ON -DFEATURE_jpeg=ON
     -DFEATURE_accessibility=ON
-    -DFEATURE_testlib=ON -DFEATURE_sql_sqlite=OFF
+    -DFEATURE_testlib=ON
 )
 flags_hash=$(printf '%s\n' "${qt_flags[@]}" | cat - cmake/mingw-w64-x86_64.cmake |
              sha256sum | cut -c1-12)
