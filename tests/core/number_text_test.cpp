@@ -154,5 +154,16 @@ TEST(ToText, DoubleTextsReadBackToTheSameRoundedValue) {
     }
 }
 
+TEST(ToText, LargestDoublesRoundBeyondTheRange) {
+    // From 1,797693134862315E+308 up, 15 digits round to a number no double
+    // holds: written, the largest double does not read back.
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(ToText(largest), "1,79769313486232E+308");
+    EXPECT_EQ(ToText(-largest), "-1,79769313486232E+308");
+    EXPECT_EQ(ToText(1.79769313486231e308), "1,79769313486231E+308");
+    EXPECT_EQ(ToNumber(ToText(1.79769313486231e308)), 1.79769313486231e308);
+    EXPECT_CALC_ERROR(ToNumber(ToText(largest)), CalcErrorKind::Overflow);
+}
+
 }  // namespace
 }  // namespace brisko

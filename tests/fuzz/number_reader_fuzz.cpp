@@ -2,7 +2,9 @@
 //  - it returns a double or raises TypeMismatch; Overflow only for a number
 //    beyond the range of a double;
 //  - a double read from plain digits with at most one comma, written back
-//    with ToText and read again, gives the same value at 15 significant digits.
+//    with ToText and read again, gives the same value at 15 significant digits;
+//    only the largest doubles, which round beyond the range, read back as an
+//    overflow.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -78,6 +80,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (IsPlainDecimal(text)) {
         const std::string written = brisko::ToText(value);
+        // The largest doubles, from 1,797693134862315E+308 up, round at 15
+        // digits to a text beyond the range of a double, which reads back as
+        // an overflow.
+        if (written == "1,79769313486232E+308") {
+            try {
+                brisko::ToNumber(written);
+            } catch (const brisko::CalcError& error) {
+                if (error.kind() == brisko::CalcErrorKind::Overflow) {
+                    return 0;
+                }
+            }
+            Fail("the largest doubles, written, did not read back as an overflow");
+        }
         const double back = brisko::ToNumber(written);
         if (brisko::ToText(back) != written) {
             Fail("a number read, written and read again changed at 15 digits");
