@@ -2,13 +2,16 @@
 # Builds a static Qt for 64-bit Windows from Debian's own qtbase source, with
 # MinGW-w64, once per machine. The result goes into a cache folder outside the
 # clone, named after the Qt version and a hash of the build flags, and is
-# reused while it is there. Prints the install prefix as its last line.
+# reused while it is there. Prints the install prefix on standard output;
+# everything else, the build's progress and errors too, goes to standard
+# error, so that a caller can take the prefix and still show the rest.
 #
 #   bash scripts/build-qt-windows.sh
 #
 # BRISKO_CACHE sets the cache folder (default /var/cache/brisko as root,
 # otherwise $XDG_CACHE_HOME/brisko).
 set -euo pipefail
+exec 3>&1 1>&2
 cd "$(dirname "$0")/.."
 root=$PWD
 
@@ -49,7 +52,7 @@ prefix=$BRISKO_CACHE/qt-$qt_version-mingw-static-$flags_hash
 stamp=$prefix/.brisko-complete
 if [ -f "$stamp" ]; then
     echo "Qt für Windows liegt schon in $prefix"
-    echo "$prefix"
+    echo "$prefix" >&3
     exit 0
 fi
 
@@ -88,4 +91,4 @@ cmake --install "$build"
 rm -rf "$build"
 touch "$stamp"
 echo "Qt für Windows gebaut in $(( $(date +%s) - start )) s, $(du -sh "$prefix" | cut -f1) installiert"
-echo "$prefix"
+echo "$prefix" >&3

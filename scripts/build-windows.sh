@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh --windows
-BRISKO_QT_WINDOWS=$(bash scripts/build-qt-windows.sh | tail -n 1)
+BRISKO_QT_WINDOWS=$(bash scripts/build-qt-windows.sh)
 export BRISKO_QT_WINDOWS
 
 start=$(date +%s)
