@@ -32,6 +32,13 @@ QWidget* toolWindow(const QString& tool) {
     return launcher::dividerWindow().data();
 }
 
+// One data row per tool window, by the window's name.
+void addToolRows() {
+    QTest::addColumn<QString>("tool");
+    QTest::newRow("timer") << "frmTimer";
+    QTest::newRow("divider") << "frmSpannungsteiler";
+}
+
 // The visible top-level windows named `name`.
 int openWindows(const QString& name) {
     int count = 0;
@@ -145,9 +152,7 @@ class TestFrmMain : public QObject {
     // The tool windows' fields and message boxes show Qt's texts in German;
     // they come with the first tool window.
     void toolWindowsSpeakGerman_data() {
-        QTest::addColumn<QString>("tool");
-        QTest::newRow("timer") << "frmTimer";
-        QTest::newRow("divider") << "frmSpannungsteiler";
+        addToolRows();
     }
     void toolWindowsSpeakGerman() {
         QFETCH(QString, tool);
@@ -203,9 +208,7 @@ class TestFrmMain : public QObject {
     }
 
     void pressOpensTool_data() {
-        QTest::addColumn<QString>("tool");
-        QTest::newRow("timer") << "frmTimer";
-        QTest::newRow("divider") << "frmSpannungsteiler";
+        addToolRows();
     }
 
     // A tool window of its own, without an owner and not modal, discarded on close.
