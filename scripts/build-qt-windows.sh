@@ -10,6 +10,12 @@
 #
 # BRISKO_CACHE sets the cache folder (default /var/cache/brisko as root,
 # otherwise $XDG_CACHE_HOME/brisko).
+#
+# BRISKO_QT_ARCHIVES may name a folder of prebuilt results: when it holds
+# qt-<version>-mingw-static-<hash>.tar.xz for exactly these flags and this
+# toolchain, with a .sha256 beside it (sha256sum's format) that matches, the
+# cache folder is unpacked from there instead of built. Qt's CMake files find
+# everything relative to themselves, so the folder may lie anywhere.
 set -euo pipefail
 exec 3>&1 1>&2
 cd "$(dirname "$0")/.."
@@ -54,6 +60,56 @@ if [ -f "$stamp" ]; then
     echo "Qt für Windows liegt schon in $prefix"
     echo "$prefix" >&3
     exit 0
+fi
+
+# unpack_archive ARCHIVE: the cache folder from a prebuilt archive, after
+# its checksum and its member names are checked; fails without touching the
+# cache otherwise.
+unpack_archive() {
+    local archive=$1 name expected actual members unpack
+    name=$(basename "$prefix")
+    expected=$(awk -v file="$name.tar.xz" '$2 == file || $2 == "*" file {print $1; exit}' \
+               "$archive.sha256" 2>/dev/null || true)
+    if [ -z "$expected" ]; then
+        echo "$archive.sha256 fehlt oder nennt $name.tar.xz nicht." >&2
+        return 1
+    fi
+    actual=$(sha256sum "$archive" | cut -d' ' -f1)
+    if [ "$actual" != "$expected" ]; then
+        echo "$archive hat die Prüfsumme $actual, erwartet $expected." >&2
+        return 1
+    fi
+    # Everything inside the one folder of that name, nothing beside it or
+    # above it.
+    members=$(tar -tJf "$archive")
+    if grep -qv -e "^$name/" -e "^$name\$" <<<"$members" ||
+        grep -Eq '(^|/)\.\.(/|$)' <<<"$members"; then
+        echo "$archive enthält Dateien außerhalb von $name/." >&2
+        return 1
+    fi
+    mkdir -p "$BRISKO_CACHE"
+    unpack=$(mktemp -d "$BRISKO_CACHE/.unpack-XXXXXX")
+    if ! tar -xJf "$archive" -C "$unpack" --no-same-owner ||
+        [ ! -f "$unpack/$name/.brisko-complete" ]; then
+        echo "$archive lässt sich nicht vollständig entpacken." >&2
+        rm -rf "$unpack"
+        return 1
+    fi
+    rm -rf "$prefix"
+    mv "$unpack/$name" "$prefix"
+    rm -rf "$unpack"
+}
+archive=${BRISKO_QT_ARCHIVES:+$BRISKO_QT_ARCHIVES/$(basename "$prefix").tar.xz}
+if [ -n "$archive" ]; then
+    if [ ! -f "$archive" ]; then
+        echo "Kein vorgebautes Qt $archive für diese Einstellungen; Qt wird gebaut."
+    elif unpack_archive "$archive"; then
+        echo "Qt für Windows aus $archive entpackt nach $prefix"
+        echo "$prefix" >&3
+        exit 0
+    else
+        echo "Das vorgebaute Qt wird nicht verwendet; Qt wird gebaut."
+    fi
 fi
 
 work=$BRISKO_CACHE/qt-$qt_version-source
