@@ -14,8 +14,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh --windows
+start=$(date +%s)
 BRISKO_QT_WINDOWS=$(bash scripts/build-qt-windows.sh)
 export BRISKO_QT_WINDOWS
+echo "Qt für Windows bereit in $(( $(date +%s) - start )) s"
 
 start=$(date +%s)
 cmake --preset windows -DBRISKO_WERROR=ON
@@ -31,4 +33,8 @@ ls -l build-windows/Brisko.exe build-windows/cli/brisko-cli.exe dist-windows/
 if [ "${BRISKO_WINDOWS_TESTS:-1}" = 0 ]; then
     exit 0
 fi
-bash scripts/test-windows.sh build-windows
+start=$(date +%s)
+status=0
+bash scripts/test-windows.sh build-windows || status=$?
+echo "Windows-Tests in $(( $(date +%s) - start )) s"
+exit "$status"

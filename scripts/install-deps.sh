@@ -3,7 +3,14 @@
 # testing Brisko need, and only those that are not installed yet.
 # With --windows it adds what the Windows build needs: the MinGW-w64 compiler,
 # Wine to run the Windows programs and their tests, and NSIS for the installer.
+# The test command installs once, at its start, for every step it runs, and
+# tells the scripts it calls through BRISKO_DEPS_INSTALLED (linux or windows)
+# that there is nothing left to install.
 set -euo pipefail
+
+case "${BRISKO_DEPS_INSTALLED:-}:${1:-}" in
+  windows:* | linux:) exit 0 ;;
+esac
 
 packages=(
   build-essential cmake ninja-build pkg-config

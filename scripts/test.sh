@@ -13,13 +13,27 @@
 # BRISKO_QUICK=1 runs step 3 only; BRISKO_WINDOWS=0 leaves out step 4.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+windows_step=0
+if [ "${BRISKO_QUICK:-0}" != 1 ] && [ "${BRISKO_WINDOWS:-1}" != 0 ]; then
+    windows_step=1
+fi
+# Everything the run needs, installed once; the steps below skip their own
+# install.
+if [ "$windows_step" = 1 ]; then
+    bash scripts/install-deps.sh --windows
+    export BRISKO_DEPS_INSTALLED=windows
+else
+    bash scripts/install-deps.sh
+    export BRISKO_DEPS_INSTALLED=linux
+fi
+linux_start=$(date +%s)
 if [ "${BRISKO_QUICK:-0}" != 1 ]; then
     bash scripts/fuzz.sh "${BRISKO_FUZZ_SECONDS:-30}"
     bash scripts/sanitize.sh
 fi
 bash scripts/build.sh build-test -DBRISKO_WERROR=ON
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
-if [ "${BRISKO_QUICK:-0}" != 1 ] && [ "${BRISKO_WINDOWS:-1}" != 0 ]; then
+echo "Linux-Teil in $(( $(date +%s) - linux_start )) s"
+if [ "$windows_step" = 1 ]; then
     bash scripts/build-windows.sh
 fi
