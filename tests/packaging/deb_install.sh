@@ -14,6 +14,7 @@
 set -euo pipefail
 deb=$1 version=$2
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 start_window_title=Kalmora-Berechnungstool
 desktop_entry=/usr/share/applications/de.kalmora.Brisko.desktop
@@ -38,6 +39,7 @@ cleanup() {
     for pid in "${pids[@]}"; do
         kill "$pid" 2> /dev/null || true
     done
+    xvfb_stop
     wait 2> /dev/null || true
     # Only after a failure midway; the normal path removes the package itself.
     if installed; then
@@ -82,16 +84,7 @@ fi
 echo "brisko (offscreen): Start geprüft"
 
 # --- brisko on a virtual X server ---------------------------------------------
-# Xvfb picks a free display and writes its number to fd 3 once it accepts
-# clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-pids+=("$!")
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FEHLER: Xvfb startet nicht:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+xvfb_start 1024x768x24 "$work/xvfb.log" || exit 1
 
 QT_QPA_PLATFORM=xcb /usr/bin/brisko > "$work/x11.out" 2> "$work/x11.err" &
 brisko=$!

@@ -21,6 +21,7 @@
 set -euo pipefail
 setup=$(realpath "$1") version=$2 publisher=${3:-Kalmora}
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/../../scripts/xvfb.sh"
 
 start_window_title=Kalmora-Berechnungstool
 uninstaller=Deinstallieren.exe
@@ -52,7 +53,6 @@ done
     problem "Versionsdaten: keine Beschreibung \"Installationsprogramm für Brisko\""
 
 work=$(mktemp -d)
-xvfb=
 cleanup() {
     # Every Wine process of the test's prefix, then the X server, then the
     # files. The prefix is named here, so that no other wineserver is hit.
@@ -60,10 +60,7 @@ cleanup() {
         WINEPREFIX=$work/prefix wineserver -k 2> /dev/null || true
         WINEPREFIX=$work/prefix timeout 30 wineserver -w 2> /dev/null || true
     fi
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2> /dev/null || true
-        wait "$xvfb" 2> /dev/null || true
-    fi
+    xvfb_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -78,17 +75,9 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Xvfb picks a free display and writes its number to fd 3 once it accepts
-# clients. Wine needs the display from the start: without one the windows
-# of the installer and of Brisko hang.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FEHLER: Xvfb startet nicht:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+# Wine needs the display from the start: without one the windows of the
+# installer and of Brisko hang.
+xvfb_start 1024x768x24 "$work/xvfb.log" || exit 1
 
 started=$SECONDS
 wine wineboot --init > "$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
