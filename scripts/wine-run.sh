@@ -17,7 +17,9 @@ set -euo pipefail
 prefix=$(realpath -m "$1")
 shift
 
-export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
+# Wine's err channel stays on: its lines are kept apart from the program's
+# own output and shown only when the program fails (at the end).
+export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all,err+all}
 # No menu entries; no offer to install Mono or Gecko, which nothing here uses.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export XDG_CONFIG_HOME=$prefix/xdg/config XDG_DATA_HOME=$prefix/xdg/data
@@ -94,4 +96,26 @@ done < <(env)
 # Qt Test's and qDebug's output goes to the debugger without this.
 export WINEQT_FORCE_STDERR_LOGGING=1
 
-exec wine "$@"
+# Wine's debug lines ("0024:err:module:…", "err:…") go to a log of their
+# own; everything else the program writes to standard error passes through
+# as it comes. CTest ends the whole process tree on a time-out, this script
+# and the filter included.
+wine_log=$(mktemp)
+status=0
+wine "$@" 2> >(awk -v logfile="$wine_log" '
+    /^([0-9a-f]+:)*(err|fixme|warn|trace):/ { print > logfile; fflush(logfile); next }
+    { print; fflush() }' >&2) || status=$?
+wait $! 2>/dev/null || true
+if [ "$status" -ne 0 ]; then
+    {
+        echo "wine-run.sh: $(basename "${1:-}") endete unter Wine mit Status $status."
+        if [ -s "$wine_log" ]; then
+            echo "Wine meldete:"
+            cat "$wine_log"
+        else
+            echo "Wine meldete keinen Fehler."
+        fi
+    } >&2
+fi
+rm -f "$wine_log"
+exit "$status"
