@@ -37,7 +37,7 @@ std::string NoTimerSettingMessage(const TimerSearchResult& result) {
     }
     if (result.tooShort) {
         if (result.intervalUs < 0.0) {
-            return "Die Anzahl der Interrupts pro Sekunde muss größer als 0 sein!";
+            return NotPositiveCountMessage();
         }
         // Only a search on a crystal that the timer press refuses gets here.
         if (result.crystalHz < 0) {
@@ -57,6 +57,10 @@ std::string NoTimerSettingMessage(const TimerSearchResult& result) {
     text += result.timer1Hint ? " Millisekunden !  Versuch es mit dem 16 Bit Timer1 !"
                               : " Millisekunden!";
     return text;
+}
+
+std::string NotPositiveCountMessage() {
+    return "Die Anzahl der Interrupts pro Sekunde muss größer als 0 sein!";
 }
 
 std::string NegativeCrystalMessage() {

@@ -26,6 +26,9 @@ std::string NoTimerSettingMessage(const TimerSearchResult& result);
 std::string NegativeCrystalMessage();
 std::string CrystalRoundsToZeroHzMessage();
 
+// The refusal of a number of interrupts per second below zero.
+std::string NotPositiveCountMessage();
+
 // The divider's answer to a total resistance of zero.
 std::string ShortCircuitMessage();
 

@@ -22,15 +22,22 @@ TimerPressResult RunTimerPress(const TimerPressInput& input) {
         const double quarzMHz = ToNumber(result.quarz);
         const double interruptsPerSecond = ToNumber(result.intAnzahl);
 
-        // Both refusals come after the two texts were read, so that a text
+        // The refusals come after the two texts were read, so that a text
         // that is no number is reported first, and before the search, whose
-        // own errors a refused crystal would only hide.
+        // own errors a refused input would only hide: a tiny negative count
+        // makes an interval that overflows the tick count at prescaler 1. A
+        // count of 0 is left to the search, which reports the division by
+        // zero.
         if (quarzMHz < 0.0) {
             result.message = NegativeCrystalMessage();
             return result;
         }
         if (quarzMHz > 0.0 && CrystalHz(quarzMHz) == 0) {
             result.message = CrystalRoundsToZeroHzMessage();
+            return result;
+        }
+        if (interruptsPerSecond < 0.0) {
+            result.message = NotPositiveCountMessage();
             return result;
         }
 

@@ -56,8 +56,8 @@ struct TimerPressResult {
 
 // The press, in this order: an empty count becomes '1'; both texts have
 // every "." turned into ","; the crystal, then the count, are read as
-// numbers; a crystal below zero, or one that gives 0 Hz, is refused with a
-// message; the search runs. A chosen setting gives the figures and the
+// numbers; a crystal below zero, or one that gives 0 Hz, then a count below
+// zero, are refused with a message; the search runs. A chosen setting gives the figures and the
 // program, no setting the message why. Every CalcError of these steps ends
 // the press where it arose and comes back as `error`, never as an exception.
 TimerPressResult RunTimerPress(const TimerPressInput& input);

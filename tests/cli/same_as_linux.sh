@@ -61,6 +61,7 @@ call timer --kandidaten --timer=1 3.6864 1000
 call timer 0,0000001 1000
 call timer -16 abc
 call timer 1 100000000
+call timer 16 -0,007
 call teiler 12 1000 2200 470
 call teiler 5
 call teiler 10 100 -50

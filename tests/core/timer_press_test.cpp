@@ -39,7 +39,8 @@ struct FailureCase {
 };
 
 // Every failure of the press, and the order in which the steps find them: the
-// crystal's text, the count's text, the two refusals of the crystal, the search.
+// crystal's text, the count's text, the refusals of the crystal and of the
+// count, the search.
 TEST(RunTimerPress, EndsAtTheFirstFailingStepWithTheFieldsNormalised) {
     using enum CalcErrorKind;
     const FailureCase cases[] = {
@@ -115,6 +116,35 @@ TEST(RunTimerPress, EndsAtTheFirstFailingStepWithTheFieldsNormalised) {
          "0,000390625",
          std::nullopt,
          CrystalRoundsToZeroHzMessage()},
+        // A negative count, however small, is refused before the search, in
+        // which a tiny one would overflow the tick count. -0 is not below
+        // zero and goes on like 0.
+        {"negative count", {"16", "-1"}, "16", "-1", std::nullopt, NotPositiveCountMessage()},
+        {"tiny negative count",
+         {"16", "-0.007"},
+         "16",
+         "-0,007",
+         std::nullopt,
+         NotPositiveCountMessage()},
+        {"tiny negative count, Timer1",
+         {"16", "-0,001", 1},
+         "16",
+         "-0,001",
+         std::nullopt,
+         NotPositiveCountMessage()},
+        {"negative count, crystal 0",
+         {"0", "-5"},
+         "0",
+         "-5",
+         std::nullopt,
+         NotPositiveCountMessage()},
+        {"negative crystal before negative count",
+         {"-16", "-1"},
+         "-16",
+         "-1",
+         std::nullopt,
+         NegativeCrystalMessage()},
+        {"count -0", {"16", "-0"}, "16", "-0", DivisionByZero, ""},
         // The search.
         {"count 0", {"16", "0"}, "16", "0", DivisionByZero, ""},
         {"count 0.0 normalised first", {"16", "0.0"}, "16", "0,0", DivisionByZero, ""},
@@ -264,7 +294,6 @@ TEST(RunTimerPress, SaysWhyNoSettingFits) {
         {"interval shorter than half a clock",
          {"16", "100000000", 0},
          NoTimerSettingMessage(FindTimerSetting(16, 100000000, 0))},
-        {"negative count", {"16", "-5", 0}, NoTimerSettingMessage(FindTimerSetting(16, -5, 0))},
         {"no setting accurate enough",
          {"0,015625", "0,1518695137138171", 0},
          NoTimerSettingMessage(FindTimerSetting(0.015625, 0.1518695137138171, 0))},
