@@ -56,7 +56,8 @@ if(BRISKO_MAKENSIS)
     add_custom_command(
         OUTPUT ${BRISKO_SETUP_FILE}
         COMMAND ${BRISKO_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DBRISKO_FILES=${staging} ${brisko_nsi}
-        DEPENDS ${brisko_nsi} ${staging}/Brisko.exe ${staging}/brisko-cli.exe ${BRISKO_RC_ICON}
+        DEPENDS ${brisko_nsi} ${staging}/Brisko.exe ${staging}/brisko-cli.exe ${staging}/LIESMICH.txt
+            ${BRISKO_RC_ICON}
         COMMENT "Building the installer ${BRISKO_SETUP_NAME}"
         VERBATIM)
     add_custom_target(windows_installer DEPENDS ${BRISKO_SETUP_FILE})

@@ -111,7 +111,8 @@ check_installed() {
     where=$(unix_path "$dir")
     local files expected
     files=$(cd "$where" 2> /dev/null && LC_ALL=C ls -A | tr '\n' ' ' || true)
-    expected=$(printf '%s\n' Brisko.exe brisko-cli.exe "$uninstaller" | LC_ALL=C sort | tr '\n' ' ')
+    expected=$(printf '%s\n' Brisko.exe brisko-cli.exe LIESMICH.txt "$uninstaller" | LC_ALL=C sort |
+        tr '\n' ' ')
     [ "$files" = "$expected" ] || problem "in $dir liegen \"$files\", erwartet: $expected"
 
     if [ ! -f "$link" ]; then
