@@ -106,16 +106,23 @@ wine "$@" 2> >(awk -v logfile="$wine_log" '
     /^([0-9a-f]+:)*(err|fixme|warn|trace):/ { print > logfile; fflush(logfile); next }
     { print; fflush() }' >&2) || status=$?
 wait $! 2>/dev/null || true
+# BRISKO_WINE_REPORT names a file for this report instead, for a caller that
+# compares the program's own standard error byte for byte.
+wine_report() {
+    echo "wine-run.sh: $(basename "${1:-}") endete unter Wine mit Status $status."
+    if [ -s "$wine_log" ]; then
+        echo "Wine meldete:"
+        cat "$wine_log"
+    else
+        echo "Wine meldete keinen Fehler."
+    fi
+}
 if [ "$status" -ne 0 ]; then
-    {
-        echo "wine-run.sh: $(basename "${1:-}") endete unter Wine mit Status $status."
-        if [ -s "$wine_log" ]; then
-            echo "Wine meldete:"
-            cat "$wine_log"
-        else
-            echo "Wine meldete keinen Fehler."
-        fi
-    } >&2
+    if [ -n "${BRISKO_WINE_REPORT:-}" ]; then
+        wine_report "$@" >>"$BRISKO_WINE_REPORT"
+    else
+        wine_report "$@" >&2
+    fi
 fi
 rm -f "$wine_log"
 exit "$status"

@@ -26,13 +26,20 @@ compare() {
     local how=$1 input=$2 name=$3
     shift 3
     local program side status
+    # What Wine reports about a run that does not end with 0
+    # (scripts/wine-run.sh) stays out of the compared bytes; it is shown with
+    # a difference.
+    local wine_report=$work/windows.wine
+    rm -f "$wine_report"
     for side in linux windows; do
         if [ "$side" = linux ]; then program=("$linux_cli"); else program=("${windows_cli[@]}"); fi
         status=0
         if [ "$how" = pipe ]; then
-            cat "$input" | "${program[@]}" "$@" >"$work/$side.out" 2>"$work/$side.err" || status=$?
+            cat "$input" | BRISKO_WINE_REPORT=$wine_report "${program[@]}" "$@" \
+                >"$work/$side.out" 2>"$work/$side.err" || status=$?
         else
-            "${program[@]}" "$@" <"$input" >"$work/$side.out" 2>"$work/$side.err" || status=$?
+            BRISKO_WINE_REPORT=$wine_report "${program[@]}" "$@" <"$input" \
+                >"$work/$side.out" 2>"$work/$side.err" || status=$?
         fi
         echo "$status" >"$work/$side.status"
     done
@@ -40,6 +47,7 @@ compare() {
         if ! cmp -s "$work/linux.$stream" "$work/windows.$stream"; then
             problem "$name: $stream unterscheidet sich ($(cmp "$work/linux.$stream" \
                 "$work/windows.$stream" 2>&1 | head -n 1))"
+            [ ! -s "$wine_report" ] || cat "$wine_report" >&2
         fi
     done
     # A comparison of two empty outputs proves nothing where output is due.
