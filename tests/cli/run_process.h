@@ -13,18 +13,30 @@
 
 namespace brisko::test_support {
 
+// Where a program's standard output goes.
+enum class OutputEnd {
+    File,        // the file that StandardFiles::output names
+    Closed,      // nowhere: the program starts without it, as after a shell's ">&-"
+    ReaderGone,  // a pipe whose reading end is closed, as in "program | head"
+                 // once head has ended
+};
+
 // The files a program's standard input, output and error are connected to.
 // Files rather than pipes: a large input and a large output cannot block
 // each other, and the program sees what a redirection in a shell gives it.
+// The file `output` must exist (MakeTempFile makes one); it may also be a
+// device such as /dev/full.
 struct StandardFiles {
     std::string input;
     std::string output;
     std::string error;
+    OutputEnd outputEnd = OutputEnd::File;
 };
 
 // The exit status of a program that ended with one; -1 for a program ended
 // by a signal or, on Windows, by an unhandled exception; nullopt when it
-// could not be started at all.
+// could not be started at all. On POSIX systems the program starts with
+// SIGPIPE at its default action, as a shell starts it.
 std::optional<int> RunWithFiles(const std::string& program, const std::vector<std::string>& args,
                                 const StandardFiles& files);
 

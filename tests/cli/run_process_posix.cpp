@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,17 +50,47 @@ void CloseIfOpen(int& fd) {
 
 std::optional<int> RunWithFiles(const std::string& program, const std::vector<std::string>& args,
                                 const StandardFiles& files) {
+    int readerGone[2] = {-1, -1};
+    if (files.outputEnd == OutputEnd::ReaderGone) {
+        if (pipe(readerGone) != 0) {
+            return std::nullopt;
+        }
+        close(readerGone[0]);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, files.input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, files.output.c_str(), O_WRONLY | O_TRUNC, 0);
+    switch (files.outputEnd) {
+        case OutputEnd::File:
+            posix_spawn_file_actions_addopen(&actions, 1, files.output.c_str(), O_WRONLY | O_TRUNC,
+                                             0);
+            break;
+        case OutputEnd::Closed:
+            posix_spawn_file_actions_addclose(&actions, 1);
+            break;
+        case OutputEnd::ReaderGone:
+            posix_spawn_file_actions_adddup2(&actions, readerGone[1], 1);
+            posix_spawn_file_actions_addclose(&actions, readerGone[1]);
+            break;
+    }
     posix_spawn_file_actions_addopen(&actions, 2, files.error.c_str(), O_WRONLY | O_TRUNC, 0);
+    // The test runner may ignore SIGPIPE, and an ignored signal stays ignored
+    // across exec; a shell starts its programs with the default action.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     std::string path = program;
     std::vector<std::string> argCopy = args;
     std::vector<char*> argv = Argv(path, argCopy);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    CloseIfOpen(readerGone[1]);
     if (spawned != 0) {
         return std::nullopt;
     }

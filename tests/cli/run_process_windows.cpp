@@ -120,12 +120,34 @@ HANDLE Start(const std::string& program, const std::vector<std::string>& args, H
     return process.hProcess;
 }
 
+// The writing end of a pipe whose reading end is already closed.
+HANDLE PipeWithoutReader() {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE reader = nullptr;
+    HANDLE writer = nullptr;
+    if (!CreatePipe(&reader, &writer, &inherit, 0)) {
+        return INVALID_HANDLE_VALUE;
+    }
+    CloseHandle(reader);
+    return writer;
+}
+
 }  // namespace
 
 std::optional<int> RunWithFiles(const std::string& program, const std::vector<std::string>& args,
                                 const StandardFiles& files) {
     HANDLE input = OpenInherited(files.input, GENERIC_READ, OPEN_EXISTING);
-    HANDLE output = OpenInherited(files.output, GENERIC_WRITE, CREATE_ALWAYS);
+    HANDLE output = nullptr;  // OutputEnd::Closed: the program has no standard output
+    switch (files.outputEnd) {
+        case OutputEnd::File:
+            output = OpenInherited(files.output, GENERIC_WRITE, CREATE_ALWAYS);
+            break;
+        case OutputEnd::Closed:
+            break;
+        case OutputEnd::ReaderGone:
+            output = PipeWithoutReader();
+            break;
+    }
     HANDLE error = OpenInherited(files.error, GENERIC_WRITE, CREATE_ALWAYS);
     HANDLE process = nullptr;
     if (input != INVALID_HANDLE_VALUE && output != INVALID_HANDLE_VALUE &&
