@@ -532,8 +532,11 @@ void RunJsonLines(std::istream& in, std::ostream& out) {
         if (IsBlankLine(line)) {
             continue;
         }
-        out << AnswerLine(line) << '\n';
-        out.flush();
+        // An answer that cannot be written ends the conversation: the script
+        // would read the next answer as the one to this request.
+        if (!(out << AnswerLine(line) << '\n').flush()) {
+            return;
+        }
     }
 }
 

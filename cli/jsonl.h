@@ -18,7 +18,8 @@ std::string AnswerLine(std::string_view line);
 
 // Answers every non-blank line of `in` on `out`, in order, flushing after each
 // answer so that a script can talk to the program line by line. Returns at the
-// end of the input; no line ends the loop early.
+// end of the input, or as soon as `out` fails to take an answer; no line
+// ends the loop early.
 void RunJsonLines(std::istream& in, std::ostream& out);
 
 }  // namespace brisko::cli

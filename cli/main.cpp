@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "jsonl.h"
 #include "standard_streams.h"
+#include "write_failure.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ teiler
   Liest je Zeile ein JSON-Objekt von der Standardeingabe und schreibt je Zeile
   ein JSON-Objekt als Antwort, in derselben Reihenfolge, jede Antwort sofort.
   Leere Zeilen werden übersprungen; Zeilenenden LF oder CR LF. Am Ende der
-  Eingabe endet das Programm mit Exit-Status 0.
+  Eingabe endet das Programm mit Exit-Status 0; lässt sich eine Antwort nicht
+  schreiben, endet es dort mit Exit-Status 1.
   Anfrage: {"op": NAME, Felder...}; unbekannte weitere Felder werden ignoriert.
     ToNumber         text (Zeichenkette)                  -> value
     NormalizeComma   text                                 -> text
@@ -94,8 +96,9 @@ teiler
 
 Exit-Status:
   0  Ergebnis (auch der Kurzschluss; --jsonl am Ende der Eingabe)
-  1  Rechenfehler (Meldung mit der Fehlerart), keine passende Timer-Einstellung
-     oder abgelehnte Quarzfrequenz; die Meldung steht auf der
+  1  Rechenfehler (Meldung mit der Fehlerart), keine passende Timer-Einstellung,
+     abgelehnte Quarzfrequenz, oder die Ausgabe ließ sich nicht schreiben
+     (Meldung mit dem Grund, etwa Datenträger voll); die Meldung steht auf der
      Standardfehlerausgabe
   2  falscher Aufruf
 )";
@@ -107,12 +110,7 @@ int UsageError(std::string_view problem) {
     return brisko::cli::kExitUsageError;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    brisko::cli::PrepareStandardStreams();
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
-
+int Run(const std::vector<std::string_view>& args) {
     // --help anywhere before "--" shows the help, also after a subcommand.
     const auto optionsEnd = std::find(args.begin(), args.end(), "--");
     if (std::find(args.begin(), optionsEnd, "--help") != optionsEnd) {
@@ -136,7 +134,6 @@ int main(int argc, char** argv) {
         if (!rest.empty()) {
             return UsageError("--jsonl nimmt keine Argumente.");
         }
-        std::ios::sync_with_stdio(false);
         std::cin.tie(nullptr);
         brisko::cli::RunJsonLines(std::cin, std::cout);
         return brisko::cli::kExitResult;
@@ -148,4 +145,17 @@ int main(int argc, char** argv) {
         return brisko::cli::RunTeilerCommand(rest, std::cout, std::cerr);
     }
     return UsageError("Unbekannter Befehl " + std::string(command) + ".");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    brisko::cli::StandardStreams streams;
+    const int status = Run(std::vector<std::string_view>(argv + 1, argv + argc));
+    // Output that did not arrive is no result, whatever the command found.
+    if (const auto failure = streams.FinishOutput()) {
+        std::cerr << "brisko-cli: " << brisko::cli::WriteFailedMessage(*failure) << '\n';
+        return brisko::cli::kExitNoResult;
+    }
+    return status;
 }

@@ -1,13 +1,48 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <streambuf>
+
+#include "output_buffer.h"
+#include "write_failure.h"
+
 namespace brisko::cli {
 
-// Makes standard input, output and error carry the program's bytes as they
-// are, before anything is read or written. On Linux they already do. On
-// Windows the streams are put into binary mode, so that a CR LF written stays
-// CR LF (and does not become CR CR LF) and input is read unchanged; and the
-// console shows UTF-8 while the program runs, so that the umlauts of its
-// texts appear as such in cmd.exe and PowerShell.
-void PrepareStandardStreams();
+// The program's standard streams, for as long as the object lives. std::cout
+// and std::cerr write through buffers of their own (OutputBuffer) that go
+// straight to the file descriptor or handle and keep the first write that
+// failed, so that the program can tell whether its output arrived. Standard
+// input carries its bytes unchanged.
+class StandardStreams {
+  public:
+    StandardStreams();
+    // Writes out what is left and gives std::cout and std::cerr back their
+    // own buffers.
+    ~StandardStreams();
+    StandardStreams(const StandardStreams&) = delete;
+    StandardStreams& operator=(const StandardStreams&) = delete;
+
+    // Writes out what standard output still holds. Returns the first write
+    // to it that failed, if one did.
+    std::optional<WriteFailure> FinishOutput();
+
+  private:
+    std::unique_ptr<OutputBuffer> output_;
+    std::unique_ptr<OutputBuffer> error_;
+    std::streambuf* outputBefore_ = nullptr;
+    std::streambuf* errorBefore_ = nullptr;
+};
+
+// What each platform's file (standard_streams_posix.cpp,
+// standard_streams_windows.cpp) provides to the class above.
+
+// Makes standard input deliver the bytes as they are.
+void PrepareStandardInput();
+
+enum class StandardStream { Output, Error };
+
+// The buffer that writes to the program's standard output or error.
+std::unique_ptr<OutputBuffer> MakeStandardStreamBuffer(StandardStream stream);
 
 }  // namespace brisko::cli

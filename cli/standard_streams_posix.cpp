@@ -1,9 +1,70 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+
 #include "standard_streams.h"
 
 namespace brisko::cli {
+namespace {
 
-void PrepareStandardStreams() {
-    // File descriptors carry bytes unchanged, and terminals take UTF-8.
+WriteFailure FailureOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return {WriteProblem::DiskFull, error};
+        case EFBIG:
+            return {WriteProblem::FileTooLarge, error};
+        case EBADF:
+            return {WriteProblem::Closed, error};
+        case EPIPE:
+            // Only when SIGPIPE is ignored; otherwise the signal ends the
+            // program at this write, as it ends any filter in a pipe.
+            return {WriteProblem::PipeClosed, error};
+        case EROFS:
+            return {WriteProblem::ReadOnly, error};
+        case EACCES:
+        case EPERM:
+            return {WriteProblem::NoPermission, error};
+        case EIO:
+            return {WriteProblem::DeviceError, error};
+        default:
+            return {WriteProblem::Other, error};
+    }
+}
+
+class DescriptorBuffer final : public OutputBuffer {
+  public:
+    explicit DescriptorBuffer(int fd) : fd_(fd) {}
+
+  private:
+    std::optional<WriteFailure> WriteOut(std::string_view bytes) override {
+        while (!bytes.empty()) {
+            const ssize_t written = write(fd_, bytes.data(), bytes.size());
+            if (written < 0) {
+                const int error = errno;
+                if (error == EINTR) {
+                    continue;
+                }
+                return FailureOf(error);
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return std::nullopt;
+    }
+
+    int fd_;
+};
+
+}  // namespace
+
+void PrepareStandardInput() {
+    // File descriptors carry bytes unchanged.
+}
+
+std::unique_ptr<OutputBuffer> MakeStandardStreamBuffer(StandardStream stream) {
+    return std::make_unique<DescriptorBuffer>(stream == StandardStream::Output ? STDOUT_FILENO
+                                                                               : STDERR_FILENO);
 }
 
 }  // namespace brisko::cli

@@ -4,15 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "run_cli.h"
 #include "run_process.h"
 #include "timer_program.h"
 #include "windows1252.h"
@@ -21,45 +19,9 @@ namespace {
 
 using nlohmann::json;
 
-struct Outcome {
-    int exitStatus = -1;  // -1: ended by a signal
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-std::string TempPath(const char* role) {
-    const std::string path =
-        brisko::test_support::MakeTempFile(testing::TempDir(), std::string("brisko_cli_") + role);
-    EXPECT_FALSE(path.empty()) << "cannot make a temporary file for " << role;
-    return path;
-}
-
-// Standard input, output and error go through files, so that a large input
-// and a large output cannot block each other.
-Outcome RunCli(std::vector<std::string> args, const std::string& input = "") {
-    const brisko::test_support::StandardFiles files{TempPath("in"), TempPath("out"),
-                                                    TempPath("err")};
-    std::ofstream(files.input, std::ios::binary) << input;
-
-    const std::optional<int> status =
-        brisko::test_support::RunWithFiles(BRISKO_CLI_PATH, args, files);
-    Outcome run;
-    EXPECT_TRUE(status.has_value()) << "cannot start " << BRISKO_CLI_PATH;
-    if (status) {
-        run.exitStatus = *status;
-        run.out = ReadFile(files.output);
-        run.err = ReadFile(files.error);
-    }
-    for (const std::string& path : {files.input, files.output, files.error}) {
-        std::remove(path.c_str());
-    }
-    return run;
-}
+using brisko::test_support::CliRun;
+using brisko::test_support::RunCli;
+using brisko::test_support::Shown;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -71,7 +33,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(CliBinary, Version) {
-    const Outcome run = RunCli({"--version"});
+    const CliRun run = RunCli({"--version"});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.out, "Brisko 1.00\n");
     EXPECT_EQ(run.err, "");
@@ -79,7 +41,7 @@ TEST(CliBinary, Version) {
 
 TEST(CliBinary, HelpAlsoAfterACommand) {
     for (const auto& args : {std::vector<std::string>{"--help"}, {"timer", "16", "--help"}}) {
-        const Outcome run = RunCli(args);
+        const CliRun run = RunCli(args);
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_TRUE(run.out.starts_with("Brisko 1.00\n")) << run.out;
         for (const char* part :
@@ -112,11 +74,8 @@ TEST(CliBinary, ExitStatus) {
         {{"--version", "x"}, 2, "", "Aufruf:"},
     };
     for (const ExitCase& c : cases) {
-        const Outcome run = RunCli(c.args);
-        std::string shown;
-        for (const std::string& arg : c.args) {
-            shown += arg + ' ';
-        }
+        const CliRun run = RunCli(c.args);
+        const std::string shown = Shown(c.args);
         EXPECT_EQ(run.exitStatus, c.exitStatus) << shown;
         EXPECT_NE(run.out.find(c.outContains), std::string::npos) << shown << run.out;
         EXPECT_NE(run.err.find(c.errContains), std::string::npos) << shown << run.err;
@@ -132,7 +91,7 @@ TEST(CliBinary, ProgramBytesWithCrLf) {
         if (beeper) {
             args.push_back("--piepser");
         }
-        const Outcome run = RunCli(args);
+        const CliRun run = RunCli(args);
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_EQ(run.out,
                   brisko::ToWindows1252(brisko::makecode(brisko::TimerSetup{.timerNumber = 0,
@@ -172,11 +131,8 @@ TEST(CliBinary, ProgramFileBytes) {
          true},
     };
     for (const ProgramFileCase& c : cases) {
-        std::string shown;
-        for (const std::string& arg : c.args) {
-            shown += arg + ' ';
-        }
-        const Outcome run = RunCli(c.args);
+        const std::string shown = Shown(c.args);
+        const CliRun run = RunCli(c.args);
         EXPECT_EQ(run.exitStatus, 0) << shown;
         EXPECT_EQ(run.err, "") << shown;
         const std::string generated = brisko::makecode(c.setup);
@@ -214,7 +170,7 @@ TEST(CliBinary, JsonLinesSession) {
              "\n";
     input += R"({"op":"ToInt32","x":2})";  // no line end after the last line
 
-    const Outcome run = RunCli({"--jsonl"}, input);
+    const CliRun run = RunCli({"--jsonl"}, input);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
@@ -248,6 +204,29 @@ TEST(CliBinary, JsonLinesAnswersBeforeTheInputEnds) {
     }
     cli.CloseInput();
     EXPECT_EQ(cli.Wait(), 0);
+}
+
+// Output that cannot be written is no result: the program says so and ends
+// with status 1, whatever it found. A call that writes nothing to standard
+// output does not notice that there is none.
+TEST(CliBinary, ClosedStandardOutput) {
+    using brisko::test_support::OutputEnd;
+    const std::string lost =
+        "brisko-cli: Die Ausgabe konnte nicht geschrieben werden: Die Standardausgabe ist "
+        "geschlossen.\n";
+    for (const auto& [args, input] : brisko::test_support::WritingCalls()) {
+        const CliRun run = RunCli(args, input, {OutputEnd::Closed, ""});
+        EXPECT_EQ(run.exitStatus, 1) << Shown(args);
+        EXPECT_EQ(run.err, lost) << Shown(args);
+    }
+
+    const CliRun usage = RunCli({"rechne"}, "", {OutputEnd::Closed, ""});
+    EXPECT_EQ(usage.exitStatus, 2);
+    EXPECT_TRUE(usage.err.starts_with("brisko-cli: Unbekannter Befehl rechne.\n")) << usage.err;
+    const CliRun message = RunCli({"timer", "16", "1"}, "", {OutputEnd::Closed, ""});
+    EXPECT_EQ(message.exitStatus, 1);
+    EXPECT_TRUE(message.err.starts_with("Mit diesem Timer")) << message.err;
+    EXPECT_EQ(message.err.find("Ausgabe"), std::string::npos) << message.err;
 }
 
 }  // namespace

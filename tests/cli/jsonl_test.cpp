@@ -376,5 +376,46 @@ TEST(RunJsonLines, AnswersEveryNonBlankLineInOrder) {
     EXPECT_EQ(out.str().back(), '\n');
 }
 
+// Takes `room` bytes and fails at the next one, like a disk that fills up.
+class FillingBuffer final : public std::streambuf {
+  public:
+    explicit FillingBuffer(std::size_t room) : room_(room) {}
+    std::string taken;
+
+  private:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()) || taken.size() == room_) {
+            return traits_type::eof();
+        }
+        taken += traits_type::to_char_type(c);
+        return c;
+    }
+
+    std::size_t room_;
+};
+
+// An answer that cannot be written ends the loop: the next request is not
+// read, let alone answered.
+TEST(RunJsonLines, StopsAtTheFirstAnswerThatCannotBeWritten) {
+    const std::string first = "{\"ok\":true,\"value\":1}\n";
+    for (const std::size_t room : {std::size_t{0}, first.size() + 5}) {
+        std::istringstream in(
+            "{\"op\":\"ToInt32\",\"x\":1}\n"
+            "{\"op\":\"ToInt32\",\"x\":2}\n"
+            "{\"op\":\"ToInt32\",\"x\":3}\n"
+            "{\"op\":\"ToInt32\",\"x\":4}\n");
+        FillingBuffer buffer(room);
+        std::ostream out(&buffer);
+        RunJsonLines(in, out);
+
+        EXPECT_TRUE(out.bad());
+        std::string next;
+        ASSERT_TRUE(std::getline(in, next));
+        EXPECT_EQ(next,
+                  room == 0 ? "{\"op\":\"ToInt32\",\"x\":2}" : "{\"op\":\"ToInt32\",\"x\":3}");
+        EXPECT_EQ(buffer.taken, room == 0 ? "" : first + "{\"ok\"");
+    }
+}
+
 }  // namespace
 }  // namespace brisko::cli
