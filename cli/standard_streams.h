@@ -12,8 +12,10 @@ namespace brisko::cli {
 // The program's standard streams, for as long as the object lives. std::cout
 // and std::cerr write through buffers of their own (OutputBuffer) that go
 // straight to the file descriptor or handle and keep the first write that
-// failed, so that the program can tell whether its output arrived. Standard
-// input carries its bytes unchanged.
+// failed, so that the program can tell whether its output arrived. Files and
+// pipes get the program's bytes unchanged, on Windows too; a Windows console
+// gets them as characters, so that its umlauts show whatever its code page.
+// Standard input carries its bytes unchanged.
 class StandardStreams {
   public:
     StandardStreams();

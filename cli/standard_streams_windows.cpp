@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "standard_streams.h"
@@ -41,46 +41,71 @@ WriteFailure FailureOf(DWORD error) {
     }
 }
 
+// A console window (cmd.exe, PowerShell, Windows Terminal) takes text as
+// characters; files and pipes take bytes.
+bool IsConsole(HANDLE handle) {
+    DWORD mode = 0;
+    return GetConsoleMode(handle, &mode) != 0;
+}
+
+// Into a file or a pipe the bytes go as they are, CR LF as CR LF, and the
+// same as on Linux.
+std::optional<WriteFailure> WriteBytes(HANDLE handle, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto chunk =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::uint32_t{1} << 30));
+        DWORD written = 0;
+        if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr)) {
+            return FailureOf(GetLastError());
+        }
+        bytes.remove_prefix(written);
+    }
+    return std::nullopt;
+}
+
+// Onto a console the UTF-8 text goes as UTF-16 characters, which it shows as
+// such whatever its code page: bytes would be read in the code page, 850 in
+// a German cmd.exe, and even after "chcp 65001" the console host decides how
+// it puts them together. OutputBuffer hands on whole characters, at most its
+// size at a time, so each piece converts on its own; bytes that are no UTF-8
+// (a program in Windows-1252) show as U+FFFD.
+std::optional<WriteFailure> WriteCharacters(HANDLE console, std::string_view utf8) {
+    const int size = static_cast<int>(utf8.size());
+    std::wstring text(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
+        L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, text.data(), static_cast<int>(text.size()));
+    std::wstring_view left(text);
+    while (!left.empty()) {
+        DWORD written = 0;
+        if (!WriteConsoleW(console, left.data(), static_cast<DWORD>(left.size()), &written,
+                           nullptr)) {
+            return FailureOf(GetLastError());
+        }
+        left.remove_prefix(written);
+    }
+    return std::nullopt;
+}
+
 class HandleBuffer final : public OutputBuffer {
   public:
-    explicit HandleBuffer(DWORD stream) : handle_(GetStdHandle(stream)) {}
+    explicit HandleBuffer(DWORD stream)
+        : handle_(GetStdHandle(stream)), console_(IsConsole(handle_)) {}
 
   private:
     std::optional<WriteFailure> WriteOut(std::string_view bytes) override {
-        while (!bytes.empty()) {
-            const auto chunk =
-                static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::uint32_t{1} << 30));
-            DWORD written = 0;
-            if (!WriteFile(handle_, bytes.data(), chunk, &written, nullptr)) {
-                return FailureOf(GetLastError());
-            }
-            bytes.remove_prefix(written);
-        }
-        return std::nullopt;
+        return console_ ? WriteCharacters(handle_, bytes) : WriteBytes(handle_, bytes);
     }
 
     HANDLE handle_;
+    bool console_;
 };
-
-UINT consoleCodePageBefore = 0;
-
-void restoreConsoleCodePage() {
-    SetConsoleOutputCP(consoleCodePageBefore);
-}
 
 }  // namespace
 
 void PrepareStandardInput() {
     // In text mode the C runtime reads CR LF and Ctrl+Z as text.
     _setmode(_fileno(stdin), _O_BINARY);
-
-    // The console shows the UTF-8 texts as such; the code page it had comes
-    // back when the program ends. Without a console, 0 and nothing to do.
-    consoleCodePageBefore = GetConsoleOutputCP();
-    if (consoleCodePageBefore != 0 && consoleCodePageBefore != CP_UTF8 &&
-        SetConsoleOutputCP(CP_UTF8)) {
-        std::atexit(restoreConsoleCodePage);
-    }
 }
 
 std::unique_ptr<OutputBuffer> MakeStandardStreamBuffer(StandardStream stream) {
