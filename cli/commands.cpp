@@ -104,16 +104,18 @@ void PrintCandidates(std::ostream& out, const TimerSearchResult& result) {
         out << "Kandidaten: keine\n";
         return;
     }
+    // Two lines each: on one line, a long tick time (0,271267361111111 us)
+    // took a candidate past 80 columns.
     out << "Kandidaten:\n";
     for (std::size_t i = 0; i < result.candidates.size(); ++i) {
         const TimerCandidate& c = result.candidates[i];
         out << "  Prescaler " << ToText(c.prescaler) << ": " << ToText(c.ticks) << " Takte zu "
-            << ToText(c.tickUs) << " us, Timervorgabewert " << ToText(c.preload) << ", Abweichung "
-            << ToText(c.deviationUs) << " us";
+            << ToText(c.tickUs) << " us";
         if (static_cast<std::ptrdiff_t>(i) == result.chosen) {
             out << " (gewählt)";
         }
-        out << '\n';
+        out << "\n    Timervorgabewert " << ToText(c.preload) << ", Abweichung "
+            << ToText(c.deviationUs) << " us\n";
     }
 }
 

@@ -16,7 +16,8 @@
 namespace {
 
 constexpr std::string_view kHelp = R"(Aufruf:
-  brisko-cli timer [--timer 0|1] [--piepser] [--kandidaten | --programm [--utf8]]
+  brisko-cli timer [--timer 0|1] [--piepser]
+                   [--kandidaten | --programm [--utf8]]
                    QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
   brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]
   brisko-cli --jsonl
@@ -29,13 +30,13 @@ Zahlen sind als Argumente erlaubt (teiler 10 100 -50). Optionen beginnen mit
 "--" und dürfen zwischen den Zahlen stehen; "--" beendet die Optionen.
 
 timer
-  Sucht Prescaler und Timervorgabewert für INTERRUPTS_PRO_SEKUNDE Timer-Interrupts
-  bei einem Quarz von QUARZ_MHZ MHz und gibt die vier Ergebnisse aus, wie das
-  Timer-Fenster sie zeigt. Passt keine Einstellung, steht die Meldung des
-  Fensters auf der Standardfehlerausgabe (Exit-Status 1). Ein leeres
-  INTERRUPTS_PRO_SEKUNDE ("") zählt wie im Fenster als 1. Sind beide Zahlen
-  gelesen, werden eine negative Quarzfrequenz und eine, die auf ganze Hertz
-  gerundet 0 Hz ergibt (bis 0,0000005 MHz), abgelehnt (Exit-Status 1).
+  Sucht Prescaler und Timervorgabewert für INTERRUPTS_PRO_SEKUNDE
+  Timer-Interrupts bei einem Quarz von QUARZ_MHZ MHz und gibt die vier
+  Ergebnisse aus, wie das Timer-Fenster sie zeigt. Passt keine Einstellung,
+  steht die Meldung des Fensters auf der Standardfehlerausgabe (Exit-Status 1).
+  Ein leeres INTERRUPTS_PRO_SEKUNDE ("") zählt wie im Fenster als 1. Sind beide
+  Zahlen gelesen, werden eine negative Quarzfrequenz und eine, die auf ganze
+  Hertz gerundet 0 Hz ergibt (bis 0,0000005 MHz), abgelehnt (Exit-Status 1).
   --timer 0|1    Timer0 (8 Bit, Vorgabe) oder Timer1 (16 Bit); auch --timer=1
   --piepser      das erzeugte Programm schaltet auch den Piepser um
                  (wirkt nur mit --programm)

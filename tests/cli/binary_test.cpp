@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +49,34 @@ TEST(CliBinary, HelpAlsoAfterACommand) {
         for (const char* part :
              {"brisko-cli timer", "brisko-cli teiler", "--jsonl", "Exit-Status"}) {
             EXPECT_NE(run.out.find(part), std::string::npos) << part;
+        }
+    }
+}
+
+// Characters, not bytes: an umlaut takes one column.
+std::size_t Columns(const std::string& utf8Line) {
+    return static_cast<std::size_t>(std::count_if(utf8Line.begin(), utf8Line.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// A terminal of 80 columns shows the help and the candidates without
+// breaking a line, the longest tick times included.
+TEST(CliBinary, LinesFit80Columns) {
+    const std::vector<std::string> calls[] = {
+        {"--help"},
+        {"timer", "--kandidaten", "16", "1000"},
+        {"timer", "--kandidaten", "--timer=1", "3.6864", "1000"},
+        {"timer", "--kandidaten", "--timer=1", "16", "1"},
+        {"timer", "--kandidaten", "--timer=1", "0,032768", "1"},
+        {"timer", "--kandidaten", "--timer=1", "20", "0,5"},
+        {"timer", "--kandidaten", "0.015625", "0.1518695137138171"},
+    };
+    for (const std::vector<std::string>& args : calls) {
+        const CliRun run = RunCli(args);
+        ASSERT_FALSE(run.out.empty()) << Shown(args);
+        for (const std::string& line : Lines(run.out)) {
+            EXPECT_LE(Columns(line), 80u) << Shown(args) << '\n' << line;
         }
     }
 }

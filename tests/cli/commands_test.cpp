@@ -160,9 +160,12 @@ const CommandCase kTimerCases[] = {
      {"--kandidaten", "16", "1000"},
      0,
      "Kandidaten:\n"
-     "  Prescaler 1024: 16 Takte zu 64 us, Timervorgabewert 240, Abweichung 24 us\n"
-     "  Prescaler 256: 62 Takte zu 16 us, Timervorgabewert 194, Abweichung 8 us\n"
-     "  Prescaler 64: 250 Takte zu 4 us, Timervorgabewert 6, Abweichung 0 us (gewählt)\n"
+     "  Prescaler 1024: 16 Takte zu 64 us\n"
+     "    Timervorgabewert 240, Abweichung 24 us\n"
+     "  Prescaler 256: 62 Takte zu 16 us\n"
+     "    Timervorgabewert 194, Abweichung 8 us\n"
+     "  Prescaler 64: 250 Takte zu 4 us (gewählt)\n"
+     "    Timervorgabewert 6, Abweichung 0 us\n"
      "\n" +
          TimerLines("64", "6", "1000", "1000"),
      ""},
@@ -171,7 +174,8 @@ const CommandCase kTimerCases[] = {
      {"--kandidaten", "0.015625", "0.1518695137138171"},
      1,
      "Kandidaten:\n"
-     "  Prescaler 1024: 100 Takte zu 65536 us, Timervorgabewert 156, Abweichung 31000 us\n",
+     "  Prescaler 1024: 100 Takte zu 65536 us\n"
+     "    Timervorgabewert 156, Abweichung 31000 us\n",
      Said(NoTimerSettingMessage(FindTimerSetting(0.015625, 0.1518695137138171, 0)))},
     {"CandidatesNone",
      RunTimerCommand,
