@@ -213,8 +213,6 @@ inline QString labelSpeakingProblem(QWidget* window) {
     return {};
 }
 
-// A tool window shown for one test, deleted with the fixture unless the test
-// closed it, and its controls by name.
 // Counts the paint events the watched widgets receive.
 class PaintCounter : public QObject {
   public:
@@ -246,6 +244,8 @@ class PaintCounter : public QObject {
     int painted = 0;
 };
 
+// A tool window shown for one test, deleted with the fixture unless the test
+// closed it, and its controls by name.
 template <class Window>
 class ShownWindow {
   public:
