@@ -69,17 +69,25 @@ QFont designFont(const QStringList& families, qreal pointSize, QFont::Weight wei
     return font;
 }
 
-QLabel* addLabel(QWidget* parent, QAnyStringView name, const QString& text) {
-    auto* label = new QLabel(text, parent);
+namespace {
+
+template <class L>
+L* setUpLabel(L* label, QAnyStringView name) {
     label->setObjectName(name.toString());
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
-QLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text,
-                       const QColor& background) {
-    QLabel* label = addLabel(parent, name, text);
+}  // namespace
+
+QLabel* addLabel(QWidget* parent, QAnyStringView name, const QString& text) {
+    return setUpLabel(new QLabel(text, parent), name);
+}
+
+ResultLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text,
+                            const QColor& background) {
+    ResultLabel* label = setUpLabel(new ResultLabel(text, parent), name);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, background);
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));

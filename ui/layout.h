@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "result_label.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -61,9 +63,10 @@ QFont designFont(const QStringList& families, qreal pointSize, QFont::Weight wei
 QLabel* addLabel(QWidget* parent, QAnyStringView name, const QString& text);
 
 // A label that shows a result: filled with `background`, in the system's text
-// colour. Its figures are drawn without the text shaper.
-QLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text,
-                       const QColor& background);
+// colour. Its figures are drawn without the text shaper, and a result wider
+// than the label is drawn visibly cut (result_label.h).
+ResultLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text,
+                            const QColor& background);
 
 // A label that shows a picture, named for a screen reader by what it shows.
 QLabel* addPicture(QWidget* parent, QAnyStringView name, const QString& description);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Shared pieces of the window tests: recording message boxes, walking the
-// focus chain, and finding captions that do not fit their controls.
+// focus chain, finding captions that do not fit their controls, and reading
+// tooltips.
 
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -20,6 +22,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "user_actions.h"
 
@@ -211,6 +214,20 @@ inline QString labelSpeakingProblem(QWidget* window) {
         }
     }
     return {};
+}
+
+// The tooltip that `widget` shows when the mouse rests on its middle, or an
+// empty text if it shows none. A tooltip still open from before is closed
+// first.
+inline QString hoverToolTip(QWidget* widget) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
+        return QStringLiteral("<a tooltip from before stays open>");
+    }
+    const QPoint middle = widget->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // Counts the paint events the watched widgets receive.
