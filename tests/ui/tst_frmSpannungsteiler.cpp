@@ -10,6 +10,7 @@
 #include "calc_error.h"
 #include "frmSpannungsteiler.h"
 #include "messages.h"
+#include "result_label.h"
 #include "window_test_support.h"
 
 using namespace brisko;
@@ -295,6 +296,76 @@ class TestFrmSpannungsteiler : public QObject {
         divider.press();
         QCOMPARE(recorder.texts(), QStringList{});
         QCOMPARE(divider.results(), kEarlierResults);
+    }
+
+    // A result wider than its label is drawn cut where the reader sees the
+    // cut, with its exponent whole; it is read whole, and shown whole in its
+    // tooltip. The results beside it that fit are drawn whole, without one.
+    void cutResultShowsTheCut_data() {
+        QTest::addColumn<QStringList>("resistors");
+        QTest::addColumn<QString>("u");
+        QTest::addColumn<QString>("cutLabel");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("exponent");
+        QTest::addColumn<QString>("fittingLabel");
+        QTest::addColumn<QString>("fitting");
+
+        const QStringList tiny{"0,1", "0,2", "-0,3", "0", "0", "0"};
+        const QStringList large{"1000,5", "2000,25", "0", "0", "0", "0"};
+        QTest::newRow("tiny total") << tiny << "12"
+                                    << "LabelRGesamt"
+                                    << "5,55111512312578E-17"
+                                    << "E-17"
+                                    << "LabelIGesamt"
+                                    << "0";
+        QTest::newRow("current") << large << "-100000"
+                                 << "LabelIGesamt"
+                                 << "-33325,002"
+                                 << ""
+                                 << "LabelRGesamt"
+                                 << "3000,75";
+        QTest::newRow("U1") << large << "-100000"
+                            << "LabelUR_0"
+                            << "-66658,335"
+                            << ""
+                            << "LabelUR_1"
+                            << "0";
+    }
+    void cutResultShowsTheCut() {
+        QFETCH(QStringList, resistors);
+        QFETCH(QString, u);
+        QFETCH(QString, cutLabel);
+        QFETCH(QString, whole);
+        QFETCH(QString, exponent);
+        QFETCH(QString, fittingLabel);
+        QFETCH(QString, fitting);
+        MessageRecorder recorder;  // the tiny total ends in an overflow
+        DividerWindow divider;
+        divider.enter(resistors, u);
+        divider.press();
+
+        auto* cut = divider.control<ResultLabel>(cutLabel);
+        QCOMPARE(cut->text(), whole);
+        const QString problem = visibleCutProblem(cut, exponent);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(hoverToolTip(cut), whole);
+
+        auto* fits = divider.control<ResultLabel>(fittingLabel);
+        QCOMPARE(fits->text(), fitting);
+        QCOMPARE(fits->shownText(), fitting);
+        QCOMPARE(hoverToolTip(fits), QString());
+    }
+
+    // All eight results, not only those above, are labels that show a cut.
+    void everyResultLabelShowsACut() {
+        DividerWindow divider;
+        QStringList names{"LabelRGesamt", "LabelIGesamt"};
+        for (int k = 0; k < 6; ++k) {
+            names.append(QStringLiteral("LabelUR_%1").arg(k));
+        }
+        for (const QString& name : names) {
+            QVERIFY2(divider.window->findChild<ResultLabel*>(name) != nullptr, qPrintable(name));
+        }
     }
 
     void focusOrder() {

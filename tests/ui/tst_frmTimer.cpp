@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStorageInfo>
@@ -39,6 +40,7 @@
 #include "calc_error.h"
 #include "frmTimer.h"
 #include "messages.h"
+#include "result_label.h"
 #include "timer_program.h"
 #include "timer_search.h"
 #include "window_test_support.h"
@@ -741,6 +743,46 @@ class TestFrmTimer : public QObject {
         QCOMPARE(figuresDrawn, QList<int>({1, 1, 1, 1}));
         QCOMPARE(listingDrawn, 0);
         QVERIFY(listing.settle() > 0);
+    }
+
+    // In a desktop font twice the size, the longest interval the timer
+    // reaches is wider than its label: drawn visibly cut, read whole, and
+    // whole in its tooltip. The prescaler above it still fits.
+    void longIntervalIsCutInALargeFont() {
+        const QFont before = QApplication::font();
+        QFont large = before;
+        if (before.pointSizeF() > 0) {
+            large.setPointSizeF(before.pointSizeF() * 2);
+        } else {
+            large.setPixelSize(before.pixelSize() * 2);
+        }
+        QApplication::setFont(large);
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(before); });
+        MessageRecorder recorder;
+        TimerWindow window;
+        window.setCrystal(QStringLiteral("14,746"));
+        window.setCount(QStringLiteral("0,3"));
+        window.chooseTimer(1);
+        window.press();
+        QCOMPARE(recorder.texts(), QStringList{});
+
+        auto* interval = window.control<ResultLabel>(QStringLiteral("LabelAbstand"));
+        QCOMPARE(interval->text(), QStringLiteral("3333312,35589312"));
+        const QString problem = visibleCutProblem(interval, QString());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(hoverToolTip(interval), interval->text());
+        auto* prescaler = window.control<ResultLabel>(QStringLiteral("labelteiler"));
+        QCOMPARE(prescaler->shownText(), QStringLiteral("1024"));
+        QCOMPARE(hoverToolTip(prescaler), QString());
+    }
+
+    // All four figures are labels that show a cut.
+    void everyResultLabelShowsACut() {
+        TimerWindow window;
+        for (const char* name :
+             {"labelteiler", "LabelFrequenz", "LabelAbstand", "LabelTimervorgabe"}) {
+            QVERIFY2(window.window->findChild<ResultLabel*>(QLatin1String(name)) != nullptr, name);
+        }
     }
 
     // A multi-line field to read and copy the program from, without wrapping.

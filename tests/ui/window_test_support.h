@@ -2,7 +2,7 @@
 
 // Shared pieces of the window tests: recording message boxes, walking the
 // focus chain, finding captions that do not fit their controls, and reading
-// tooltips.
+// the cut results and their tooltips.
 
 #include <functional>
 #include <string>
@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "result_label.h"
 #include "user_actions.h"
 
 namespace brisko::ui::testing {
@@ -228,6 +229,23 @@ inline QString hoverToolTip(QWidget* widget) {
     QHelpEvent rest(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
     QApplication::sendEvent(widget, &rest);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// What keeps `label` from drawing its result visibly cut: a start of the
+// result, "…", then `exponent` ("E-17", or nothing) whole. An empty text if
+// nothing does.
+inline QString visibleCutProblem(const ResultLabel* label, const QString& exponent) {
+    const QString shown = label->shownText();
+    const QString tail = QChar(0x2026) + exponent;
+    if (!shown.endsWith(tail)) {
+        return QStringLiteral("drawn as \"%1\", which does not end in \"%2\"").arg(shown, tail);
+    }
+    const QString kept = shown.chopped(tail.size());
+    if (kept.isEmpty() || !label->text().startsWith(kept)) {
+        return QStringLiteral("drawn as \"%1\", which does not start as \"%2\"")
+            .arg(shown, label->text());
+    }
+    return {};
 }
 
 // Counts the paint events the watched widgets receive.
