@@ -301,6 +301,8 @@ class TestFrmSpannungsteiler : public QObject {
     // A result wider than its label is drawn cut where the reader sees the
     // cut, with its exponent whole; it is read whole, and shown whole in its
     // tooltip. The results beside it that fit are drawn whole, without one.
+    // Each cut result here is far wider than its label: it is cut in Linux's
+    // DejaVu Sans and in Tahoma under Wine alike.
     void cutResultShowsTheCut_data() {
         QTest::addColumn<QStringList>("resistors");
         QTest::addColumn<QString>("u");
@@ -318,18 +320,18 @@ class TestFrmSpannungsteiler : public QObject {
                                     << "E-17"
                                     << "LabelIGesamt"
                                     << "0";
-        QTest::newRow("current") << large << "-100000"
-                                 << "LabelIGesamt"
-                                 << "-33325,002"
-                                 << ""
-                                 << "LabelRGesamt"
-                                 << "3000,75";
-        QTest::newRow("U1") << large << "-100000"
-                            << "LabelUR_0"
-                            << "-66658,335"
-                            << ""
-                            << "LabelUR_1"
-                            << "0";
+        QTest::newRow("U1 at -100000 V") << large << "-100000"
+                                         << "LabelUR_0"
+                                         << "-66658,335"
+                                         << ""
+                                         << "LabelRGesamt"
+                                         << "3000,75";
+        QTest::newRow("current at -100000000 V") << large << "-100000000"
+                                                 << "LabelIGesamt"
+                                                 << "-33325002,083"
+                                                 << ""
+                                                 << "LabelUR_1"
+                                                 << "0";
     }
     void cutResultShowsTheCut() {
         QFETCH(QStringList, resistors);
@@ -354,6 +356,32 @@ class TestFrmSpannungsteiler : public QObject {
         QCOMPARE(fits->text(), fitting);
         QCOMPARE(fits->shownText(), fitting);
         QCOMPARE(hoverToolTip(fits), QString());
+    }
+
+    // Whatever the font, no result is drawn wider than its label: it fits,
+    // or it is drawn cut. (At -100000 V the current, -33325,002, fits its
+    // label in some fonts and is cut in others.)
+    void noResultIsDrawnWiderThanItsLabel_data() {
+        QTest::addColumn<QStringList>("resistors");
+        QTest::addColumn<QString>("u");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("tiny total")
+            << QStringList{"0,1", "0,2", "-0,3", "0", "0", "0"} << "12"
+            << QStringList{"5,55111512312578E-17", "0", "0", "0", "0", "0", "0", "0"};
+        QTest::newRow("-100000 V")
+            << QStringList{"1000,5", "2000,25", "0", "0", "0", "0"} << "-100000"
+            << QStringList{"3000,75", "-33325,002", "-66658,335", "0", "0", "0", "0", "0"};
+    }
+    void noResultIsDrawnWiderThanItsLabel() {
+        QFETCH(QStringList, resistors);
+        QFETCH(QString, u);
+        QFETCH(QStringList, results);
+        MessageRecorder recorder;
+        DividerWindow divider;
+        divider.enter(resistors, u);
+        divider.press();
+        QCOMPARE(divider.results(), results);
+        QCOMPARE(resultsWiderThanTheirLabels(divider.window), QStringList{});
     }
 
     // All eight results, not only those above, are labels that show a cut.

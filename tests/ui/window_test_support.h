@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -246,6 +247,19 @@ inline QString visibleCutProblem(const ResultLabel* label, const QString& expone
             .arg(shown, label->text());
     }
     return {};
+}
+
+// The result labels of `window` that draw their result wider than their
+// contents, so that its end is cut off without a mark.
+inline QStringList resultsWiderThanTheirLabels(QWidget* window) {
+    QStringList names;
+    for (const ResultLabel* label : window->findChildren<ResultLabel*>()) {
+        const qreal drawn = QFontMetricsF(label->font()).horizontalAdvance(label->shownText());
+        if (drawn > label->contentsRect().width()) {
+            names.append(label->objectName());
+        }
+    }
+    return names;
 }
 
 // Counts the paint events the watched widgets receive.
