@@ -48,7 +48,8 @@ class ResultLabel : public QLabel {
     QRect textArea() const;
 
     // The last text fitted, with the font and width it was fitted to, so that
-    // a label redrawn with the same result measures nothing.
+    // a label redrawn with the same result measures nothing. What the one
+    // measurement of a new result costs: bench/README.md.
     mutable QString fittedText;
     mutable QFont fittedFont;
     mutable int fittedWidth = -1;
