@@ -24,8 +24,8 @@ bool installGermanTranslations(QApplication& app);
 
 // installGermanTranslations() the first time it is called, nothing after.
 // Called before a tool window opens: the start window shows none of Qt's
-// texts, so the program does not load them at start. Loading them touches
-// about 100 KiB of the translation file, which then stays resident.
+// texts, so the program does not load them at start: the translation file
+// stays resident once loaded (what that saves: bench/README.md).
 void useGermanTranslations();
 
 }  // namespace brisko::ui

@@ -12,12 +12,7 @@ namespace brisko::ui {
 // single cost of the start window's first frame. fontconfig's own first load
 // also parses every file of its template folder, only to record their
 // descriptions for fc-conflist; loading the same configuration through the
-// public calls skips that, which saves about a third of the load.
-//
-// Gain (callgrind, start → window mapped): 10.3 M of the 24.1 M instructions
-// of fontconfig's own load were the template folder. Timed alone, fontconfig's
-// FcInit() and a font list took 7.1–7.7 ms, this load and the same list
-// 4.8–5.0 ms.
+// public calls skips that. What it saves, measured: bench/README.md.
 //
 // Loads the configuration fontconfig would load, without the template
 // folder, and makes it the current one. Returns false, and leaves the current
@@ -32,9 +27,7 @@ void loadFontConfigurationOnce();
 // Has loadFontConfigurationOnce() run when `window` is first painted: once it
 // is on screen, before its controls draw the program's first text. Read any
 // earlier, even on a second thread, the font configuration delays the moment
-// the window appears: on this 2-CPU machine the start window mapped at
-// 1.05–1.08× the bare window's time this way, at 1.11–1.20× with the load on
-// a thread started with the program.
+// the window appears (the comparison: bench/README.md).
 void loadFontConfigurationAtFirstPaint(QWidget* window);
 
 }  // namespace brisko::ui

@@ -6,51 +6,11 @@
 
 #include "application.h"
 #include "artwork.h"
-#include "frmSpannungsteiler.h"
-#include "frmTimer.h"
 #include "layout.h"
 #include "speed_measures.h"
+#include "tool_windows.h"
 
 namespace brisko::ui {
-namespace launcher {
-namespace {
-
-template <class Window>
-void showTool(QPointer<Window>& reference) {
-    if (reference.isNull()) {
-        // The tool windows' fields and message boxes show Qt's own texts.
-        useGermanTranslations();
-        reference = new Window();  // not shown yet; no owner
-    }
-    Window* window = reference.data();
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-}  // namespace
-
-QPointer<frmTimer>& timerWindow() {
-    static QPointer<frmTimer> window;
-    return window;
-}
-
-QPointer<frmSpannungsteiler>& dividerWindow() {
-    static QPointer<frmSpannungsteiler> window;
-    return window;
-}
-
-void showTimerWindow() {
-    showTool(timerWindow());
-}
-
-void showDividerWindow() {
-    showTool(dividerWindow());
-}
-
-}  // namespace launcher
-
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Kalmora-Berechnungstool"));
@@ -78,7 +38,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
         9.75, QFont::Bold));
     // This caption comes out pixel for pixel the same without the text
     // shaper, and the start window then loads no OpenType tables of the bold
-    // face: about 180 KiB less resident memory while it is on screen.
+    // face (what that saves: bench/README.md).
     drawTextUnshaped(Label1);
 
     connect(buttAVRTimer, &QPushButton::clicked, this, [this] { buttAVRTimer_Click(); });

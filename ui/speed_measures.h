@@ -8,7 +8,8 @@ namespace brisko::ui {
 
 // What the windows do to draw a calculation's results quickly, each with what
 // it saves. The control factories (layout.h) and the calculate presses use
-// them; bench/README.md lists them with the command that shows each gain.
+// them. What each one saves, measured, and the command that shows it stand
+// in bench/README.md.
 // The reading of the font configuration before the first text is a measure
 // of its own (font_configuration.h).
 
@@ -18,23 +19,13 @@ namespace brisko::ui {
 // without the frame behind it and that frame's caption. Inside a frame, which
 // the style tints, the rounded corners of a button or a field come out a shade
 // lighter, which the eye does not see. Not for controls over a picture.
-//
-// Gain (callgrind): one key typed into the timer window's interrupt count
-// 2 000 416 → 886 086 instructions; a calculate press that takes the focus
-// from that field 1 582 555 → 1 184 866. On the calculate buttons and the
-// listing's scroll bars, together with the two measures below, one calculation
-// with the window open 4.27 M → 2.53 M instructions, and none of the 57
-// fills that Qt's raster engine handed to its thread pool and waited for.
 void drawOnWindowColour(QWidget* control);
 
 // For a control that shows figures or program rows, which need neither
 // kerning nor ligatures, or a caption that looks the same without them: Qt
 // then maps the characters to glyphs directly instead of running the text
-// shaper, which halves the cost of drawing them.
-// Gain: part of the 4.27 M → 2.53 M above. On the start window's bold
-// caption, the only text there in its face, about 180 KiB less resident
-// memory (VmRSS after 0.75 s on screen, medians of three: 29 284 → 29 108
-// KiB): Qt loads none of that face's OpenType tables.
+// shaper. On the start window's bold caption, the only text there in its
+// face, Qt then loads none of that face's OpenType tables.
 void drawTextUnshaped(QWidget* control);
 
 // Puts a new program into the listing as setPlainText would: no undo step
@@ -42,7 +33,6 @@ void drawTextUnshaped(QWidget* control);
 // setPlainText it replaces the text in one edit instead of emptying the
 // listing first, so that scroll bars whose range stays the same (a program
 // of as many rows as the last one) are not redrawn.
-// Gain: part of the 4.27 M → 2.53 M above.
 void replaceListing(QPlainTextEdit* listing, const QString& program);
 
 }  // namespace brisko::ui

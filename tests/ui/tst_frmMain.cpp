@@ -18,6 +18,7 @@
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
+#include "tool_windows.h"
 #include "window_test_support.h"
 
 using namespace brisko::ui;

@@ -54,6 +54,7 @@
 #include "number_text.h"
 #include "timer_program.h"
 #include "timer_search.h"
+#include "tool_windows.h"
 #include "window_test_support.h"
 
 using namespace brisko;

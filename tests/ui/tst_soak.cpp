@@ -25,6 +25,7 @@
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
 #include "process_memory.h"
+#include "tool_windows.h"
 #include "window_test_support.h"
 
 #if __has_include(<valgrind/valgrind.h>)
