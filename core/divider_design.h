@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "e_series.h"
+#include "milliohm.h"
+
+namespace brisko {
+
+// Two resistors of a series for a wanted voltage: R_oben from the input to
+// the output, R_unten from the output to ground.
+struct TeilerPaar {
+    Milliohm rOben = 0;
+    Milliohm rUnten = 0;
+    // The output voltage: U_ein × R_unten / (R_oben + R_unten), in double
+    // and in this order, with the resistances in ohms (ToOhm).
+    double uAus = 0.0;
+
+    friend bool operator==(const TeilerPaar&, const TeilerPaar&) = default;
+};
+
+// The range of R_oben + R_unten in ohms, both ends included. A total is
+// inside when the double nearest to it (ToOhm) is, so that a bound typed as
+// the total's decimal value includes it.
+struct GesamtBereich {
+    double min = 1000.0;
+    double max = 100000.0;
+};
+
+// How many pairs the design shows.
+inline constexpr std::size_t kTeilerPaareMax = 10;
+
+// The best pairs of the series for the wanted voltage `uZiel` from `uEin`,
+// at most kTeilerPaareMax, best first: ranked by |uAus - uZiel| in double.
+// Pairs whose ratio R_oben : R_unten is the same, compared exactly, give one
+// pair only: the one with the largest total inside the range. Ties go to the
+// smaller R_oben, then to the smaller R_unten. Empty when no pair lies in
+// the range (a range whose min is above its max included).
+//
+// Meant for a wanted voltage between 0 and uEin, both included; uEin may be
+// negative. Raises CalcError(Overflow) when uEin × R_unten is too large for
+// a double.
+std::vector<TeilerPaar> FindTeilerPaare(double uEin, double uZiel, ESeries series,
+                                        GesamtBereich bereich);
+
+}  // namespace brisko
