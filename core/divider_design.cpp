@@ -29,12 +29,14 @@ Index FirstWhereNot(Index first, Index last, Predicate holds) {
 // wanted voltage negates every output voltage exactly and leaves every
 // distance as it is).
 //
-// For a fixed R_unten the output voltage falls as R_oben grows, also in
-// double: the sum and the quotient round monotonically. So the pairs of one
-// R_unten fall into two sides of the wanted voltage, and on each side the
+// For a fixed R_unten the output voltage never rises as R_oben grows, also
+// in double: the sum and the quotient round monotonically. So the pairs of
+// one R_unten fall into two sides of the wanted voltage, and on each side the
 // distance grows away from it. Each side is a list sorted by distance, and a
 // merge of all of them hands out every pair of the range in the order of the
-// ranking without computing most of them.
+// ranking without computing most of them. Neighbours at the same distance
+// (an input voltage of 0, or one so small that voltages round alike) are
+// handed out as a run from the smallest R_oben up, as the ranking has them.
 class Pairs {
   public:
     Pairs(double uEin, double uZiel, std::span<const Milliohm> values, GesamtBereich bereich)
@@ -120,11 +122,6 @@ class Pairs {
 
     double Distance(Index oben, Index unten) const {
         return std::fabs(Sub(UAus(oben, unten), uZiel_));
-    }
-
-    bool InRange(Milliohm total) const {
-        const double ohms = ToOhm(total);
-        return ohms >= bereich_.min && ohms <= bereich_.max;
     }
 
     // The R_oben that make a total inside the range with R_unten, and the
