@@ -5,6 +5,7 @@
 #include <string>
 
 #include "divider.h"
+#include "divider_design.h"
 #include "number_text.h"
 #include "timer_program.h"
 #include "timer_search.h"
@@ -44,6 +45,20 @@ void BM_RechneTeiler(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RechneTeiler);
+
+// The divider design's search over E96 and the default range of totals, as
+// its dialog runs it on every key typed.
+void BM_FindTeilerPaare(benchmark::State& state) {
+    double uEin = 5;
+    double uZiel = 3.3;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(uEin);
+        benchmark::DoNotOptimize(uZiel);
+        auto pairs = brisko::FindTeilerPaare(uEin, uZiel, brisko::ESeries::E96, {});
+        benchmark::DoNotOptimize(pairs);
+    }
+}
+BENCHMARK(BM_FindTeilerPaare)->Unit(benchmark::kMicrosecond);
 
 void BM_ToNumber(benchmark::State& state) {
     std::string text = "3,6864";
