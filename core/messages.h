@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc_error.h"
+#include "e_series.h"
 #include "timer_search.h"
 
 namespace brisko {
@@ -31,6 +32,15 @@ std::string NotPositiveCountMessage();
 
 // The divider's answer to a total resistance of zero.
 std::string ShortCircuitMessage();
+
+// The refusals of the divider design: a wanted voltage that no pair of
+// resistors gives (0, the input voltage, or beyond them), a series name that
+// is none (as typed), a range of totals whose smallest end is the larger,
+// and a range in which no two resistors of the series add up to a total.
+std::string WantedVoltageOutsideMessage();
+std::string UnknownSeriesMessage(std::string_view typed);
+std::string RangeReversedMessage();
+std::string NoPairInRangeMessage(ESeries series, double min, double max);
 
 // Why a file could not be saved.
 enum class SaveProblem {

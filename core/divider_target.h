@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "calc_error.h"
+#include "divider_design.h"
+
+namespace brisko {
+
+// What the user has typed to ask for a divider: the texts as typed, read
+// with the program's number rules. The defaults are what the dialog starts
+// with, and what a request that leaves them out means.
+struct TeilerZielInput {
+    std::string uEingang;            // the input voltage
+    std::string uZiel;               // the wanted output voltage
+    std::string reihe = "E24";       // the series' name (ESeriesFromName)
+    std::string gesamtMin = "1000";  // the range of R_oben + R_unten, in ohms
+    std::string gesamtMax = "100000";
+};
+
+// One pair as the dialog shows it: the numbers, and the texts of its columns.
+struct TeilerZielZeile {
+    TeilerPaar paar;
+    std::string rOben;   // R_oben as resistors are written: '4,7k'
+    std::string rUnten;  // R_unten likewise
+    std::string uAus;    // the pair's output voltage, three decimals
+    // The output voltage minus the wanted one, in mV and in % of the wanted
+    // voltage's magnitude, so that both have the same sign; three decimals.
+    std::string abweichungMv;
+    std::string abweichungProzent;
+    std::string strom;  // U_ein / (R_oben + R_unten) in mA, three decimals, as the divider shows it
+
+    friend bool operator==(const TeilerZielZeile&, const TeilerZielZeile&) = default;
+};
+
+// A refusal: the German text for a message box, and nothing else to show.
+struct TeilerZielMeldung {
+    std::string text;
+
+    friend bool operator==(const TeilerZielMeldung&, const TeilerZielMeldung&) = default;
+};
+
+// The pairs in rank order (one at least), a refusal, or the kind of the
+// CalcError that ended the reading or the computing.
+using TeilerZielResult =
+    std::variant<std::vector<TeilerZielZeile>, TeilerZielMeldung, CalcErrorKind>;
+
+// Answers what the user typed, in this order: the input voltage, the wanted
+// voltage, the series, the smallest and the largest total are read (each
+// voltage and total with "." turned into "," first, as the divider window
+// reads its fields; a series that is none is refused); a wanted voltage not
+// strictly between 0 and the input voltage is refused, then a range whose
+// smallest end is the larger, then a range without a pair of the series;
+// otherwise the best pairs (FindTeilerPaare) come back as rows. Every
+// CalcError comes back as its kind, never as an exception.
+TeilerZielResult RunTeilerZiel(const TeilerZielInput& input);
+
+}  // namespace brisko
