@@ -6,6 +6,7 @@
 
 #include "divider.h"
 #include "divider_design.h"
+#include "divider_target.h"
 #include "number_text.h"
 #include "timer_program.h"
 #include "timer_search.h"
@@ -59,6 +60,18 @@ void BM_FindTeilerPaare(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FindTeilerPaare)->Unit(benchmark::kMicrosecond);
+
+// The dialog's whole answer to one key typed: reading the texts, the same
+// search, and the texts of the ten rows.
+void BM_RunTeilerZiel(benchmark::State& state) {
+    brisko::TeilerZielInput input{"5", "3,3", "E96"};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(input);
+        auto result = brisko::RunTeilerZiel(input);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_RunTeilerZiel)->Unit(benchmark::kMicrosecond);
 
 void BM_ToNumber(benchmark::State& state) {
     std::string text = "3,6864";
