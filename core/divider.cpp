@@ -55,7 +55,7 @@ TeilerErgebnis RechneTeiler(const Widerstaende& r, double u) {
     }
     const double strom = RechneStrom(u, result.rGesamt);
     result.iGesamt = RechneIGesamt(strom);
-    for (int row = 1; row <= 6; ++row) {
+    for (int row = 1; row <= static_cast<int>(r.size()); ++row) {
         result.uR[static_cast<std::size_t>(row - 1)] = RechneUR(r, row, result.rGesamt, strom);
     }
     return result;

@@ -1,20 +1,26 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "fixed4.h"
 
 namespace brisko {
 
+// The resistors of the chain, R1 to R6: the rows of the divider window, the
+// resistors brisko-cli takes, the node voltages computed.
+inline constexpr std::size_t kAnzahlWiderstaende = 6;
+
 // R1 to R6 in ohms, from the input side down to ground. A 0 is a plain wire,
 // so fewer resistors are entered by leaving the remaining places at 0.
-using Widerstaende = std::array<double, 6>;
+using Widerstaende = std::array<double, kAnzahlWiderstaende>;
 
 struct TeilerErgebnis {
     double rGesamt = 0.0;      // total resistance in ohms, unrounded
     bool kurzschluss = false;  // the total is exactly zero; nothing below is computed
     Fixed4 iGesamt;            // current in mA, three decimals
-    std::array<Fixed4, 6> uR;  // node voltages U1 to U6 against ground, three decimals
+    // The node voltages U1 to U6 against ground, three decimals.
+    std::array<Fixed4, kAnzahlWiderstaende> uR;
 };
 
 // The steps of the computation, in the order the divider window runs them.

@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "calc_error.h"
+#include "divider.h"
 
 namespace brisko {
 
 // What the user has entered in the divider window when pressing "Berechne".
 struct TeilerPressInput {
-    std::array<std::string, 6> r;  // texts of txtR(0) to txtR(5): R1 to R6 in ohms
-    std::string u;                 // text of txtUEingang: the input voltage
+    // The texts of txtR(0) to txtR(5): R1 to R6 in ohms.
+    std::array<std::string, kAnzahlWiderstaende> r;
+    std::string u;  // text of txtUEingang: the input voltage
 };
 
 // What the window shows after the press. A part that is absent, and a row

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "divider.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,7 +29,8 @@ class frmSpannungsteiler : public QWidget {
     // arose, and what it changed before stays.
     void buttRechne_Click();  // the calculate press
 
-    static constexpr int kRows = 6;
+    // One row of fields and labels for each resistor of the chain.
+    static constexpr int kRows = static_cast<int>(kAnzahlWiderstaende);
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
