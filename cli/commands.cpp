@@ -6,12 +6,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc_error.h"
 #include "divider_press.h"
 #include "messages.h"
 #include "number_text.h"
+#include "overloaded.h"
 #include "timer_press.h"
 #include "timer_search.h"
 #include "windows1252.h"
@@ -119,6 +121,28 @@ void PrintCandidates(std::ostream& out, const TimerSearchResult& result) {
     }
 }
 
+// A chosen setting: the program alone, or the four results as the window
+// shows them, after the candidates when they were asked for.
+int PrintSetting(std::ostream& out, const TimerRequest& request, const TimerSetting& setting) {
+    if (request.program) {
+        // The program as generated, CR LF included. By default in Windows-1252,
+        // which the BASCOM-AVR IDE reads: redirected into a .bas file, its
+        // German comments show there as written.
+        out << (request.utf8 ? setting.program.text : ToWindows1252(setting.program.text));
+        return kExitResult;
+    }
+    if (request.candidates) {
+        PrintCandidates(out, setting.search);
+        out << '\n';
+    }
+    const TimerFigures& figures = setting.figures;
+    out << "Verwendeter Prescaler (Teiler): " << figures.teiler << '\n'
+        << "Timervorgabewert: " << figures.timervorgabe << '\n'
+        << "Genauest mögliche Frequenz in Hz: " << figures.frequenz << '\n'
+        << "Interrupt erfolgt im Abstand von (in us): " << figures.abstand << '\n';
+    return kExitResult;
+}
+
 }  // namespace
 
 std::string TerminalText(std::string_view message) {
@@ -140,35 +164,19 @@ int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, s
         .timerNumber = request.timerNumber,
         .beeper = request.beeper,
     });
-    if (press.error) {
-        return CalcFailure(err, *press.error);
-    }
-    if (request.candidates && press.search) {
-        PrintCandidates(out, *press.search);
-    }
-    if (press.message) {
-        err << TerminalText(*press.message) << '\n';
-        return kExitNoResult;
-    }
-    if (!press.figures || !press.program) {
-        return kExitNoResult;  // not reached: a press without a message has a setting
-    }
-    if (request.program) {
-        // The program as generated, CR LF included. By default in Windows-1252,
-        // which the BASCOM-AVR IDE reads: redirected into a .bas file, its
-        // German comments show there as written.
-        out << (request.utf8 ? press.program->text : ToWindows1252(press.program->text));
-        return kExitResult;
-    }
-    if (request.candidates) {
-        out << '\n';
-    }
-    const TimerFigures& figures = *press.figures;
-    out << "Verwendeter Prescaler (Teiler): " << figures.teiler << '\n'
-        << "Timervorgabewert: " << figures.timervorgabe << '\n'
-        << "Genauest mögliche Frequenz in Hz: " << figures.frequenz << '\n'
-        << "Interrupt erfolgt im Abstand von (in us): " << figures.abstand << '\n';
-    return kExitResult;
+    return std::visit(
+        Overloaded{
+            [&](const TimerSetting& setting) { return PrintSetting(out, request, setting); },
+            [&](const TimerMessage& message) {
+                if (request.candidates && message.search) {
+                    PrintCandidates(out, *message.search);
+                }
+                err << TerminalText(message.text) << '\n';
+                return kExitNoResult;
+            },
+            [&](CalcErrorKind kind) { return CalcFailure(err, kind); },
+        },
+        press.outcome);
 }
 
 int RunTeilerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -199,21 +207,22 @@ int RunTeilerCommand(std::span<const std::string_view> args, std::ostream& out, 
         input.r[k] = numbers[k + 1];
     }
     const TeilerPressResult press = RunTeilerPress(input);
-    if (press.rGesamt) {
-        out << "R Gesamt=" << *press.rGesamt << '\n';
+    if (const std::string* rGesamt = press.rGesamt()) {
+        out << "R Gesamt=" << *rGesamt << '\n';
     }
-    if (press.message) {
-        out << TerminalText(*press.message) << '\n';
+    if (const std::string* message = press.message()) {
+        out << TerminalText(*message) << '\n';
         return kExitResult;
     }
-    if (press.iGesamt) {
-        out << "I Gesamt (mA)=" << *press.iGesamt << '\n';
+    if (const std::string* iGesamt = press.iGesamt()) {
+        out << "I Gesamt (mA)=" << *iGesamt << '\n';
     }
-    for (std::size_t row = 0; row < press.uR.size(); ++row) {
-        out << "Spannung U" << row + 1 << ": " << press.uR[row] << '\n';
+    const std::span<const std::string> uR = press.uR();
+    for (std::size_t row = 0; row < uR.size(); ++row) {
+        out << "Spannung U" << row + 1 << ": " << uR[row] << '\n';
     }
-    if (press.error) {
-        return CalcFailure(err, *press.error);
+    if (const CalcErrorKind* kind = press.error()) {
+        return CalcFailure(err, *kind);
     }
     return kExitResult;
 }

@@ -1,16 +1,30 @@
 #include "divider_press.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "divider.h"
 #include "messages.h"
 #include "number_text.h"
+#include "overloaded.h"
 
 namespace brisko {
+namespace {
+
+// A label of a press that an error ended: null when the press had not come to it.
+const std::string* Written(const std::optional<std::string>& label) {
+    return label ? &*label : nullptr;
+}
+
+}  // namespace
 
 TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
     TeilerPressResult result;
+    // The labels as far as the press has written them, for an error to leave
+    // standing.
+    TeilerError written;
     try {
         // The total is formed while the fields are read, so that an error
         // stops the press at the row that caused it. Rows not read yet are 0
@@ -24,10 +38,13 @@ TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
             widerstaende[row] = ToNumber(result.r.back());
             rGesamt = RechneRGesamt(widerstaende);
         }
-        result.rGesamt = ToText(rGesamt);
+        written.rGesamt = ToText(rGesamt);
 
         if (rGesamt == 0.0) {
-            result.message = ShortCircuitMessage();
+            result.outcome = TeilerShortCircuit{
+                .rGesamt = std::move(*written.rGesamt),
+                .message = ShortCircuitMessage(),
+            };
             return result;
         }
 
@@ -37,14 +54,62 @@ TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
         const double u = ToNumber(*result.u);
 
         const double strom = RechneStrom(u, rGesamt);
-        result.iGesamt = ToText(RechneIGesamt(strom));
+        written.iGesamt = ToText(RechneIGesamt(strom));
         for (int row = 1; row <= static_cast<int>(widerstaende.size()); ++row) {
-            result.uR.push_back(ToText(RechneUR(widerstaende, row, rGesamt, strom)));
+            written.uR.push_back(ToText(RechneUR(widerstaende, row, rGesamt, strom)));
         }
+
+        TeilerFigures figures{
+            .rGesamt = std::move(*written.rGesamt),
+            .iGesamt = std::move(*written.iGesamt),
+            .uR = {},
+        };
+        std::ranges::move(written.uR, figures.uR.begin());
+        result.outcome = std::move(figures);
     } catch (const CalcError& error) {
-        result.error = error.kind();
+        written.kind = error.kind();
+        result.outcome = std::move(written);
     }
     return result;
+}
+
+const std::string* TeilerPressResult::rGesamt() const {
+    return std::visit(
+        Overloaded{
+            [](const TeilerFigures& figures) { return &figures.rGesamt; },
+            [](const TeilerShortCircuit& shortCircuit) { return &shortCircuit.rGesamt; },
+            [](const TeilerError& error) { return Written(error.rGesamt); },
+        },
+        outcome);
+}
+
+const std::string* TeilerPressResult::iGesamt() const {
+    return std::visit(Overloaded{
+                          [](const TeilerFigures& figures) { return &figures.iGesamt; },
+                          [](const TeilerShortCircuit&) -> const std::string* { return nullptr; },
+                          [](const TeilerError& error) { return Written(error.iGesamt); },
+                      },
+                      outcome);
+}
+
+std::span<const std::string> TeilerPressResult::uR() const {
+    using Labels = std::span<const std::string>;
+    return std::visit(Overloaded{
+                          [](const TeilerFigures& figures) -> Labels { return figures.uR; },
+                          [](const TeilerShortCircuit&) -> Labels { return {}; },
+                          [](const TeilerError& error) -> Labels { return error.uR; },
+                      },
+                      outcome);
+}
+
+const std::string* TeilerPressResult::message() const {
+    const auto* shortCircuit = std::get_if<TeilerShortCircuit>(&outcome);
+    return shortCircuit ? &shortCircuit->message : nullptr;
+}
+
+const CalcErrorKind* TeilerPressResult::error() const {
+    const auto* error = std::get_if<TeilerError>(&outcome);
+    return error ? &error->kind : nullptr;
 }
 
 }  // namespace brisko

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc_error.h"
@@ -17,23 +19,52 @@ struct TeilerPressInput {
     std::string u;  // text of txtUEingang: the input voltage
 };
 
+// The result labels after a press that ran to its end.
+struct TeilerFigures {
+    std::string rGesamt;                              // LabelRGesamt
+    std::string iGesamt;                              // LabelIGesamt
+    std::array<std::string, kAnzahlWiderstaende> uR;  // LabelUR(0) to LabelUR(5): U1 to U6
+};
+
+// A total resistance of zero: the voltage is not read.
+struct TeilerShortCircuit {
+    std::string rGesamt;  // LabelRGesamt
+    std::string message;
+};
+
+// A CalcError ended the press where it arose. The labels written before it
+// stay on screen; each of them is here as far as the press got.
+struct TeilerError {
+    CalcErrorKind kind = CalcErrorKind::TypeMismatch;
+    std::optional<std::string> rGesamt;  // LabelRGesamt
+    std::optional<std::string> iGesamt;  // LabelIGesamt
+    std::vector<std::string> uR;         // LabelUR(0) onwards: U1, U2, ... as far as computed
+};
+
+// How a press ends: with all the results, with the short circuit, or with
+// an error.
+using TeilerPressOutcome = std::variant<TeilerFigures, TeilerShortCircuit, TeilerError>;
+
 // What the window shows after the press. A part that is absent, and a row
 // beyond the end of a list, stays on screen as it was.
 struct TeilerPressResult {
     // txtR(0) onwards, after the press filled and normalised them, up to and
-    // including the row that it read last.
+    // including the row that it read last: all of them unless an error
+    // stopped the press at a row.
     std::vector<std::string> r;
     // txtUEingang after normalisation, once the press has come to read it.
     std::optional<std::string> u;
 
-    std::optional<std::string> rGesamt;  // LabelRGesamt
-    std::optional<std::string> iGesamt;  // LabelIGesamt
-    std::vector<std::string> uR;         // LabelUR(0) onwards: U1, U2, ... as far as computed
+    TeilerPressOutcome outcome;
 
-    std::optional<std::string> message;  // the short circuit
-    // Set when a CalcError ended the press; everything above is what the
-    // press had done before.
-    std::optional<CalcErrorKind> error;
+    // The result labels as the press wrote them, whatever the outcome: null,
+    // or an empty list, for a label it did not write.
+    const std::string* rGesamt() const;
+    const std::string* iGesamt() const;
+    std::span<const std::string> uR() const;
+    // The short circuit's message, or the kind of the error; null otherwise.
+    const std::string* message() const;
+    const CalcErrorKind* error() const;
 };
 
 // The press, in this order: row by row, an empty resistor becomes '0', its
@@ -41,7 +72,8 @@ struct TeilerPressResult {
 // shown; a total of zero ends in the short-circuit message without reading
 // the voltage; otherwise the voltage is normalised and read, and the current
 // and the six node voltages follow one after the other. Every CalcError ends
-// the press where it arose and comes back as `error`, never as an exception.
+// the press where it arose and comes back as a TeilerError, never as an
+// exception.
 TeilerPressResult RunTeilerPress(const TeilerPressInput& input);
 
 }  // namespace brisko

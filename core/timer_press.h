@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "calc_error.h"
 #include "timer_search.h"
@@ -34,32 +35,50 @@ struct TimerProgram {
     std::string fileName;
 };
 
-// What the window shows after the press. A part that is absent stays on
-// screen as it was.
+// A chosen setting: the figures for the four result labels, the program for
+// `code`, and the search that chose it, for callers that show more of it than
+// the window (brisko-cli's list of candidates).
+struct TimerSetting {
+    TimerFigures figures;
+    TimerProgram program;
+    TimerSearchResult search;
+};
+
+// A press that ends in a message box instead of a setting.
+struct TimerMessage {
+    std::string text;  // a refused crystal or count, or why no setting fits
+    // The search that found no setting; none when an input was refused,
+    // which happens before the search.
+    std::optional<TimerSearchResult> search;
+};
+
+// How a press ends: with a setting, with a message, or with the kind of the
+// CalcError that stopped it where it arose.
+using TimerPressOutcome = std::variant<TimerSetting, TimerMessage, CalcErrorKind>;
+
+// What the window shows after the press: the two fields, which it writes
+// back in every case, and the outcome. What the outcome does not name (the
+// result labels and `code` after a message or an error) stays as it was.
 struct TimerPressResult {
-    // The two fields after the press filled and normalised them; the window
-    // writes both back in every case.
+    // The two fields after the press filled and normalised them.
     std::string quarz;
     std::string intAnzahl;
+    TimerPressOutcome outcome;
 
-    std::optional<TimerFigures> figures;  // with a chosen setting
-    std::optional<TimerProgram> program;  // with a chosen setting
-    // For a message box: a refused crystal, or why no setting fits.
-    std::optional<std::string> message;
-    // Set when a CalcError ended the press; everything above is what the
-    // press had done before.
-    std::optional<CalcErrorKind> error;
-    // The search's own result whenever the search ran to its end, for callers
-    // that show more of it than the window (brisko-cli's list of candidates).
-    std::optional<TimerSearchResult> search;
+    // The outcome, for a caller that asks for one part: null when the press
+    // ended otherwise.
+    const TimerSetting* setting() const { return std::get_if<TimerSetting>(&outcome); }
+    const TimerMessage* message() const { return std::get_if<TimerMessage>(&outcome); }
+    const CalcErrorKind* error() const { return std::get_if<CalcErrorKind>(&outcome); }
 };
 
 // The press, in this order: an empty count becomes '1'; both texts have
 // every "." turned into ","; the crystal, then the count, are read as
 // numbers; a crystal below zero, or one that gives 0 Hz, then a count below
-// zero, are refused with a message; the search runs. A chosen setting gives the figures and the
-// program, no setting the message why. Every CalcError of these steps ends
-// the press where it arose and comes back as `error`, never as an exception.
+// zero, are refused with a message; the search runs. A chosen setting gives
+// the figures and the program, no setting the message why. Every CalcError of
+// these steps ends the press where it arose and comes back as its kind in the
+// outcome, never as an exception.
 TimerPressResult RunTimerPress(const TimerPressInput& input);
 
 }  // namespace brisko

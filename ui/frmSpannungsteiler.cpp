@@ -1,6 +1,8 @@
 #include "frmSpannungsteiler.h"
 
 #include <cstddef>
+#include <span>
+#include <string>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -124,21 +126,21 @@ void frmSpannungsteiler::buttRechne_Click() {
     if (press.u) {
         txtUEingang->setText(toQString(*press.u));
     }
-    if (press.rGesamt) {
-        LabelRGesamt->setText(toQString(*press.rGesamt));
+    if (const std::string* rGesamt = press.rGesamt()) {
+        LabelRGesamt->setText(toQString(*rGesamt));
     }
-    if (press.iGesamt) {
-        LabelIGesamt->setText(toQString(*press.iGesamt));
+    if (const std::string* iGesamt = press.iGesamt()) {
+        LabelIGesamt->setText(toQString(*iGesamt));
     }
-    for (std::size_t row = 0; row < press.uR.size(); ++row) {
-        LabelUR[row]->setText(toQString(press.uR[row]));
+    const std::span<const std::string> uR = press.uR();
+    for (std::size_t row = 0; row < uR.size(); ++row) {
+        LabelUR[row]->setText(toQString(uR[row]));
     }
-    if (press.message) {
-        showMessage(this, *press.message);
+    if (const std::string* message = press.message()) {
+        showMessage(this, *message);
     }
-    if (press.error) {
-        // Reported like every CalcError of a user action.
-        throw CalcError(*press.error);
+    if (const CalcErrorKind* kind = press.error()) {
+        showErrorMessage(this, *kind);
     }
 }
 

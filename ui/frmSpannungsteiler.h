@@ -26,7 +26,9 @@ class frmSpannungsteiler : public QWidget {
   private:
     // Event procedure: what the window does when the user acts. The press
     // runs as a user action (runUserAction): a CalcError ends it where it
-    // arose, and what it changed before stays.
+    // arose, and what it changed before stays. The core's press hands the
+    // error's kind back instead of throwing it; the window reports it in the
+    // same box (showErrorMessage).
     void buttRechne_Click();  // the calculate press
 
     // One row of fields and labels for each resistor of the chain.

@@ -216,11 +216,11 @@ void frmTimer::buttGeneriereCode_Click() {
     txtIntAnzahl->setText(toQString(press.intAnzahl));
     ComboQuarz->setEditText(toQString(press.quarz));
 
-    if (press.figures) {
-        labelteiler->setText(toQString(press.figures->teiler));
-        LabelFrequenz->setText(toQString(press.figures->frequenz));
-        LabelAbstand->setText(toQString(press.figures->abstand));
-        LabelTimervorgabe->setText(toQString(press.figures->timervorgabe));
+    if (const TimerSetting* setting = press.setting()) {
+        labelteiler->setText(toQString(setting->figures.teiler));
+        LabelFrequenz->setText(toQString(setting->figures.frequenz));
+        LabelAbstand->setText(toQString(setting->figures.abstand));
+        LabelTimervorgabe->setText(toQString(setting->figures.timervorgabe));
         // Draws the figures now, before the program is laid out: repaint()
         // draws at once all that waits for drawing in the window, the other
         // three figures with this one. The listing and its scroll bars, slower
@@ -230,20 +230,18 @@ void frmTimer::buttGeneriereCode_Click() {
         // repaint() of the whole results frame, which redraws the frame and
         // its captions too, cost 2.677 M.
         LabelTimervorgabe->repaint();
-    }
-    if (press.program) {
-        program = press.program->text;
-        programFileName = toQString(press.program->fileName);
+
+        program = setting->program.text;
+        programFileName = toQString(setting->program.fileName);
         mnuProgrammSpeichern->setEnabled(true);
         // Qt takes each CR LF of the program as one line break.
         replaceListing(code, toQString(program));
     }
-    if (press.message) {
-        showMessage(this, *press.message);
+    if (const TimerMessage* message = press.message()) {
+        showMessage(this, message->text);
     }
-    if (press.error) {
-        // Reported like every CalcError of a user action.
-        throw CalcError(*press.error);
+    if (const CalcErrorKind* kind = press.error()) {
+        showErrorMessage(this, *kind);
     }
 }
 

@@ -37,7 +37,9 @@ class frmTimer : public QWidget {
     // Event procedures: what the window does when it loads and when the user
     // acts. The load, the option click and the calculate press run as user
     // actions (runUserAction): a CalcError ends one where it arose, and what
-    // it changed before stays.
+    // it changed before stays. The core's press hands the error's kind back
+    // instead of throwing it; the window reports it in the same box
+    // (showErrorMessage).
     void Form_Load();                               // each time the window is loaded
     void Timerwahl_Click(int index);                // an option became the selected one
     void buttGeneriereCode_Click();                 // the calculate press

@@ -9,7 +9,6 @@
 
 #include "application.h"
 #include "artwork.h"
-#include "calc_error.h"
 #include "messages.h"
 
 namespace brisko::ui {
@@ -39,8 +38,12 @@ void runUserAction(QWidget* window, const std::function<void()>& action) {
     try {
         action();
     } catch (const CalcError& error) {
-        showMessage(window, ErrorMessage(error.kind()));
+        showErrorMessage(window, error.kind());
     }
+}
+
+void showErrorMessage(QWidget* window, CalcErrorKind kind) {
+    showMessage(window, ErrorMessage(kind));
 }
 
 void setMessageBoxHook(MessageBoxHook hook) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "calc_error.h"
+
 class QMessageBox;
 class QWidget;
 
@@ -21,6 +23,11 @@ std::string toStdString(const QString& text);
 // CalcError ends the action where it arose; the user is told its kind in a
 // message box, and what the action changed before stays as it is.
 void runUserAction(QWidget* window, const std::function<void()>& action);
+
+// Tells the user that a CalcError of `kind` ended an action, in the words
+// and the box that runUserAction uses: for a step of the core that returns
+// the kind of its error instead of throwing it.
+void showErrorMessage(QWidget* window, CalcErrorKind kind);
 
 // Every message box of the program passes through here: `showMessage` builds
 // the box (title "Brisko", the text with each carriage return shown as a

@@ -13,8 +13,16 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-std::string Kind(std::optional<CalcErrorKind> kind) {
+std::string Kind(const CalcErrorKind* kind) {
     return kind ? std::string(KindName(*kind)) : "no error";
+}
+
+std::string Kind(const std::optional<CalcErrorKind>& kind) {
+    return Kind(kind ? &*kind : nullptr);
+}
+
+std::optional<std::string> Text(const std::string* text) {
+    return text ? std::optional(*text) : std::nullopt;
 }
 
 // What a press leaves for the window to show: the fields it wrote, the result
@@ -36,11 +44,11 @@ void ExpectPress(const PressCase& c) {
     const TeilerPressResult result = RunTeilerPress(c.input);
     EXPECT_EQ(result.r, c.rAfter);
     EXPECT_EQ(result.u, c.uAfter);
-    EXPECT_EQ(result.rGesamt, c.rGesamt);
-    EXPECT_EQ(result.iGesamt, c.iGesamt);
-    EXPECT_EQ(result.uR, c.uR);
-    EXPECT_EQ(Kind(result.error), Kind(c.kind));
-    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(Text(result.rGesamt()), c.rGesamt);
+    EXPECT_EQ(Text(result.iGesamt()), c.iGesamt);
+    EXPECT_EQ(Texts(result.uR().begin(), result.uR().end()), c.uR);
+    EXPECT_EQ(Kind(result.error()), Kind(c.kind));
+    EXPECT_EQ(Text(result.message()), c.message);
 }
 
 const Texts kZeros{"0", "0", "0", "0", "0", "0"};

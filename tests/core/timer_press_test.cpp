@@ -19,8 +19,16 @@ void PrintTo(const TimerFigures& f, std::ostream* os) {
 
 namespace {
 
-std::string Kind(std::optional<CalcErrorKind> kind) {
+std::string Kind(const CalcErrorKind* kind) {
     return kind ? std::string(KindName(*kind)) : "no error";
+}
+
+std::string Kind(const std::optional<CalcErrorKind>& kind) {
+    return Kind(kind ? &*kind : nullptr);
+}
+
+std::string Text(const TimerMessage* message) {
+    return message ? message->text : "";
 }
 
 const std::string kTooLong =
@@ -166,11 +174,12 @@ TEST(RunTimerPress, EndsAtTheFirstFailingStepWithTheFieldsNormalised) {
         const TimerPressResult result = RunTimerPress(c.input);
         EXPECT_EQ(result.quarz, c.quarzAfter);
         EXPECT_EQ(result.intAnzahl, c.intAnzahlAfter);
-        EXPECT_EQ(Kind(result.error), Kind(c.kind));
-        EXPECT_EQ(result.message.value_or(""), c.message);
-        EXPECT_FALSE(result.figures);
-        EXPECT_FALSE(result.program);
-        EXPECT_FALSE(result.search);
+        EXPECT_EQ(Kind(result.error()), Kind(c.kind));
+        EXPECT_EQ(Text(result.message()), c.message);
+        // A refused input never reaches the search.
+        if (const TimerMessage* message = result.message()) {
+            EXPECT_FALSE(message->search);
+        }
     }
 }
 
@@ -262,14 +271,12 @@ TEST(RunTimerPress, ShowsTheChosenSettingAndItsProgram) {
         const TimerPressResult result = RunTimerPress(c.input);
         EXPECT_EQ(result.quarz, c.quarzAfter);
         EXPECT_EQ(result.intAnzahl, c.intAnzahlAfter);
-        EXPECT_EQ(Kind(result.error), Kind(std::nullopt));
-        EXPECT_FALSE(result.message) << *result.message;
-        EXPECT_EQ(result.figures, c.figures);
-        ASSERT_TRUE(result.program);
-        EXPECT_EQ(result.program->text, makecode(c.setup));
-        EXPECT_EQ(result.program->fileName, c.fileName);
-        ASSERT_TRUE(result.search);
-        EXPECT_GE(result.search->chosen, 0);
+        const TimerSetting* setting = result.setting();
+        ASSERT_TRUE(setting) << Kind(result.error()) << ' ' << Text(result.message());
+        EXPECT_EQ(setting->figures, c.figures);
+        EXPECT_EQ(setting->program.text, makecode(c.setup));
+        EXPECT_EQ(setting->program.fileName, c.fileName);
+        EXPECT_GE(setting->search.chosen, 0);
     }
 }
 
@@ -301,12 +308,11 @@ TEST(RunTimerPress, SaysWhyNoSettingFits) {
     for (const NoSettingCase& c : cases) {
         SCOPED_TRACE(c.name);
         const TimerPressResult result = RunTimerPress(c.input);
-        EXPECT_EQ(Kind(result.error), Kind(std::nullopt));
-        EXPECT_EQ(result.message.value_or("no message"), c.message);
-        EXPECT_FALSE(result.figures);
-        EXPECT_FALSE(result.program);
-        ASSERT_TRUE(result.search);
-        EXPECT_EQ(result.search->chosen, -1);
+        const TimerMessage* message = result.message();
+        ASSERT_TRUE(message) << Kind(result.error());
+        EXPECT_EQ(message->text, c.message);
+        ASSERT_TRUE(message->search);
+        EXPECT_EQ(message->search->chosen, -1);
     }
 }
 

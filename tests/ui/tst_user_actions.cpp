@@ -1,5 +1,6 @@
-// Every user action's frame: the message box and its seam, and the error
-// boundary around a window's load, option click or button press.
+// Every user action's frame: the message box and its seam, the error
+// boundary around a window's load, option click or button press, and the
+// report of an error that a press hands back.
 
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +17,16 @@ using namespace brisko::ui::testing;
 
 class TestUserActions : public QObject {
     Q_OBJECT
+
+    // One row for each kind of CalcError.
+    static void addErrorKindRows() {
+        QTest::addColumn<int>("kind");
+        for (CalcErrorKind kind :
+             {CalcErrorKind::TypeMismatch, CalcErrorKind::Overflow, CalcErrorKind::DivisionByZero,
+              CalcErrorKind::InvalidOperation, CalcErrorKind::SubscriptOutOfRange}) {
+            QTest::newRow(std::string(KindName(kind)).c_str()) << static_cast<int>(kind);
+        }
+    }
 
   private slots:
     // The OK button's German text comes with Qt's German texts.
@@ -55,14 +66,7 @@ class TestUserActions : public QObject {
         QCOMPARE(buttonText, QStringLiteral("OK"));
     }
 
-    void userActionReportsCalcErrorAndKeepsItsEffects_data() {
-        QTest::addColumn<int>("kind");
-        for (CalcErrorKind kind :
-             {CalcErrorKind::TypeMismatch, CalcErrorKind::Overflow, CalcErrorKind::DivisionByZero,
-              CalcErrorKind::InvalidOperation, CalcErrorKind::SubscriptOutOfRange}) {
-            QTest::newRow(std::string(KindName(kind)).c_str()) << static_cast<int>(kind);
-        }
-    }
+    void userActionReportsCalcErrorAndKeepsItsEffects_data() { addErrorKindRows(); }
 
     void userActionReportsCalcErrorAndKeepsItsEffects() {
         QFETCH(int, kind);
@@ -78,6 +82,27 @@ class TestUserActions : public QObject {
         QCOMPARE(recorder.texts(), QStringList{shownText(ErrorMessage(errorKind))});
         QVERIFY(recorder.messages.front().text.contains(
             QString::fromUtf8(KindName(errorKind).data(), KindName(errorKind).size())));
+    }
+
+    // A press that hands back the kind of its error reports it in the box
+    // and the words of a thrown one.
+    void errorKindIsReportedLikeAThrownError_data() { addErrorKindRows(); }
+
+    void errorKindIsReportedLikeAThrownError() {
+        QFETCH(int, kind);
+        const auto errorKind = static_cast<CalcErrorKind>(kind);
+        MessageRecorder recorder;
+        QWidget window;
+        showErrorMessage(&window, errorKind);
+        runUserAction(&window, [&] { throw CalcError(errorKind); });
+        QCOMPARE(recorder.messages.size(), 2);
+        const ShownMessage& reported = recorder.messages.front();
+        const ShownMessage& thrown = recorder.messages.back();
+        QCOMPARE(reported.text, shownText(ErrorMessage(errorKind)));
+        QCOMPARE(reported.text, thrown.text);
+        QCOMPARE(reported.title, thrown.title);
+        QCOMPARE(reported.buttons, thrown.buttons);
+        QCOMPARE(reported.modal, thrown.modal);
     }
 
     void userActionWithoutErrorShowsNothing() {
