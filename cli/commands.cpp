@@ -16,6 +16,7 @@
 #include "overloaded.h"
 #include "timer_press.h"
 #include "timer_search.h"
+#include "usage_error.h"
 #include "windows1252.h"
 
 namespace brisko::cli {
@@ -25,11 +26,6 @@ constexpr std::string_view kTimerUsage =
     "brisko-cli timer [--timer 0|1] [--piepser] [--kandidaten | --programm [--utf8]] "
     "QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE";
 constexpr std::string_view kTeilerUsage = "brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]";
-
-int UsageError(std::ostream& err, std::string_view problem, std::string_view usage) {
-    err << "brisko-cli: " << problem << "\nAufruf: " << usage << "\nHilfe: brisko-cli --help\n";
-    return kExitUsageError;
-}
 
 int CalcFailure(std::ostream& err, CalcErrorKind kind) {
     err << TerminalText(ErrorMessage(kind)) << '\n';

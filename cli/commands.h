@@ -5,12 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace brisko::cli {
+#include "exit_status.h"
 
-// Exit status of brisko-cli.
-inline constexpr int kExitResult = 0;      // a result, the short circuit included
-inline constexpr int kExitNoResult = 1;    // calculation error, no timer setting, refused input
-inline constexpr int kExitUsageError = 2;  // the command line is wrong
+namespace brisko::cli {
 
 // The human subcommands. `args` are the words after the subcommand's name.
 // Results go to `out`, messages to `err`; the return value is the exit status.

@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "jsonl.h"
 #include "standard_streams.h"
+#include "usage_error.h"
 #include "write_failure.h"
 
 namespace {
@@ -104,11 +105,10 @@ Exit-Status:
   2  falscher Aufruf
 )";
 
+constexpr std::string_view kUsage = "brisko-cli timer|teiler ... | --jsonl | --help | --version";
+
 int UsageError(std::string_view problem) {
-    std::cerr << "brisko-cli: " << problem
-              << "\nAufruf: brisko-cli timer|teiler ... | --jsonl | --help | --version"
-                 "\nHilfe: brisko-cli --help\n";
-    return brisko::cli::kExitUsageError;
+    return brisko::cli::UsageError(std::cerr, problem, kUsage);
 }
 
 int Run(const std::vector<std::string_view>& args) {
