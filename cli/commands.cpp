@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "divider_press.h"
 #include "messages.h"
 #include "number_text.h"
+#include "option_words.h"
 #include "overloaded.h"
 #include "timer_press.h"
 #include "timer_search.h"
@@ -32,10 +34,6 @@ int CalcFailure(std::ostream& err, CalcErrorKind kind) {
     return kExitNoResult;
 }
 
-bool IsOption(std::string_view word) {
-    return word.size() > 2 && word.starts_with("--");
-}
-
 // ---------------------------------------------------------------------------
 // timer
 
@@ -51,35 +49,26 @@ struct TimerRequest {
 // The problem with the command line, if there is one.
 std::optional<std::string> ParseTimerArgs(std::span<const std::string_view> args,
                                           TimerRequest& request) {
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view word = args[i];
-        if (optionsEnded || !word.starts_with("--")) {
-            request.numbers.push_back(word);
-            continue;
-        }
-        if (word == "--") {
-            optionsEnded = true;
-            continue;
-        }
+    CommandWords words = SplitOptionWords(args, {"--timer"});
+    for (const OptionWord& option : words.options) {
         std::optional<std::string_view> timer;
-        if (word == "--timer") {
-            if (i + 1 == args.size()) {
+        if (option.name == "--timer") {
+            if (!option.value) {
                 return "Nach --timer fehlt die Timernummer (0 oder 1).";
             }
-            timer = args[++i];
-        } else if (word.starts_with("--timer=")) {
-            timer = word.substr(std::string_view("--timer=").size());
-        } else if (word == "--piepser") {
+            timer = option.value;
+        } else if (option.name.starts_with("--timer=")) {
+            timer = option.name.substr(std::string_view("--timer=").size());
+        } else if (option.name == "--piepser") {
             request.beeper = true;
-        } else if (word == "--kandidaten") {
+        } else if (option.name == "--kandidaten") {
             request.candidates = true;
-        } else if (word == "--programm") {
+        } else if (option.name == "--programm") {
             request.program = true;
-        } else if (word == "--utf8") {
+        } else if (option.name == "--utf8") {
             request.utf8 = true;
         } else {
-            return "Unbekannte Option " + std::string(word) + ".";
+            return "Unbekannte Option " + std::string(option.name) + ".";
         }
         if (timer) {
             if (*timer != "0" && *timer != "1") {
@@ -88,6 +77,7 @@ std::optional<std::string> ParseTimerArgs(std::span<const std::string_view> args
             request.timerNumber = *timer == "1" ? 1 : 0;
         }
     }
+    request.numbers = std::move(words.numbers);
     if (request.candidates && request.program) {
         return "--kandidaten und --programm schließen sich aus.";
     }
@@ -176,17 +166,12 @@ int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, s
 }
 
 int RunTeilerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string_view> numbers;
-    bool optionsEnded = false;
-    for (const std::string_view word : args) {
-        if (!optionsEnded && word == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && IsOption(word)) {
-            return UsageError(err, "Unbekannte Option " + std::string(word) + ".", kTeilerUsage);
-        } else {
-            numbers.push_back(word);
-        }
+    const CommandWords words = SplitOptionWords(args);
+    if (!words.options.empty()) {
+        return UsageError(err, "Unbekannte Option " + std::string(words.options.front().name) + ".",
+                          kTeilerUsage);
     }
+    const std::vector<std::string_view>& numbers = words.numbers;
     TeilerPressInput input;
     if (numbers.empty()) {
         return UsageError(err, "Die Spannung fehlt.", kTeilerUsage);

@@ -10,6 +10,7 @@
 #include "brisko_version.h"
 #include "commands.h"
 #include "jsonl.h"
+#include "option_words.h"
 #include "standard_streams.h"
 #include "usage_error.h"
 #include "write_failure.h"
@@ -113,8 +114,9 @@ int UsageError(std::string_view problem) {
 
 int Run(const std::vector<std::string_view>& args) {
     // --help anywhere before "--" shows the help, also after a subcommand.
-    const auto optionsEnd = std::find(args.begin(), args.end(), "--");
-    if (std::find(args.begin(), optionsEnd, "--help") != optionsEnd) {
+    const std::vector<brisko::cli::OptionWord> options =
+        brisko::cli::SplitOptionWords(args).options;
+    if (std::ranges::find(options, "--help", &brisko::cli::OptionWord::name) != options.end()) {
         std::cout << "Brisko " << BRISKO_VERSION_TEXT << "\n\n" << kHelp;
         return brisko::cli::kExitResult;
     }

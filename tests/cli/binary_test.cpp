@@ -96,6 +96,8 @@ TEST(CliBinary, ExitStatus) {
         {{"teiler", "4.5", "1", "1"}, 0, "Spannung U1: 2,25\n", ""},
         {{"teiler", "10", "100", "-50"}, 0, "Spannung U1: -10\n", ""},
         {{"teiler", "5", "100", "-100"}, 0, "R Gesamt=0\nDas ist ein Kurzschluss :-)\n", ""},
+        // After "--", --help is the voltage: no number, unread at a total of zero.
+        {{"teiler", "--", "--help"}, 0, "R Gesamt=0\n", ""},
         {{"teiler", "12", "0,1", "0,2", "-0,3"}, 1, "", "(Fehlerart: Overflow)"},
         {{}, 2, "", "Aufruf:"},
         {{"rechne"}, 2, "", "Aufruf:"},
