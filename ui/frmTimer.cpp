@@ -224,11 +224,9 @@ void frmTimer::buttGeneriereCode_Click() {
         // Draws the figures now, before the program is laid out: repaint()
         // draws at once all that waits for drawing in the window, the other
         // three figures with this one. The listing and its scroll bars, slower
-        // to draw, follow with Qt's next redraw. The handler costs what it
-        // cost when it sent the window Qt's own redraw event (callgrind, 400
-        // presses offscreen: 1.523 M against 1.521 M instructions a press); a
-        // repaint() of the whole results frame, which redraws the frame and
-        // its captions too, cost 2.677 M.
+        // to draw, follow with Qt's next redraw. Only the label is repainted,
+        // not the whole results frame, which would redraw the frame and its
+        // captions too (the costs of both: bench/README.md).
         LabelTimervorgabe->repaint();
 
         program = setting->program.text;
