@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+
+namespace startup_bench {
+
+// Every time the benchmark takes is read from the steady clock.
+using Clock = std::chrono::steady_clock;
+using TimePoint = Clock::time_point;
+using std::chrono::milliseconds;
+
+inline double msBetween(TimePoint from, TimePoint to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+}  // namespace startup_bench
