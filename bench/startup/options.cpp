@@ -1,10 +1,106 @@
 #include "options.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 
 namespace startup_bench {
+namespace {
+
+struct TextOption {
+    std::string_view name;
+    std::string Options::*field;
+};
+
+struct NumberOption {
+    std::string_view name;
+    int Options::*field;
+    int least;
+};
+
+struct FlagOption {
+    std::string_view name;
+    bool Options::*field;
+};
+
+constexpr TextOption kTextOptions[] = {
+    {"--brisko", &Options::brisko},
+    {"--minimal", &Options::minimal},
+    {"--text-window", &Options::textWindow},
+    {"--xvfb", &Options::xvfb},
+    {"--log", &Options::log},
+};
+
+constexpr NumberOption kNumberOptions[] = {
+    {"--runs", &Options::runs, 15},      {"--warmup", &Options::warmup, 0},
+    {"--presses", &Options::presses, 1}, {"--settle", &Options::settleMs, 0},
+    {"--steady", &Options::steadyMs, 0},
+};
+
+constexpr FlagOption kFlagOptions[] = {
+    {"--keep-session-bus", &Options::keepBus},
+    {"--verbose", &Options::verbose},
+};
+
+constexpr int kMostNumber = 100000;
+
+// `text` as a whole number from `least` to kMostNumber, digits only.
+std::optional<int> numberIn(std::string_view text, int least) {
+    int number = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end || number < least || number > kMostNumber) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(int argc, const char* const argv[]) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        bool known = false;
+        for (const FlagOption& option : kFlagOptions) {
+            if (arg == option.name) {
+                options.*option.field = true;
+                known = true;
+            }
+        }
+        if (known) {
+            continue;
+        }
+        // Every other option takes the next argument as its value.
+        if (i + 1 >= argc) {
+            return std::nullopt;
+        }
+        const std::string_view value = argv[i + 1];
+        for (const TextOption& option : kTextOptions) {
+            if (arg == option.name) {
+                options.*option.field = value;
+                known = true;
+            }
+        }
+        for (const NumberOption& option : kNumberOptions) {
+            if (arg == option.name) {
+                const std::optional<int> number = numberIn(value, option.least);
+                if (!number) {
+                    return std::nullopt;
+                }
+                options.*option.field = *number;
+                known = true;
+            }
+        }
+        if (!known) {
+            return std::nullopt;
+        }
+        ++i;
+    }
+    return options;
+}
 
 void usage() {
     std::fprintf(
@@ -14,56 +110,6 @@ void usage() {
         "                     [--steady MS] [--xvfb PATH] [--log PATH] [--keep-session-bus]\n"
         "                     [--verbose]\n");
     std::exit(2);
-}
-
-Options parseOptions(int argc, char* argv[]) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const auto value = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                usage();
-            }
-            return argv[++i];
-        };
-        const auto number = [&](int least) {
-            const std::string text = value();
-            char* end = nullptr;
-            const long n = std::strtol(text.c_str(), &end, 10);
-            if (end == text.c_str() || *end != '\0' || n < least || n > 100000) {
-                usage();
-            }
-            return static_cast<int>(n);
-        };
-        if (arg == "--brisko") {
-            options.brisko = value();
-        } else if (arg == "--minimal") {
-            options.minimal = value();
-        } else if (arg == "--text-window") {
-            options.textWindow = value();
-        } else if (arg == "--xvfb") {
-            options.xvfb = value();
-        } else if (arg == "--log") {
-            options.log = value();
-        } else if (arg == "--runs") {
-            options.runs = number(15);
-        } else if (arg == "--warmup") {
-            options.warmup = number(0);
-        } else if (arg == "--presses") {
-            options.presses = number(1);
-        } else if (arg == "--settle") {
-            options.settleMs = number(0);
-        } else if (arg == "--steady") {
-            options.steadyMs = number(0);
-        } else if (arg == "--keep-session-bus") {
-            options.keepBus = true;
-        } else if (arg == "--verbose") {
-            options.verbose = true;
-        } else {
-            usage();
-        }
-    }
-    return options;
 }
 
 }  // namespace startup_bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace startup_bench {
@@ -20,18 +21,20 @@ struct Options {
     std::string log = "/tmp/brisko-startup-bench.log";
     int runs = 21;       // counted starts of each program, at least 15
     int warmup = 2;      // uncounted starts of each program before them
-    int presses = 25;    // presses of each start-window button
+    int presses = 25;    // presses of each start-window button, at least 1
     int settleMs = 250;  // least time a started window stays on screen
     int steadyMs = 750;  // map -> memory read; 0 reads none
     bool keepBus = false;
     bool verbose = false;
+
+    bool operator==(const Options&) const = default;
 };
+
+// Reads the command line; nothing for an unknown option, a missing value or
+// a number that is not a whole number in its range (at most 100 000).
+std::optional<Options> parseOptions(int argc, const char* const argv[]);
 
 // Prints how the benchmark is called and ends it with status 2.
 [[noreturn]] void usage();
-
-// Reads the command line; calls usage() for an unknown option, a missing
-// value or a number out of its range (at most 100 000).
-Options parseOptions(int argc, char* argv[]);
 
 }  // namespace startup_bench

@@ -72,13 +72,18 @@
 
 #include <signal.h>
 
+#include <optional>
+
 #include "options.h"
 #include "run_benchmark.h"
 #include "window_places.h"
 
 int main(int argc, char* argv[]) {
-    const startup_bench::Options options = startup_bench::parseOptions(argc, argv);
+    const std::optional<startup_bench::Options> options = startup_bench::parseOptions(argc, argv);
+    if (!options) {
+        startup_bench::usage();
+    }
     signal(SIGPIPE, SIG_IGN);
     const startup_bench::WindowPlaces places = startup_bench::readWindowPlaces();
-    return startup_bench::runBenchmark(options, places);
+    return startup_bench::runBenchmark(*options, places);
 }
