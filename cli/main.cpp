@@ -17,13 +17,17 @@
 
 namespace {
 
-constexpr std::string_view kHelp = R"(Aufruf:
-  brisko-cli timer [--timer 0|1] [--piepser]
-                   [--kandidaten | --programm [--utf8]]
-                   QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
-  brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]
-  brisko-cli --jsonl
-  brisko-cli --help | --version
+// The help. help2man writes the man page brisko-cli.1 from it when the
+// program is built (resources/brisko-cli.h2m adds what the help does not
+// say) and reads its layout: the "Aufruf:" and "oder:" lines are the
+// synopsis, a line that ends in ":" heads a subsection, and an indented line
+// with two spaces after its first words is an entry (an option, an
+// operation) whose description goes on in lines indented to where it starts.
+constexpr std::string_view kHelp =
+    R"(Aufruf: brisko-cli timer [OPTION]... QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
+  oder: brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]
+  oder: brisko-cli --jsonl
+  oder: brisko-cli --help | --version
 
 Die Rechnungen von Brisko, dem Rechner für AVR-Timer und Spannungsteiler, für
 Skripte und Terminals. Zahlen werden mit Dezimalkomma geschrieben (3,6864); ein
@@ -31,7 +35,10 @@ Punkt zählt wie in den Eingabefeldern der Fenster als Komma (3.6864). Negative
 Zahlen sind als Argumente erlaubt (teiler 10 100 -50). Optionen beginnen mit
 "--" und dürfen zwischen den Zahlen stehen; "--" beendet die Optionen.
 
-timer
+  --help         zeigt diese Hilfe und endet
+  --version      zeigt "Brisko" und die Versionsnummer und endet
+
+timer:
   Sucht Prescaler und Timervorgabewert für INTERRUPTS_PRO_SEKUNDE
   Timer-Interrupts bei einem Quarz von QUARZ_MHZ MHz und gibt die vier
   Ergebnisse aus, wie das Timer-Fenster sie zeigt. Passt keine Einstellung,
@@ -39,11 +46,13 @@ timer
   Ein leeres INTERRUPTS_PRO_SEKUNDE ("") zählt wie im Fenster als 1. Sind beide
   Zahlen gelesen, werden eine negative Quarzfrequenz und eine, die auf ganze
   Hertz gerundet 0 Hz ergibt (bis 0,0000005 MHz), abgelehnt (Exit-Status 1).
+
   --timer 0|1    Timer0 (8 Bit, Vorgabe) oder Timer1 (16 Bit); auch --timer=1
   --piepser      das erzeugte Programm schaltet auch den Piepser um
                  (wirkt nur mit --programm)
   --kandidaten   zeigt vor den Ergebnissen alle passenden Einstellungen mit
-                 ihrer Abweichung; die gewählte ist markiert
+                 ihrer Abweichung; die gewählte ist markiert (nicht zusammen
+                 mit --programm)
   --programm     gibt nur das erzeugte BASCOM-AVR-Programm aus, in Windows-1252
                  (ANSI, wie die BASCOM-AVR-IDE es liest) mit den Zeilenenden
                  CR LF, ohne BOM, z. B.:
@@ -51,35 +60,40 @@ timer
   --utf8         das Programm in UTF-8 statt Windows-1252 (wirkt nur mit
                  --programm); die übrigen Ausgaben sind immer UTF-8
 
-teiler
+teiler:
   Spannung SPANNUNG (Volt) an bis zu sechs Widerständen R1 bis R6 (Ohm) in
   Reihe; fehlende Widerstände zählen als 0 (Draht). Gibt R Gesamt, den Strom in
   mA und die Spannungen U1 bis U6 gegen Masse aus. Ist R Gesamt 0, folgt die
   Kurzschlussmeldung; das ist ein Ergebnis (Exit-Status 0).
 
---jsonl
-  Liest je Zeile ein JSON-Objekt von der Standardeingabe und schreibt je Zeile
-  ein JSON-Objekt als Antwort, in derselben Reihenfolge, jede Antwort sofort.
-  Leere Zeilen werden übersprungen; Zeilenenden LF oder CR LF. Am Ende der
-  Eingabe endet das Programm mit Exit-Status 0; lässt sich eine Antwort nicht
-  schreiben, endet es dort mit Exit-Status 1.
+JSON-Zeilen:
+  brisko-cli --jsonl liest je Zeile ein JSON-Objekt von der Standardeingabe und
+  schreibt je Zeile ein JSON-Objekt als Antwort, in derselben Reihenfolge, jede
+  Antwort sofort. Leere Zeilen werden übersprungen; Zeilenenden LF oder CR LF.
+  Am Ende der Eingabe endet das Programm mit Exit-Status 0; lässt sich eine
+  Antwort nicht schreiben, endet es dort mit Exit-Status 1.
+
   Anfrage: {"op": NAME, Felder...}; unbekannte weitere Felder werden ignoriert.
-    ToNumber         text (Zeichenkette)                  -> value
-    NormalizeComma   text                                 -> text
-    ToFixed4         x (Zahl)                             -> count
-    ToInt32, ToInt16 x                                    -> value
-    ToByte           i (-32768 bis 32767)                 -> value
-    Runde            count                                -> count
-    ToText           genau eines von int (32 Bit), double, fixed4 (count)
-                                                          -> text
-    FindTimerSetting crystalMHz, interruptsPerSecond, timerNumber (0 bis 255)
-                     -> candidates (prescaler, ticks, preload, deviationUs,
-                        tickUs), chosen, crystalHz, intervalUs, frequencyHz,
-                        achievedUs, maxIntervalMs, timer1Hint, tooShort
-    makecode         timerNumber, prescaler (16 Bit), crystalHz (32 Bit),
-                     preload (32 Bit), beeper (true/false) -> text (CR LF)
-    RechneTeiler     r (Liste aus sechs Zahlen), u        -> rGesamt,
-                     kurzschluss, iGesamt, uR (sechs counts)
+  Die Operationen mit ihren Feldern und, nach "->", ihren Ergebnisfeldern:
+
+  ToNumber          text (Zeichenkette) -> value
+  NormalizeComma    text -> text
+  ToFixed4          x (Zahl) -> count
+  ToInt32, ToInt16  x -> value
+  ToByte            i (-32768 bis 32767) -> value
+  Runde             count -> count
+  ToText            genau eines von int (32 Bit), double, fixed4 (count)
+                    -> text
+  FindTimerSetting  crystalMHz, interruptsPerSecond, timerNumber (0 bis 255)
+                    -> candidates (prescaler, ticks, preload, deviationUs,
+                    tickUs), chosen, crystalHz, intervalUs, frequencyHz,
+                    achievedUs, maxIntervalMs, timer1Hint, tooShort
+  makecode          timerNumber, prescaler (16 Bit), crystalHz (32 Bit),
+                    preload (32 Bit), beeper (true/false) -> text (CR LF)
+  RechneTeiler      r (Liste aus sechs Zahlen), u -> rGesamt, kurzschluss,
+                    iGesamt, uR (sechs counts)
+
+Zahlen in JSON-Zeilen:
   Zahlenfelder nehmen jede JSON-Zahl; ganzzahlige Felder (i, count, int,
   fixed4, timerNumber, prescaler, crystalHz, preload) nur ganze JSON-Zahlen
   ohne Dezimalpunkt und Exponent (7, nicht 7.0 oder 7e0) im Bereich des Felds.
@@ -88,14 +102,16 @@ teiler
   Einstellung, maxIntervalMs und timer1Hint bei Kandidaten, iGesamt und uR beim
   Kurzschluss). Gleitkommazahlen stehen in der kürzesten Form, die denselben
   Wert ergibt, und bleiben als solche erkennbar (1000.0, -0.0).
-  Antworten:
-    {"ok": true, Ergebnisfelder...}
-    {"ok": false, "error": ART}   ART: TypeMismatch, Overflow, DivisionByZero,
-                                  InvalidOperation, SubscriptOutOfRange
-    {"ok": false, "error": "BadRequest", "message": TEXT}
-                                  kein JSON, kein Objekt, unbekannte Operation,
-                                  fehlendes Feld, falscher Typ, Wert außerhalb
-                                  des Bereichs
+
+Antworten auf JSON-Zeilen:
+  {"ok": true, Ergebnisfelder...}
+                    das Ergebnis
+  {"ok": false, "error": ART}
+                    ein Rechenfehler; ART ist TypeMismatch, Overflow,
+                    DivisionByZero, InvalidOperation oder SubscriptOutOfRange
+  {"ok": false, "error": "BadRequest", "message": TEXT}
+                    kein JSON, kein Objekt, unbekannte Operation, fehlendes
+                    Feld, falscher Typ oder Wert außerhalb des Bereichs
 
 Exit-Status:
   0  Ergebnis (auch der Kurzschluss; --jsonl am Ende der Eingabe)
@@ -117,7 +133,7 @@ int Run(const std::vector<std::string_view>& args) {
     const std::vector<brisko::cli::OptionWord> options =
         brisko::cli::SplitOptionWords(args).options;
     if (std::ranges::find(options, "--help", &brisko::cli::OptionWord::name) != options.end()) {
-        std::cout << "Brisko " << BRISKO_VERSION_TEXT << "\n\n" << kHelp;
+        std::cout << kHelp;
         return brisko::cli::kExitResult;
     }
     if (args.empty()) {

@@ -45,7 +45,7 @@ TEST(CliBinary, HelpAlsoAfterACommand) {
     for (const auto& args : {std::vector<std::string>{"--help"}, {"timer", "16", "--help"}}) {
         const CliRun run = RunCli(args);
         EXPECT_EQ(run.exitStatus, 0);
-        EXPECT_TRUE(run.out.starts_with("Brisko 1.00\n")) << run.out;
+        EXPECT_TRUE(run.out.starts_with("Aufruf: brisko-cli timer ")) << run.out;
         for (const char* part :
              {"brisko-cli timer", "brisko-cli teiler", "--jsonl", "Exit-Status"}) {
             EXPECT_NE(run.out.find(part), std::string::npos) << part;
