@@ -1,10 +1,21 @@
 #include <QApplication>
 
+#include <string_view>
+#include <vector>
+
 #include "application.h"
+#include "command_line.h"
 #include "font_configuration.h"
 #include "frmMain.h"
 
 int main(int argc, char* argv[]) {
+    // --help and --version are answered before QApplication, which would
+    // need a display.
+    if (const auto status =
+            brisko::ui::answerCommandLine(std::vector<std::string_view>(argv + 1, argv + argc))) {
+        return *status;
+    }
+
     QApplication app(argc, argv);
     brisko::ui::setUpApplication();
     // The program icon, the clock, and Qt's German texts come with the first
