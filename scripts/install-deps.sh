@@ -20,6 +20,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   fonts-dejavu-core fonts-liberation2
   dpkg-dev lintian appstream desktop-file-utils man-db binutils-mingw-w64-x86-64
+  help2man locales
   libx11-dev libxtst-dev libxdamage-dev libfontconfig-dev
 )
 if [ "${1:-}" = --windows ]; then

@@ -3,7 +3,7 @@
 # the dependencies from Debian), runs the installed programs from /usr/bin
 # and removes the package again. Needs root; skipped (77) otherwise.
 #
-# brisko takes no command line, so its start is checked twice:
+# brisko answers --version without a window; its start is checked twice:
 # - on Qt's offscreen platform: still running after two seconds, nothing on
 #   stderr;
 # - on a virtual X server (Xvfb): the start window appears, mapped, with its
@@ -61,6 +61,10 @@ answer=$(/usr/bin/brisko-cli --version)
 answer=$(printf '%s\n' '{"op":"ToText","double":0.5}' | /usr/bin/brisko-cli --jsonl)
 [ "$answer" = '{"ok":true,"text":"0,5"}' ] || problem "brisko-cli --jsonl: \"$answer\""
 echo "brisko-cli: --version und --jsonl geprüft"
+
+# --- brisko --version, without a display -------------------------------------
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/brisko --version)
+[ "$answer" = "Brisko $version" ] || problem "brisko --version: \"$answer\""
 
 # --- brisko on the offscreen platform ---------------------------------------
 export XDG_RUNTIME_DIR=$work/runtime

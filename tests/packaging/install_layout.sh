@@ -2,8 +2,8 @@
 # Installs the build tree into a fresh prefix, as "cmake --install" does, and
 # checks that every file lands where the freedesktop conventions and Debian
 # put it, and that the files are usable there: icon sizes, compressed man
-# pages that render without warnings and document every option of
-# brisko-cli, a desktop entry whose command and icon exist, AppStream data
+# pages that render without warnings and say what the programs' --help says,
+# a desktop entry whose command and icon exist, AppStream data
 # that fits the desktop entry, and the same version everywhere.
 #
 # Arguments: CMAKE BUILD_DIR WORK_DIR VERSION_TEXT
@@ -56,6 +56,9 @@ while IFS= read -r gz; do
 done < <(find "$prefix" -name '*.gz')
 
 # --- man pages --------------------------------------------------------------
+# help2man writes them when the programs are built, from their --help, in a
+# German locale: German section names, and the synopsis from the help's
+# "Aufruf:" and "oder:" lines.
 for page in brisko brisko-cli; do
     file=$prefix/share/man/man1/$page.1.gz
     [ -f "$file" ] || continue
@@ -66,14 +69,32 @@ for page in brisko brisko-cli; do
     fi
     zcat "$file" | grep -q "^\.TH .*\"Brisko $version\"" ||
         problem "$page.1 nennt nicht die Version $version"
-done
-# Every option "brisko-cli --help" lists has its place in the man page.
-"$prefix/bin/brisko-cli" --help > "$work/help.txt"
-options=$(grep -oE -- '--[a-z][a-z-]*' "$work/help.txt" | LC_ALL=C sort -u)
-[ -n "$options" ] || problem "brisko-cli --help nennt keine Optionen"
-for option in $options; do
-    grep -qF -- "$option" "$work/brisko-cli.txt" ||
-        problem "die Handbuchseite brisko-cli.1 beschreibt $option nicht"
+    for heading in BEZEICHNUNG ÜBERSICHT BESCHREIBUNG "SIEHE AUCH"; do
+        grep -qx "$heading" "$work/$page.txt" || problem "$page.1 hat keinen Abschnitt $heading"
+    done
+
+    "$prefix/bin/$page" --help > "$work/$page.help"
+    synopsis=$(sed -n '/^ÜBERSICHT$/,/^[^ ]/{/^  */s///p}' "$work/$page.txt")
+    usage=$(sed -n 's/^\(Aufruf\|  oder\): //p' "$work/$page.help")
+    [ -n "$usage" ] || problem "$page --help hat keine Zeile \"Aufruf:\""
+    if [ "$synopsis" != "$usage" ]; then
+        problem "die ÜBERSICHT in $page.1 ist nicht der Aufruf aus $page --help:"
+        diff <(echo "$usage") <(echo "$synopsis") >&2 || true
+    fi
+    # Every word of the help stands in the page, which only reflows the
+    # text; the words help2man reads as markers are the exception.
+    missing=$(comm -23 \
+        <(tr -s '[:space:]' '\n' < "$work/$page.help" | grep -vx 'Aufruf:\|oder:\|Optionen:' |
+            LC_ALL=C sort -u) \
+        <(tr -s '[:space:]' '\n' < "$work/$page.txt" | LC_ALL=C sort -u))
+    [ -z "$missing" ] || problem "in $page.1 fehlt aus $page --help:" $missing
+    # Every option the help lists has its place in the page.
+    options=$(grep -oE -- '--[a-z][a-z0-9-]*' "$work/$page.help" | LC_ALL=C sort -u)
+    [ -n "$options" ] || problem "$page --help nennt keine Optionen"
+    for option in $options; do
+        grep -qF -- "$option" "$work/$page.txt" ||
+            problem "die Handbuchseite $page.1 beschreibt $option nicht"
+    done
 done
 
 # --- desktop entry: its command and its icon are installed ------------------
