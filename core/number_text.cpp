@@ -186,6 +186,9 @@ std::string ToText(std::int16_t value) {
 std::string ToText(std::int32_t value) {
     return IntegerText(value);
 }
+std::string ToText(std::int64_t value) {
+    return IntegerText(value);
+}
 
 std::string ToText(Fixed4 value) {
     const bool negative = value.count < 0;

@@ -22,9 +22,12 @@ double ToNumber(std::string_view text);
 std::string NormalizeComma(std::string_view text);
 
 // Decimal digits, "-" before negative values, no blanks, no grouping.
+// The windows show integers of the first three widths; the 64-bit one is for
+// brisko-cli, whose answers carry a Fixed4 as its count.
 std::string ToText(std::uint8_t value);
 std::string ToText(std::int16_t value);
 std::string ToText(std::int32_t value);
+std::string ToText(std::int64_t value);
 
 // The exact value with up to four decimals, trailing zeros dropped:
 // 2.0010 → '2,001', -2 → '-2', 0.5 → '0,5'.

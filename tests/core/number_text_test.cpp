@@ -86,6 +86,8 @@ TEST(ToText, WritesIntegersWithoutGrouping) {
     EXPECT_EQ(ToText(std::int32_t{16000000}), "16000000");
     EXPECT_EQ(ToText(std::int32_t{-2147483647 - 1}), "-2147483648");
     EXPECT_EQ(ToText(std::uint8_t{255}), "255");
+    EXPECT_EQ(ToText(std::int64_t{-9223372036854775807 - 1}), "-9223372036854775808");
+    EXPECT_EQ(ToText(std::int64_t{9223372036854775807}), "9223372036854775807");
 }
 
 struct Fixed4Case {
