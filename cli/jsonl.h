@@ -10,6 +10,10 @@ namespace brisko::cli {
 // JSON object per answer line. Outside tools depend on the field names and the
 // error kinds; keep them as they are.
 //
+// This unit reads the lines and answers each; the operations and their table
+// are in jsonl_operations.h, the readers of request fields in jsonl_fields.h,
+// and the answers are written with json_writer.h.
+//
 // Answers are {"ok":true, result fields...}, {"ok":false,"error":KIND} for a
 // failed calculation, or {"ok":false,"error":"BadRequest","message":TEXT}
 // for a line that is no understandable request. AnswerLine never throws for

@@ -1,0 +1,106 @@
+#include "jsonl_fields.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "jsonl_refusal.h"
+#include "number_text.h"
+
+namespace brisko::cli {
+namespace {
+
+using nlohmann::json;
+
+std::string Quoted(std::string_view name) {
+    std::string text = "\"";
+    text += name;
+    text += '"';
+    return text;
+}
+
+double ToDouble(const json& value, std::string_view name) {
+    if (!value.is_number()) {
+        Refuse("Das Feld " + Quoted(name) + " muss eine Zahl sein.");
+    }
+    return value.get<double>();
+}
+
+}  // namespace
+
+const json& RequiredField(const json& request, std::string_view name) {
+    const auto it = request.find(name);
+    if (it == request.end()) {
+        Refuse("Das Feld " + Quoted(name) + " fehlt.");
+    }
+    return *it;
+}
+
+double DoubleField(const json& request, std::string_view name) {
+    return ToDouble(RequiredField(request, name), name);
+}
+
+template <std::integral T>
+T IntegerField(const json& request, std::string_view name) {
+    const json& value = RequiredField(request, name);
+    if (!value.is_number_integer()) {
+        Refuse("Das Feld " + Quoted(name) +
+               " muss eine ganze Zahl sein (ohne Dezimalpunkt und Exponent).");
+    }
+    // The parser keeps a non-negative integer unsigned, a negative one signed.
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (std::in_range<T>(number)) {
+            return static_cast<T>(number);
+        }
+    } else {
+        const auto number = value.get<std::int64_t>();
+        if (std::in_range<T>(number)) {
+            return static_cast<T>(number);
+        }
+    }
+    Refuse("Das Feld " + Quoted(name) + " muss zwischen " + ToText(std::numeric_limits<T>::min()) +
+           " und " + ToText(std::numeric_limits<T>::max()) + " liegen.");
+}
+
+template std::uint8_t IntegerField<std::uint8_t>(const json&, std::string_view);
+template std::int16_t IntegerField<std::int16_t>(const json&, std::string_view);
+template std::int32_t IntegerField<std::int32_t>(const json&, std::string_view);
+template std::int64_t IntegerField<std::int64_t>(const json&, std::string_view);
+
+Fixed4 Fixed4Field(const json& request, std::string_view name) {
+    return Fixed4{IntegerField<std::int64_t>(request, name)};
+}
+
+bool BoolField(const json& request, std::string_view name) {
+    const json& value = RequiredField(request, name);
+    if (!value.is_boolean()) {
+        Refuse("Das Feld " + Quoted(name) + " muss true oder false sein.");
+    }
+    return value.get<bool>();
+}
+
+const std::string& StringField(const json& request, std::string_view name) {
+    const json& value = RequiredField(request, name);
+    if (!value.is_string()) {
+        Refuse("Das Feld " + Quoted(name) + " muss eine Zeichenkette sein.");
+    }
+    return value.get_ref<const std::string&>();
+}
+
+Widerstaende ResistorsField(const json& request, std::string_view name) {
+    const json& value = RequiredField(request, name);
+    Widerstaende r{};
+    if (!value.is_array() || value.size() != r.size()) {
+        Refuse("Das Feld " + Quoted(name) + " muss eine Liste aus sechs Zahlen sein.");
+    }
+    for (std::size_t k = 0; k < r.size(); ++k) {
+        r[k] = ToDouble(value[k], name);
+    }
+    return r;
+}
+
+}  // namespace brisko::cli

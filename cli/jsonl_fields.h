@@ -1,0 +1,39 @@
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "divider.h"
+#include "fixed4.h"
+
+namespace brisko::cli {
+
+// Typed fields of a request object. Each reader refuses the request
+// (BadRequest, jsonl_refusal.h) with a message that names the field in quotes
+// when the field is missing or its value is not of the kind asked for.
+
+const nlohmann::json& RequiredField(const nlohmann::json& request, std::string_view name);
+
+// Any JSON number: integer, float, or an integer too large for 64 bits.
+double DoubleField(const nlohmann::json& request, std::string_view name);
+
+// Only integer-typed JSON numbers ("7", not "7.0" or "7e0"), within T; the
+// refusal of a number outside names the range. For the widths the
+// operations read: std::uint8_t, std::int16_t, std::int32_t, std::int64_t.
+template <std::integral T>
+T IntegerField(const nlohmann::json& request, std::string_view name);
+
+// A Fixed4 given as its count of ten-thousandths.
+Fixed4 Fixed4Field(const nlohmann::json& request, std::string_view name);
+
+bool BoolField(const nlohmann::json& request, std::string_view name);
+
+const std::string& StringField(const nlohmann::json& request, std::string_view name);
+
+// A list of exactly six numbers, R1 to R6.
+Widerstaende ResistorsField(const nlohmann::json& request, std::string_view name);
+
+}  // namespace brisko::cli

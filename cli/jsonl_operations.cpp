@@ -1,0 +1,242 @@
+#include "jsonl_operations.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "conversions.h"
+#include "divider.h"
+#include "fixed4.h"
+#include "json_writer.h"
+#include "jsonl_fields.h"
+#include "jsonl_refusal.h"
+#include "number_text.h"
+#include "timer_program.h"
+#include "timer_search.h"
+
+namespace brisko::cli {
+namespace {
+
+using nlohmann::json;
+
+// The fields of a successful answer, "ok" first. Every text that reaches an
+// answer is valid UTF-8, as PutString requires: request strings that the
+// parser has validated (NormalizeComma only swaps ASCII characters), number
+// texts, the program template and the messages.
+class Answer {
+  public:
+    Answer() : object_(text_) { PutBool(object_.Field("ok"), true); }
+    Answer(const Answer&) = delete;
+    Answer& operator=(const Answer&) = delete;
+
+    // Starts the field `name`; the caller puts its value into the result.
+    std::string& Field(std::string_view name) { return object_.Field(name); }
+
+    std::string Finish() && {
+        object_.Close();
+        return std::move(text_);
+    }
+
+  private:
+    std::string text_;
+    ObjectWriter object_;  // writes into text_, so it comes after it
+};
+
+std::string OpToNumber(const json& request) {
+    const double value = ToNumber(StringField(request, "text"));
+    Answer answer;
+    PutDouble(answer.Field("value"), value);
+    return std::move(answer).Finish();
+}
+
+std::string OpNormalizeComma(const json& request) {
+    const std::string text = NormalizeComma(StringField(request, "text"));
+    Answer answer;
+    PutString(answer.Field("text"), text);
+    return std::move(answer).Finish();
+}
+
+std::string OpToFixed4(const json& request) {
+    const Fixed4 value = ToFixed4(DoubleField(request, "x"));
+    Answer answer;
+    PutInteger(answer.Field("count"), value.count);
+    return std::move(answer).Finish();
+}
+
+std::string OpToInt32(const json& request) {
+    const std::int32_t value = ToInt32(DoubleField(request, "x"));
+    Answer answer;
+    PutInteger(answer.Field("value"), value);
+    return std::move(answer).Finish();
+}
+
+std::string OpToInt16(const json& request) {
+    const std::int16_t value = ToInt16(DoubleField(request, "x"));
+    Answer answer;
+    PutInteger(answer.Field("value"), value);
+    return std::move(answer).Finish();
+}
+
+std::string OpToByte(const json& request) {
+    const std::uint8_t value = ToByte(IntegerField<std::int16_t>(request, "i"));
+    Answer answer;
+    PutInteger(answer.Field("value"), value);
+    return std::move(answer).Finish();
+}
+
+std::string OpRunde(const json& request) {
+    const Fixed4 value = Runde(Fixed4Field(request, "count"));
+    Answer answer;
+    PutInteger(answer.Field("count"), value.count);
+    return std::move(answer).Finish();
+}
+
+std::string OpToText(const json& request) {
+    const bool hasInt = request.contains("int");
+    const bool hasDouble = request.contains("double");
+    const bool hasFixed4 = request.contains("fixed4");
+    if (hasInt + hasDouble + hasFixed4 != 1) {
+        Refuse("ToText braucht genau eines der Felder \"int\", \"double\" und \"fixed4\".");
+    }
+    std::string text;
+    if (hasInt) {
+        text = ToText(IntegerField<std::int32_t>(request, "int"));
+    } else if (hasDouble) {
+        text = ToText(DoubleField(request, "double"));
+    } else {
+        text = ToText(Fixed4Field(request, "fixed4"));
+    }
+    Answer answer;
+    PutString(answer.Field("text"), text);
+    return std::move(answer).Finish();
+}
+
+void PutCandidate(std::string& out, const TimerCandidate& c) {
+    ObjectWriter candidate(out);
+    PutInteger(candidate.Field("prescaler"), c.prescaler);
+    PutInteger(candidate.Field("ticks"), c.ticks);
+    PutInteger(candidate.Field("preload"), c.preload);
+    PutInteger(candidate.Field("deviationUs"), c.deviationUs);
+    PutDouble(candidate.Field("tickUs"), c.tickUs);
+    candidate.Close();
+}
+
+std::string OpFindTimerSetting(const json& request) {
+    const double crystalMHz = DoubleField(request, "crystalMHz");
+    const double interruptsPerSecond = DoubleField(request, "interruptsPerSecond");
+    const auto timerNumber = IntegerField<std::uint8_t>(request, "timerNumber");
+    const TimerSearchResult result = FindTimerSetting(crystalMHz, interruptsPerSecond, timerNumber);
+
+    Answer answer;
+    ArrayWriter candidates(answer.Field("candidates"));
+    for (const TimerCandidate& candidate : result.candidates) {
+        PutCandidate(candidates.Item(), candidate);
+    }
+    candidates.Close();
+    PutInteger(answer.Field("chosen"), result.chosen);
+    PutInteger(answer.Field("crystalHz"), result.crystalHz);
+    PutDouble(answer.Field("intervalUs"), result.intervalUs);
+    // The achieved values exist only for a chosen candidate, the limits of the
+    // timer only for an empty list; the rest is null rather than a stale 0.
+    if (result.chosen >= 0) {
+        PutInteger(answer.Field("frequencyHz"), result.frequencyHz.count);
+        PutDouble(answer.Field("achievedUs"), result.achievedUs);
+    } else {
+        PutNull(answer.Field("frequencyHz"));
+        PutNull(answer.Field("achievedUs"));
+    }
+    if (result.candidates.empty()) {
+        PutDouble(answer.Field("maxIntervalMs"), result.maxIntervalMs);
+        PutBool(answer.Field("timer1Hint"), result.timer1Hint);
+    } else {
+        PutNull(answer.Field("maxIntervalMs"));
+        PutNull(answer.Field("timer1Hint"));
+    }
+    PutBool(answer.Field("tooShort"), result.tooShort);
+    return std::move(answer).Finish();
+}
+
+std::string OpMakecode(const json& request) {
+    TimerSetup setup;
+    setup.timerNumber = IntegerField<std::uint8_t>(request, "timerNumber");
+    setup.prescaler = IntegerField<std::int16_t>(request, "prescaler");
+    setup.crystalHz = IntegerField<std::int32_t>(request, "crystalHz");
+    setup.preload = IntegerField<std::int32_t>(request, "preload");
+    setup.beeper = BoolField(request, "beeper");
+    const std::string text = makecode(setup);
+    Answer answer;
+    PutString(answer.Field("text"), text);
+    return std::move(answer).Finish();
+}
+
+std::string OpRechneTeiler(const json& request) {
+    const Widerstaende r = ResistorsField(request, "r");
+    const double u = DoubleField(request, "u");
+    const TeilerErgebnis result = RechneTeiler(r, u);
+
+    Answer answer;
+    PutDouble(answer.Field("rGesamt"), result.rGesamt);
+    PutBool(answer.Field("kurzschluss"), result.kurzschluss);
+    if (result.kurzschluss) {
+        PutNull(answer.Field("iGesamt"));
+        PutNull(answer.Field("uR"));
+    } else {
+        PutInteger(answer.Field("iGesamt"), result.iGesamt.count);
+        ArrayWriter voltages(answer.Field("uR"));
+        for (const Fixed4 voltage : result.uR) {
+            PutInteger(voltages.Item(), voltage.count);
+        }
+        voltages.Close();
+    }
+    return std::move(answer).Finish();
+}
+
+struct Operation {
+    std::string_view name;
+    std::string (*answer)(const json& request);
+};
+
+constexpr std::array kOperations{
+    Operation{"ToNumber", OpToNumber},
+    Operation{"NormalizeComma", OpNormalizeComma},
+    Operation{"ToFixed4", OpToFixed4},
+    Operation{"ToInt32", OpToInt32},
+    Operation{"ToInt16", OpToInt16},
+    Operation{"ToByte", OpToByte},
+    Operation{"Runde", OpRunde},
+    Operation{"ToText", OpToText},
+    Operation{"FindTimerSetting", OpFindTimerSetting},
+    Operation{"makecode", OpMakecode},
+    Operation{"RechneTeiler", OpRechneTeiler},
+};
+
+std::string UnknownOperationMessage() {
+    std::string text = "Unbekannte Operation im Feld \"op\". Bekannt sind:";
+    for (const Operation& op : kOperations) {
+        text += ' ';
+        text += op.name;
+    }
+    text += '.';
+    return text;
+}
+
+}  // namespace
+
+std::string AnswerRequest(const json& request) {
+    if (!request.is_object()) {
+        Refuse("Eine Anfrage muss ein JSON-Objekt sein.");
+    }
+    const std::string& op = StringField(request, "op");
+    for (const Operation& operation : kOperations) {
+        if (operation.name == op) {
+            return operation.answer(request);
+        }
+    }
+    Refuse(UnknownOperationMessage());
+}
+
+}  // namespace brisko::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace brisko::cli {
+
+// Answers one parsed request: finds the operation named by its "op" field,
+// reads and checks every field that operation needs, calls the core and
+// returns {"ok":true, result fields...} as one line without its line end.
+// Raises BadRequest (jsonl_refusal.h) for a request that is not an object,
+// names no known operation or lacks a field, and CalcError for a failed
+// calculation: every field is read before the core is called, so a
+// calculation error always belongs to a well-formed request.
+std::string AnswerRequest(const nlohmann::json& request);
+
+}  // namespace brisko::cli
