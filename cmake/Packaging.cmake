@@ -11,6 +11,10 @@ set(BRISKO_PACKAGE_NAME brisko)
 # and the icon.
 set(BRISKO_APP_ID de.kalmora.Brisko)
 set(BRISKO_RESOURCES_DIR ${PROJECT_SOURCE_DIR}/resources)
+# The publisher (BRISKO_PUBLISHER, top-level CMakeLists.txt) is also whom a
+# user or Debian writes to, and the site names it.
+set(BRISKO_CONTACT "${BRISKO_PUBLISHER} <brisko@kalmora.example>")
+set(BRISKO_HOMEPAGE https://www.kalmora.example)
 
 include(${CMAKE_CURRENT_LIST_DIR}/WindowsResource.cmake)
 
@@ -84,12 +88,17 @@ if(UNIX AND NOT APPLE)
     endforeach()
 
     # Debian wants both in /usr/share/doc/<package>; GNUInstallDirs' DOCDIR
-    # would use the project name, which is capitalised.
+    # would use the project name, which is capitalised. Both name the
+    # publisher, as does the AppStream data.
     set(brisko_doc_dir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${BRISKO_PACKAGE_NAME})
-    configure_file(${BRISKO_RESOURCES_DIR}/changelog ${BRISKO_PACKAGING_DIR}/changelog COPYONLY)
+    configure_file(${BRISKO_RESOURCES_DIR}/changelog.in ${BRISKO_PACKAGING_DIR}/changelog @ONLY)
     brisko_gzip(${BRISKO_PACKAGING_DIR}/changelog)
-    install(FILES ${BRISKO_RESOURCES_DIR}/copyright ${BRISKO_PACKAGING_DIR}/changelog.gz
+    configure_file(${BRISKO_RESOURCES_DIR}/copyright.in ${BRISKO_PACKAGING_DIR}/copyright @ONLY)
+    install(FILES ${BRISKO_PACKAGING_DIR}/copyright ${BRISKO_PACKAGING_DIR}/changelog.gz
         DESTINATION ${brisko_doc_dir})
+    set(BRISKO_METAINFO_FILE ${BRISKO_PACKAGING_DIR}/${BRISKO_APP_ID}.metainfo.xml)
+    configure_file(${BRISKO_RESOURCES_DIR}/${BRISKO_APP_ID}.metainfo.xml.in
+        ${BRISKO_METAINFO_FILE} @ONLY)
 
     add_custom_target(brisko_packaging_files ALL DEPENDS ${brisko_gzipped})
 
@@ -98,10 +107,10 @@ if(UNIX AND NOT APPLE)
     if(TARGET brisko)
         install(FILES ${BRISKO_RESOURCES_DIR}/${BRISKO_APP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
-        install(FILES ${BRISKO_RESOURCES_DIR}/${BRISKO_APP_ID}.metainfo.xml
+        install(FILES ${BRISKO_METAINFO_FILE}
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
         set(brisko_icon_dir ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
-        foreach(size IN ITEMS 16 32 48 256)
+        foreach(size IN ITEMS 16 24 32 48 256)
             install(FILES ${BRISKO_RESOURCES_DIR}/clock-${size}.png
                 DESTINATION ${brisko_icon_dir}/${size}x${size}/apps
                 RENAME ${BRISKO_APP_ID}.png)
@@ -114,11 +123,11 @@ endif()
 
 # --- CPack ---------------------------------------------------------------
 set(CPACK_PACKAGE_NAME ${BRISKO_PACKAGE_NAME})
-set(CPACK_PACKAGE_VENDOR Kalmora)
+set(CPACK_PACKAGE_VENDOR ${BRISKO_PUBLISHER})
 set(CPACK_PACKAGE_VERSION ${BRISKO_VERSION_TEXT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
-set(CPACK_PACKAGE_HOMEPAGE_URL https://www.kalmora.example)
-set(CPACK_PACKAGE_CONTACT "Brisko-Entwickler <brisko@kalmora.example>")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${BRISKO_HOMEPAGE})
+set(CPACK_PACKAGE_CONTACT ${BRISKO_CONTACT})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_SOURCE_GENERATOR TGZ)
 # Values reach CPack as written here, without a second round of unescaping.

@@ -19,11 +19,9 @@ set(BRISKO_ZIP_FILE ${BRISKO_WINDOWS_PACKAGE_DIR}/Brisko-${BRISKO_VERSION_TEXT}-
 # What goes into both packages, under the names the user sees.
 set(staging ${BRISKO_WINDOWS_PACKAGE_DIR}/files)
 
-# The installer's data match the programs' own version data (brisko.rc.in).
+# The installer's data match the programs' own version data (brisko.rc.in),
+# publisher and copyright included (top-level CMakeLists.txt).
 string(REPLACE "," "." BRISKO_VERSION_DOTTED "${BRISKO_RC_VERSION}")
-set(BRISKO_PUBLISHER ${CPACK_PACKAGE_VENDOR})
-set(BRISKO_HOMEPAGE ${CPACK_PACKAGE_HOMEPAGE_URL})
-set(BRISKO_COPYRIGHT "© 2026 Brisko-Entwickler")
 set(brisko_nsi ${BRISKO_WINDOWS_PACKAGE_DIR}/brisko.nsi)
 configure_file(${BRISKO_RESOURCES_DIR}/brisko.nsi.in ${brisko_nsi} @ONLY)
 

@@ -17,7 +17,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang-format clang-14 libclang-rt-14-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick icoutils
   fonts-dejavu-core fonts-liberation2
   dpkg-dev lintian appstream desktop-file-utils man-db binutils-mingw-w64-x86-64
   help2man locales

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "brisko_version.h"
+
 class QApplication;
 
 namespace brisko::ui {
@@ -12,6 +14,10 @@ namespace brisko::ui {
 // The program's title: message boxes carry it, the timer window's caption
 // starts with it, and the application is registered under it.
 inline const QString kProgramTitle = QStringLiteral("Brisko");
+
+// Who publishes the program: the timer window's caption names it, as do the
+// version data of the Windows programs, the installer and the packages.
+inline const QString kPublisher = QStringLiteral(BRISKO_PUBLISHER);
 
 // Registers the program's title and version with Qt, and the name of its
 // desktop entry, by which the desktop matches the windows to the menu entry

@@ -68,8 +68,8 @@ QImage embeddedImage(const EmbeddedPicture& picture) {
 }  // namespace
 
 QIcon clockIcon() {
-    return decodedIcon(&DecodedIcons::clock,
-                       {":/clock-16.png", ":/clock-32.png", ":/clock-48.png", ":/clock-256.png"});
+    return decodedIcon(&DecodedIcons::clock, {":/clock-16.png", ":/clock-24.png", ":/clock-32.png",
+                                              ":/clock-48.png", ":/clock-256.png"});
 }
 
 // The start window's icon was decoded when the program was built: reading a

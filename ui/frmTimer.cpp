@@ -181,7 +181,7 @@ void frmTimer::Form_Load() {
     code->clear();
     program.clear();
     mnuProgrammSpeichern->setEnabled(false);
-    setWindowTitle(kProgramTitle + QStringLiteral("        © Brisko-Projekt"));
+    setWindowTitle(kProgramTitle + QStringLiteral("        © ") + kPublisher);
     for (QLabel* result : {labelteiler, LabelFrequenz, LabelAbstand, LabelTimervorgabe}) {
         result->setText(QStringLiteral("-"));
     }

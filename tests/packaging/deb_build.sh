@@ -4,9 +4,9 @@
 # dependencies dpkg-shlibdeps found plus the two Qt run-time packages, the
 # files under /usr and stripped programs.
 #
-# Arguments: CPACK BUILD_DIR OUT_DIR DEB_FILE VERSION_TEXT
+# Arguments: CPACK BUILD_DIR OUT_DIR DEB_FILE VERSION_TEXT MAINTAINER
 set -euo pipefail
-cpack=$1 build=$2 out=$3 deb=$4 version=$5
+cpack=$1 build=$2 out=$3 deb=$4 version=$5 maintainer=$6
 source "$(dirname "$0")/common.sh"
 need dpkg-shlibdeps dpkg-dev
 need readelf binutils
@@ -25,8 +25,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = brisko ] || problem "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || problem "Version: $(field Version), erwartet $version"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || problem "Architecture: $(field Architecture)"
-[ "$(field Maintainer)" = "Brisko-Entwickler <brisko@kalmora.example>" ] ||
-    problem "Maintainer: $(field Maintainer)"
+[ "$(field Maintainer)" = "$maintainer" ] ||
+    problem "Maintainer: $(field Maintainer), erwartet $maintainer"
 [ -n "$(field Section)" ] || problem "kein Section-Feld"
 [ "$(field Description | wc -l)" -gt 1 ] || problem "die Beschreibung hat keinen ausführlichen Teil"
 

@@ -3,12 +3,12 @@
 # checks that every file lands where the freedesktop conventions and Debian
 # put it, and that the files are usable there: icon sizes, compressed man
 # pages that render without warnings and say what the programs' --help says,
-# a desktop entry whose command and icon exist, AppStream data
-# that fits the desktop entry, and the same version everywhere.
+# a desktop entry whose command and icon exist, AppStream data that fits the
+# desktop entry, and the same version and publisher everywhere.
 #
-# Arguments: CMAKE BUILD_DIR WORK_DIR VERSION_TEXT
+# Arguments: CMAKE BUILD_DIR WORK_DIR VERSION_TEXT PUBLISHER
 set -euo pipefail
-cmake=$1 build=$2 work=$3 version=$4
+cmake=$1 build=$2 work=$3 version=$4 publisher=$5
 source "$(dirname "$0")/common.sh"
 need appstreamcli appstream
 need man man-db
@@ -31,7 +31,7 @@ done
 
 # --- icons: the size in the PNG header matches the folder ------------------
 app_id=de.kalmora.Brisko
-for size in 16 32 48 256; do
+for size in 16 24 32 48 256; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
     [ -f "$png" ] || continue
     # Width and height: big-endian 32-bit numbers at bytes 16 and 20.
@@ -119,5 +119,16 @@ changelog=$prefix/share/doc/brisko/changelog.gz
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 [ "$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1)" = "<release version=\"$version\"" ] ||
     problem "die neueste <release> in $app_id.metainfo.xml ist nicht $version"
+
+# --- the publisher: the one the timer window's caption names ----------------
+[ "$(sed -n 's|^ *<developer_name>\(.*\)</developer_name>$|\1|p' "$metainfo")" = "$publisher" ] ||
+    problem "<developer_name> in $app_id.metainfo.xml ist nicht $publisher"
+copyright=$prefix/share/doc/brisko/copyright
+grep -qx "Copyright: [0-9]* $publisher" "$copyright" ||
+    problem "copyright nennt nicht $publisher als Rechteinhaber:" "$(grep '^Copyright:' "$copyright")"
+grep -qx "Upstream-Contact: $publisher <.*>" "$copyright" ||
+    problem "copyright nennt nicht $publisher als Kontakt:" "$(grep '^Upstream-Contact:' "$copyright")"
+zcat "$changelog" | grep -q "^ -- $publisher <" ||
+    problem "der Eintrag in changelog ist nicht von $publisher"
 
 finish

@@ -1,7 +1,8 @@
-// Reads the compiled resources of Brisko.exe (a .res file that MinGW's windres
-// makes from the configured brisko.rc) and checks what Windows shows under
-// Properties > Details and as the program icon, so that a mistake in the
-// resource script shows up here and not only on a Windows build.
+// Reads the compiled resources of Brisko.exe and brisko-cli.exe (.res files
+// that MinGW's windres makes from the configured resource scripts) and the
+// program icon clock.ico, and checks what Windows shows under Properties >
+// Details and as the program's icon, so that a mistake in the resource
+// script or the icon shows up here and not only on a Windows build.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,11 @@ constexpr std::uint16_t kRtGroupIcon = 14;
 constexpr std::uint16_t kRtVersion = 16;
 constexpr std::uint16_t kGermanGermany = 0x0407;
 constexpr std::uint16_t kUnicodeCodePage = 1200;
+
+// The sizes of the program icon's images, in pixels, as Windows shows them:
+// 16 to 48 in lists, menus and on the taskbar, 256 in Explorer's large views.
+constexpr std::size_t kIconSizes[] = {16, 24, 32, 48, 256};
+constexpr std::size_t kIconImages = std::size(kIconSizes);
 
 Bytes readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -222,31 +229,60 @@ std::string upper(std::string s) {
     return s;
 }
 
-// Read once; a missing or broken file fails each test with its reason.
-const std::vector<Resource>& resources() {
-    static const std::vector<Resource> all = readResFile(readFile(BRISKO_RES_FILE));
-    return all;
+// One Windows program: its compiled resources and the names its version data
+// must give.
+struct Program {
+    const char* resFile;
+    const char* originalFilename;
+    const char* internalName;
+    const char* description;
+};
+
+void PrintTo(const Program& program, std::ostream* out) {
+    *out << program.originalFilename;
 }
 
-std::vector<const Resource*> ofType(std::uint16_t type) {
-    std::vector<const Resource*> found;
-    for (const Resource& r : resources()) {
-        if (r.type.isNumber(type)) {
-            found.push_back(&r);
+const Program kPrograms[] = {
+    {BRISKO_RES_FILE, "Brisko.exe", "Brisko", "Rechner für AVR-Timer und Spannungsteiler"},
+    {BRISKO_CLI_RES_FILE, "brisko-cli.exe", "brisko-cli",
+     "Rechner für AVR-Timer und Spannungsteiler, für Terminal und Skripte"},
+};
+
+// Read once for each file; a missing or broken file fails each test with its
+// reason.
+const std::vector<Resource>& resourcesOf(const std::string& resFile) {
+    static std::map<std::string, std::vector<Resource>> all;
+    auto found = all.find(resFile);
+    if (found == all.end()) {
+        found = all.emplace(resFile, readResFile(readFile(resFile))).first;
+    }
+    return found->second;
+}
+
+class WindowsResource : public testing::TestWithParam<Program> {
+  protected:
+    const std::vector<Resource>& resources() const { return resourcesOf(GetParam().resFile); }
+
+    std::vector<const Resource*> ofType(std::uint16_t type) const {
+        std::vector<const Resource*> found;
+        for (const Resource& r : resources()) {
+            if (r.type.isNumber(type)) {
+                found.push_back(&r);
+            }
         }
+        return found;
     }
-    return found;
-}
 
-VersionNode versionInfo() {
-    const auto versions = ofType(kRtVersion);
-    if (versions.size() != 1) {
-        throw std::runtime_error("expected one version resource, found " +
-                                 std::to_string(versions.size()));
+    VersionNode versionInfo() const {
+        const auto versions = ofType(kRtVersion);
+        if (versions.size() != 1) {
+            throw std::runtime_error("expected one version resource, found " +
+                                     std::to_string(versions.size()));
+        }
+        const Bytes& data = versions.front()->data;
+        return readVersionNode(data, 0, data.size());
     }
-    const Bytes& data = versions.front()->data;
-    return readVersionNode(data, 0, data.size());
-}
+};
 
 const VersionNode& stringTable(const VersionNode& info) {
     const VersionNode& fileInfo = info.child("StringFileInfo");
@@ -256,18 +292,18 @@ const VersionNode& stringTable(const VersionNode& info) {
     return fileInfo.children.front();
 }
 
-TEST(WindowsResource, HoldsTheVersionTheIconGroupAndItsImagesAllInGerman) {
+TEST_P(WindowsResource, HoldsTheVersionTheIconGroupAndItsImagesAllInGerman) {
     ASSERT_EQ(ofType(kRtVersion).size(), 1u);
     ASSERT_EQ(ofType(kRtGroupIcon).size(), 1u);
     EXPECT_EQ(ofType(kRtGroupIcon).front()->name.name, "IDI_ICON1");
-    EXPECT_EQ(ofType(kRtIcon).size(), 2u);
+    EXPECT_EQ(ofType(kRtIcon).size(), kIconImages);
     for (const Resource& r : resources()) {
         EXPECT_EQ(r.language, kGermanGermany)
             << "resource type " << r.type.text() << ", name " << r.name.text();
     }
 }
 
-TEST(WindowsResource, FixedFileInfoCarriesTheProjectVersionForAnApplication) {
+TEST_P(WindowsResource, FixedFileInfoCarriesTheProjectVersionForAnApplication) {
     const VersionNode info = versionInfo();
     EXPECT_EQ(info.key, "VS_VERSION_INFO");
     ASSERT_EQ(info.binary.size(), 52u) << "VS_FIXEDFILEINFO";
@@ -286,19 +322,23 @@ TEST(WindowsResource, FixedFileInfoCarriesTheProjectVersionForAnApplication) {
     EXPECT_EQ(u32(fixed, 36), 1u) << "FILETYPE: VFT_APP";
 }
 
-TEST(WindowsResource, StringTableIsGermanWithUnicodeTexts) {
+TEST_P(WindowsResource, StringTableIsGermanWithUnicodeTexts) {
     const VersionNode info = versionInfo();
     EXPECT_EQ(upper(stringTable(info).key), "040704B0");
 }
 
-TEST(WindowsResource, StringValuesNameBriskoAndItsVersion) {
+// Each program names itself; the product, its version and its publisher are
+// the same in both, and the publisher is the one the timer window's caption
+// names.
+TEST_P(WindowsResource, StringValuesNameTheProgramBriskoItsVersionAndPublisher) {
+    const Program& program = GetParam();
     const std::map<std::string, std::string> expected = {
-        {"CompanyName", "Kalmora"},
-        {"FileDescription", "Rechner für AVR-Timer und Spannungsteiler"},
+        {"CompanyName", BRISKO_PUBLISHER},
+        {"FileDescription", program.description},
         {"FileVersion", BRISKO_VERSION_TEXT},
-        {"InternalName", "Brisko"},
-        {"LegalCopyright", "© 2026 Brisko-Entwickler"},
-        {"OriginalFilename", "Brisko.exe"},
+        {"InternalName", program.internalName},
+        {"LegalCopyright", BRISKO_COPYRIGHT_TEXT},
+        {"OriginalFilename", program.originalFilename},
         {"ProductName", "Brisko"},
         {"ProductVersion", BRISKO_VERSION_TEXT},
     };
@@ -311,7 +351,7 @@ TEST(WindowsResource, StringValuesNameBriskoAndItsVersion) {
     EXPECT_EQ(actual, expected);
 }
 
-TEST(WindowsResource, TranslationIsGermanInCodePage1200) {
+TEST_P(WindowsResource, TranslationIsGermanInCodePage1200) {
     const VersionNode info = versionInfo();
     const VersionNode& translation = info.child("VarFileInfo").child("Translation");
     ASSERT_EQ(translation.binary.size(), 4u);
@@ -319,29 +359,160 @@ TEST(WindowsResource, TranslationIsGermanInCodePage1200) {
     EXPECT_EQ(u16(translation.binary, 2), kUnicodeCodePage);
 }
 
-// GRPICONDIR: reserved, type 1, count; then per image width, height, colour
-// count, reserved, planes, bits per pixel, size and the id of the RT_ICON.
-TEST(WindowsResource, IconGroupHolds32And16PixelImagesIn16Colours) {
+// An icon directory entry: in clock.ico (ICONDIRENTRY, 16 bytes, with the
+// image's offset in the file) and in the resource (GRPICONDIRENTRY, 14 bytes,
+// with the id of its RT_ICON). Both begin with width, height, colour count,
+// reserved, planes, bits per pixel and size; 0 stands for 256 pixels.
+struct IconEntry {
+    std::size_t width = 0;
+    std::size_t height = 0;
+    std::size_t colours = 0;
+    std::uint16_t bitsPerPixel = 0;
+    std::size_t bytes = 0;
+};
+
+IconEntry readIconEntry(const Bytes& bytes, std::size_t at) {
+    if (at + 14 > bytes.size()) {
+        throw std::out_of_range("icon entry past the end");
+    }
+    const auto pixels = [](std::uint8_t n) { return n == 0 ? std::size_t{256} : std::size_t{n}; };
+    return {pixels(bytes[at]), pixels(bytes[at + 1]), bytes[at + 2], u16(bytes, at + 6),
+            u32(bytes, at + 8)};
+}
+
+// The entries of an icon directory (ICONDIR or GRPICONDIR): reserved, type 1
+// for an icon, count, then the entries of `entrySize` bytes.
+std::vector<IconEntry> iconEntries(const Bytes& directory, std::size_t entrySize) {
+    if (directory.size() < 6 || u16(directory, 0) != 0 || u16(directory, 2) != 1) {
+        throw std::runtime_error("not an icon directory");
+    }
+    std::vector<IconEntry> entries;
+    for (std::size_t i = 0; i < u16(directory, 4); ++i) {
+        entries.push_back(readIconEntry(directory, 6 + entrySize * i));
+    }
+    return entries;
+}
+
+// The images of clock.ico, each as it lies in the file.
+std::vector<Bytes> icoImages(const Bytes& ico) {
+    std::vector<Bytes> images;
+    const auto entries = iconEntries(ico, 16);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::size_t offset = u32(ico, 6 + 16 * i + 12);
+        if (offset + entries[i].bytes > ico.size()) {
+            throw std::out_of_range("image past the end of the icon file");
+        }
+        images.emplace_back(ico.begin() + static_cast<std::ptrdiff_t>(offset),
+                            ico.begin() + static_cast<std::ptrdiff_t>(offset + entries[i].bytes));
+    }
+    return images;
+}
+
+std::uint32_t bigEndian32(const Bytes& bytes, std::size_t at) {
+    if (at + 4 > bytes.size()) {
+        throw std::out_of_range("32-bit read past the end at " + std::to_string(at));
+    }
+    return (static_cast<std::uint32_t>(bytes[at]) << 24) |
+           (static_cast<std::uint32_t>(bytes[at + 1]) << 16) |
+           (static_cast<std::uint32_t>(bytes[at + 2]) << 8) | bytes[at + 3];
+}
+
+// What an image of the icon holds: its size, its bits per pixel, and the
+// alpha values that occur.
+struct IconImage {
+    std::size_t width = 0;
+    std::size_t height = 0;
+    unsigned bitsPerPixel = 0;
+    bool clear = false;        // some pixel with alpha 0
+    bool opaque = false;       // some pixel with alpha 255
+    bool translucent = false;  // some pixel in between: an edge drawn smooth
+};
+
+// An image is either a PNG (8 bits per channel, RGBA: 32 bits per pixel), whose
+// pixels are not decoded here, or a BITMAPINFOHEADER and its pixels: the
+// height counts the colour rows and the mask rows, and 32 bits per pixel
+// carry blue, green, red and alpha.
+IconImage readIconImage(const Bytes& image) {
+    static const Bytes kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    IconImage read;
+    if (image.size() >= 33 &&
+        std::equal(kPngSignature.begin(), kPngSignature.end(), image.begin())) {
+        read.width = bigEndian32(image, 16);
+        read.height = bigEndian32(image, 20);
+        const unsigned bitDepth = image[24];
+        const unsigned colourType = image[25];
+        read.bitsPerPixel = colourType == 6 ? 4 * bitDepth : 0;
+        return read;
+    }
+    if (u32(image, 0) != 40) {
+        throw std::runtime_error("an icon image is neither a PNG nor a BITMAPINFOHEADER");
+    }
+    read.width = u32(image, 4);
+    read.height = u32(image, 8) / 2;
+    read.bitsPerPixel = u16(image, 14);
+    if (read.bitsPerPixel == 32 && u32(image, 16) == 0) {  // BI_RGB
+        const std::size_t pixels = read.width * read.height;
+        if (40 + 4 * pixels > image.size()) {
+            throw std::out_of_range("icon pixels past the end of the image");
+        }
+        for (std::size_t p = 0; p < pixels; ++p) {
+            const std::uint8_t alpha = image[40 + 4 * p + 3];
+            read.clear = read.clear || alpha == 0;
+            read.opaque = read.opaque || alpha == 255;
+            read.translucent = read.translucent || (alpha != 0 && alpha != 255);
+        }
+    }
+    return read;
+}
+
+const Bytes& programIcon() {
+    static const Bytes ico = readFile(BRISKO_ICO_FILE);
+    return ico;
+}
+
+// clock.ico holds one image for each size Windows shows, in 32 bits per pixel:
+// the small ones as bitmaps whose alpha channel draws the round face with a
+// smooth edge on a clear background, the largest as a PNG.
+TEST(ProgramIcon, HoldsEachSizeWindowsShowsIn32BitsWithAlpha) {
+    const auto entries = iconEntries(programIcon(), 16);
+    const auto images = icoImages(programIcon());
+    ASSERT_EQ(entries.size(), kIconImages);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::size_t size = kIconSizes[i];
+        SCOPED_TRACE(std::to_string(size) + " px");
+        EXPECT_EQ(entries[i].width, size);
+        EXPECT_EQ(entries[i].height, size);
+        EXPECT_EQ(entries[i].colours, 0u) << "no palette";
+        EXPECT_EQ(entries[i].bitsPerPixel, 32);
+
+        const IconImage image = readIconImage(images[i]);
+        EXPECT_EQ(image.width, size);
+        EXPECT_EQ(image.height, size);
+        EXPECT_EQ(image.bitsPerPixel, 32u);
+        if (size < 256) {
+            EXPECT_TRUE(image.clear && image.opaque && image.translucent)
+                << "alpha: clear " << image.clear << ", opaque " << image.opaque << ", in between "
+                << image.translucent;
+        }
+    }
+}
+
+// The group names the images of clock.ico with their sizes and depth, and
+// each RT_ICON is one of them byte for byte.
+TEST_P(WindowsResource, IconGroupHoldsTheImagesOfTheProgramIcon) {
     const Bytes& group = ofType(kRtGroupIcon).front()->data;
-    ASSERT_GE(group.size(), 6u);
-    EXPECT_EQ(u16(group, 0), 0);
-    EXPECT_EQ(u16(group, 2), 1) << "icon, not cursor";
-    const std::size_t count = u16(group, 4);
-    ASSERT_EQ(count, 2u);
-    ASSERT_EQ(group.size(), 6 + 14 * count);
-
-    const std::size_t expectedSizes[] = {32, 16};
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t e = 6 + 14 * i;
+    const auto entries = iconEntries(group, 14);
+    const auto icoEntries = iconEntries(programIcon(), 16);
+    const auto icoImageBytes = icoImages(programIcon());
+    ASSERT_EQ(entries.size(), kIconImages);
+    ASSERT_EQ(group.size(), 6 + 14 * entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         SCOPED_TRACE("image " + std::to_string(i));
-        EXPECT_EQ(group[e], expectedSizes[i]) << "width";
-        EXPECT_EQ(group[e + 1], expectedSizes[i]) << "height";
-        EXPECT_EQ(group[e + 2], 16) << "colours";
-        EXPECT_EQ(u16(group, e + 6), 4) << "bits per pixel";
+        EXPECT_EQ(entries[i].width, icoEntries[i].width);
+        EXPECT_EQ(entries[i].height, icoEntries[i].height);
+        EXPECT_EQ(entries[i].bitsPerPixel, 32);
 
-        // The image itself: a BITMAPINFOHEADER with the same size and depth
-        // (the height counts the colour and the mask rows).
-        const std::uint16_t id = u16(group, e + 12);
+        const std::uint16_t id = u16(group, 6 + 14 * i + 12);
         const Resource* image = nullptr;
         for (const Resource* r : ofType(kRtIcon)) {
             if (r->name.isNumber(id)) {
@@ -349,30 +520,16 @@ TEST(WindowsResource, IconGroupHolds32And16PixelImagesIn16Colours) {
             }
         }
         ASSERT_NE(image, nullptr) << "no RT_ICON " << id;
-        EXPECT_EQ(image->data.size(), u32(group, e + 8));
-        EXPECT_EQ(u32(image->data, 4), expectedSizes[i]);
-        EXPECT_EQ(u32(image->data, 8), 2 * expectedSizes[i]);
-        EXPECT_EQ(u16(image->data, 14), 4);
+        EXPECT_EQ(image->data.size(), entries[i].bytes);
+        EXPECT_TRUE(image->data == icoImageBytes[i]) << "not the image of clock.ico";
     }
 }
 
-// The images are those of resources/clock.ico, byte for byte.
-TEST(WindowsResource, IconImagesAreThoseOfTheClockIcon) {
-    const Bytes ico = readFile(BRISKO_ICO_FILE);
-    const std::size_t count = u16(ico, 4);
-    ASSERT_EQ(count, 2u);
-    const auto images = ofType(kRtIcon);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t e = 6 + 16 * i;
-        const std::size_t size = u32(ico, e + 8);
-        const std::size_t offset = u32(ico, e + 12);
-        ASSERT_LE(offset + size, ico.size());
-        const Bytes image(ico.begin() + static_cast<std::ptrdiff_t>(offset),
-                          ico.begin() + static_cast<std::ptrdiff_t>(offset + size));
-        EXPECT_TRUE(std::any_of(images.begin(), images.end(),
-                                [&](const Resource* r) { return r->data == image; }))
-            << "image " << i << " of clock.ico (" << int{ico[e]} << " px) is not in the resource";
-    }
-}
+INSTANTIATE_TEST_SUITE_P(BothPrograms, WindowsResource, testing::ValuesIn(kPrograms),
+                         [](const testing::TestParamInfo<Program>& info) {
+                             std::string name = info.param.internalName;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 }  // namespace

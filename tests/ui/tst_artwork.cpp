@@ -54,7 +54,7 @@ class TestArtwork : public QObject {
         QTest::addColumn<QIcon>("icon");
         QTest::addColumn<QList<QSize>>("sizes");
         QTest::newRow("clock") << clockIcon()
-                               << QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}};
+                               << QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {256, 256}};
         QTest::newRow("bulb") << bulbIcon() << QList<QSize>{{16, 16}, {32, 32}};
         QTest::newRow("question mark") << questionIcon() << QList<QSize>{{16, 16}, {32, 32}};
     }

@@ -37,6 +37,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "brisko_version.h"
 #include "calc_error.h"
 #include "frmTimer.h"
 #include "messages.h"
@@ -270,6 +271,8 @@ class TestFrmTimer : public QObject {
         // The title, eight blanks, then the publisher's notice.
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("Brisko        ")));
         QVERIFY(!window->windowTitle().at(14).isSpace());
+        // The publisher is the one the version data and the packages name.
+        QVERIFY(window->windowTitle().endsWith(QStringLiteral(" " BRISKO_PUBLISHER)));
         QVERIFY(!window->windowIcon().isNull());
         QCOMPARE(window->size(), QSize(691, 387));
         QCOMPARE(window->minimumSize(), window->maximumSize());
