@@ -84,8 +84,28 @@ QIcon bulbIcon() {
     return icon;
 }
 
+// The question mark comes in three images, each at 32 and 16 pixels. The red
+// one on a white disc is the icon as the window shows it; the white one on a
+// green disc is the same icon highlighted, and the one in black and white the
+// same icon disabled, where the toolkit draws those states.
 QIcon questionIcon() {
-    return decodedIcon(&DecodedIcons::question, {":/question-red-16.png", ":/question-red-32.png"});
+    QIcon& icon = decodedIconSlot(&DecodedIcons::question);
+    if (icon.isNull()) {
+        ensureResources();
+        const std::pair<QIcon::Mode, QLatin1StringView> images[] = {
+            {QIcon::Normal, QLatin1StringView("red")},
+            {QIcon::Active, QLatin1StringView("green")},
+            {QIcon::Selected, QLatin1StringView("green")},
+            {QIcon::Disabled, QLatin1StringView("bw")},
+        };
+        for (const auto& [mode, colours] : images) {
+            for (const int size : {16, 32}) {
+                icon.addFile(QStringLiteral(":/question-%1-%2.png").arg(colours).arg(size),
+                             QSize(size, size), mode);
+            }
+        }
+    }
+    return icon;
 }
 
 void useProgramIcon() {

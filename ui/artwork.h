@@ -12,7 +12,8 @@ namespace brisko::ui {
 // when the first of them is asked for.
 
 // The three icons, the program's (a clock, also the timer window's), the
-// start window's (a light bulb) and the divider window's (a question mark).
+// start window's (a light bulb) and the divider window's (a question mark in
+// three images: red, green, and black and white).
 // The clock and the question mark are decoded when first asked for, once;
 // the light bulb was decoded when the program was built. Copies share them.
 QIcon clockIcon();

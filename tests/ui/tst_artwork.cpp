@@ -69,6 +69,32 @@ class TestArtwork : public QObject {
             QVERIFY(image.pixelColor(size.width() / 2, size.height() / 2).alpha() > 0);
         }
     }
+
+    // The question mark's three images, each at both sizes: red on white as
+    // the window shows it, white on green highlighted, black and white
+    // disabled.
+    void questionMarkCarriesItsThreeImages_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("colours");
+        QTest::newRow("normal: red on white") << int(QIcon::Normal) << "red";
+        QTest::newRow("active: white on green") << int(QIcon::Active) << "green";
+        QTest::newRow("selected: white on green") << int(QIcon::Selected) << "green";
+        QTest::newRow("disabled: black and white") << int(QIcon::Disabled) << "bw";
+    }
+
+    void questionMarkCarriesItsThreeImages() {
+        QFETCH(int, mode);
+        QFETCH(QString, colours);
+        for (const int size : {16, 32}) {
+            const QImage shown =
+                questionIcon().pixmap(QSize(size, size), 1.0, QIcon::Mode(mode)).toImage();
+            const QImage drawn =
+                QPixmap(QStringLiteral(":/question-%1-%2.png").arg(colours).arg(size)).toImage();
+            QVERIFY(!drawn.isNull());
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                     drawn.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
 };
 
 QTEST_MAIN(TestArtwork)
