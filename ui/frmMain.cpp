@@ -9,6 +9,7 @@
 #include "layout.h"
 #include "speed_measures.h"
 #include "tool_windows.h"
+#include "window_placement.h"
 
 namespace brisko::ui {
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {
@@ -49,7 +50,7 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     // decoded when the program was built.
     background = startBackground(size(), devicePixelRatioF());
 
-    centreOnScreen(this);
+    placeOnScreen(this);
 }
 
 void frmMain::buttAVRTimer_Click() {

@@ -14,6 +14,7 @@
 #include "divider_press.h"
 #include "layout.h"
 #include "user_actions.h"
+#include "window_placement.h"
 
 namespace brisko::ui {
 namespace {
@@ -109,7 +110,7 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
     connect(buttRechne, &QPushButton::clicked, this,
             [this] { runUserAction(this, [this] { buttRechne_Click(); }); });
 
-    centreOnScreen(this);
+    placeOnScreen(this);
 }
 
 void frmSpannungsteiler::buttRechne_Click() {

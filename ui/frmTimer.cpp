@@ -27,6 +27,7 @@
 #include "speed_measures.h"
 #include "timer_press.h"
 #include "user_actions.h"
+#include "window_placement.h"
 #include "windows1252.h"
 
 namespace brisko::ui {
@@ -166,7 +167,7 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     connect(code, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { code_ContextMenu(position); });
 
-    centreOnScreen(this);
+    placeOnScreen(this);
 }
 
 void frmTimer::showEvent(QShowEvent* event) {

@@ -11,9 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
 #include <QWidget>
 
 #include "speed_measures.h"
@@ -31,18 +29,6 @@ void placeWidget(QWidget* widget, int left, int top, int width, int height) {
 
 void setClientSize(QWidget* window, int width, int height) {
     window->setFixedSize(twipsToPixels(width), twipsToPixels(height));
-}
-
-void centreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen();
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (screen == nullptr) {
-        return;
-    }
-    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
-                                            screen->availableGeometry()));
 }
 
 void setFocusOrder(std::initializer_list<QWidget*> controls) {

@@ -41,11 +41,6 @@ W* place(W* widget, int left, int top, int width, int height) {
 // Fixes the client area of a top-level window, in twips.
 void setClientSize(QWidget* window, int width, int height);
 
-// Puts the client area of a top-level window into the middle of the available
-// area of its screen. Called before the window is shown, so that it opens
-// there and does not depend on a window manager's placement.
-void centreOnScreen(QWidget* window);
-
 // Chains the keyboard focus through `controls` in this order and gives it to
 // the first: the window opens with the focus there.
 void setFocusOrder(std::initializer_list<QWidget*> controls);

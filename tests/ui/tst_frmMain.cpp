@@ -203,9 +203,9 @@ class TestFrmMain : public QObject {
         QCOMPARE(clippedCaptions(start), QStringList{});
     }
 
-    void centredOnScreen() {
-        const QRect screen = start->screen()->availableGeometry();
-        QVERIFY((start->geometry().center() - screen.center()).manhattanLength() <= 2);
+    void placedOnScreen() {
+        const QString problem = placementProblem(start);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void pressOpensTool_data() {

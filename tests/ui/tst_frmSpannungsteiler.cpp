@@ -459,11 +459,10 @@ class TestFrmSpannungsteiler : public QObject {
         QCOMPARE(clippedCaptions(divider.window), QStringList{});
     }
 
-    void centredOnScreen() {
+    void placedOnScreen() {
         DividerWindow divider;
-        const QRect screen = divider.window->screen()->availableGeometry();
-        const QPoint offset = divider.window->geometry().center() - screen.center();
-        QVERIFY(offset.manhattanLength() <= 2);
+        const QString problem = placementProblem(divider.window);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void pictureAtItsOwnSize() {

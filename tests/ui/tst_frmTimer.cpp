@@ -935,12 +935,12 @@ class TestFrmTimer : public QObject {
         QCOMPARE(clippedCaptions(window.window), QStringList{});
     }
 
-    void centredOnScreen() {
+    // Centred where it fits; at 200 % on the test screen it is too wide, and
+    // then it begins at the screen's left edge.
+    void placedOnScreen() {
         TimerWindow window;
-        const QRect screen = window.window->screen()->availableGeometry();
-        const QPoint offset = window.window->geometry().center() - screen.center();
-        QVERIFY2(offset.manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+        const QString problem = placementProblem(window.window);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void pictureFillsItsArea() {

@@ -1,9 +1,10 @@
 #pragma once
 
 // Shared pieces of the window tests: recording message boxes, walking the
-// focus chain, finding captions that do not fit their controls, and reading
-// the cut results and their tooltips.
+// focus chain, finding captions that do not fit their controls, reading
+// the cut results and their tooltips, and where a window opened.
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -260,6 +262,42 @@ inline QStringList resultsWiderThanTheirLabels(QWidget* window) {
         }
     }
     return names;
+}
+
+// Where a shown top-level window lies in the free area of its screen: along
+// each axis its frame fits in, in the middle, give or take a pixel; along an
+// axis it does not fit in, from the area's left or top edge on. What is
+// wrong, or an empty text.
+inline QString placementProblem(const QWidget* window) {
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QStringList problems;
+    const auto check = [&](QLatin1StringView axis, int start, int length, int areaStart,
+                           int areaLength) {
+        if (length > areaLength) {
+            if (start != areaStart) {
+                problems.append(QStringLiteral("%1: %2 px, larger than the area's %3 px, "
+                                               "begins at %4, not at the area's edge %5")
+                                    .arg(axis)
+                                    .arg(length)
+                                    .arg(areaLength)
+                                    .arg(start)
+                                    .arg(areaStart));
+            }
+            return;
+        }
+        const int before = start - areaStart;
+        const int after = areaStart + areaLength - (start + length);
+        if (std::abs(before - after) > 2) {
+            problems.append(QStringLiteral("%1: %2 px before the frame, %3 px after it")
+                                .arg(axis)
+                                .arg(before)
+                                .arg(after));
+        }
+    };
+    check(QLatin1StringView("x"), frame.left(), frame.width(), area.left(), area.width());
+    check(QLatin1StringView("y"), frame.top(), frame.height(), area.top(), area.height());
+    return problems.join(QStringLiteral("; "));
 }
 
 // Counts the paint events the watched widgets receive.
