@@ -22,6 +22,10 @@ set(staging ${BRISKO_WINDOWS_PACKAGE_DIR}/files)
 # The installer's data match the programs' own version data (brisko.rc.in),
 # publisher and copyright included (top-level CMakeLists.txt).
 string(REPLACE "," "." BRISKO_VERSION_DOTTED "${BRISKO_RC_VERSION}")
+# The first pass of the installer script makes this program, which writes
+# the uninstaller beside itself (resources/brisko.nsi.in).
+set(BRISKO_UNINSTALLER_WRITER ${BRISKO_WINDOWS_PACKAGE_DIR}/uninstaller/write-uninstaller.exe)
+set(brisko_uninstaller ${BRISKO_WINDOWS_PACKAGE_DIR}/uninstaller/Deinstallieren.exe)
 set(brisko_nsi ${BRISKO_WINDOWS_PACKAGE_DIR}/brisko.nsi)
 configure_file(${BRISKO_RESOURCES_DIR}/brisko.nsi.in ${brisko_nsi} @ONLY)
 
@@ -51,11 +55,25 @@ add_custom_command(
 # -WX: a warning of makensis fails the build, as the compilers' do.
 find_program(BRISKO_MAKENSIS makensis)
 if(BRISKO_MAKENSIS)
+    # The uninstaller is written by a program of its own, run under the
+    # cross-compiling emulator (Wine), so that it carries version data of its
+    # own: an uninstaller that the installer wrote would carry the
+    # installer's.
+    add_custom_command(
+        OUTPUT ${brisko_uninstaller}
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${brisko_uninstaller}
+        COMMAND ${BRISKO_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DUNINSTALLER_WRITER ${brisko_nsi}
+        COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} ${BRISKO_UNINSTALLER_WRITER}
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${BRISKO_UNINSTALLER_WRITER}
+        DEPENDS ${brisko_nsi} ${BRISKO_RC_ICON}
+        COMMENT "Writing the uninstaller Deinstallieren.exe"
+        VERBATIM)
     add_custom_command(
         OUTPUT ${BRISKO_SETUP_FILE}
-        COMMAND ${BRISKO_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DBRISKO_FILES=${staging} ${brisko_nsi}
+        COMMAND ${BRISKO_MAKENSIS} -V2 -WX -INPUTCHARSET UTF8 -DBRISKO_FILES=${staging}
+            -DBRISKO_UNINSTALLER=${brisko_uninstaller} ${brisko_nsi}
         DEPENDS ${brisko_nsi} ${staging}/Brisko.exe ${staging}/brisko-cli.exe ${staging}/LIESMICH.txt
-            ${BRISKO_RC_ICON}
+            ${brisko_uninstaller} ${BRISKO_RC_ICON}
         COMMENT "Building the installer ${BRISKO_SETUP_NAME}"
         VERBATIM)
     add_custom_target(windows_installer DEPENDS ${BRISKO_SETUP_FILE})

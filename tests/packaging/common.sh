@@ -36,6 +36,28 @@ wait_for_window() {
     done
 }
 
+# Checks the version data of the Windows program FILE, shown as NAME, against
+# KEY=VALUE pairs. The strings are UTF-16: "strings -el" shows each key with
+# its value on the next line, as long as both are ASCII. A value with
+# umlauts is looked for in the whole file read as UTF-16 instead (iconv
+# complains about the rest of the file, which is no text).
+check_version_data() {
+    local file=$1 name=$2 data pair key expected value
+    shift 2
+    data=$(strings -a -el "$file")
+    for pair in "$@"; do
+        key=${pair%%=*} expected=${pair#*=}
+        if LC_ALL=C grep -q '[^ -~]' <<< "$expected"; then
+            { iconv -f UTF-16LE -t UTF-8 -c "$file" 2> /dev/null || true; } |
+                grep -aqF "$expected" || problem "$name: Versionsdaten ohne $key \"$expected\""
+            continue
+        fi
+        value=$({ grep -A1 -x "$key" <<< "$data" || true; } | sed -n 2p)
+        [ "$value" = "$expected" ] ||
+            problem "$name: Versionsdaten: $key \"$value\", erwartet $expected"
+    done
+}
+
 finish() {
     if [ "$failures" -ne 0 ]; then
         echo "$failures Prüfung(en) fehlgeschlagen" >&2

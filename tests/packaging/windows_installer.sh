@@ -4,7 +4,8 @@
 #
 # 0. the installer's version data: product, publisher, version, German text;
 # 1. silent install (/S) into the default folder: the files, the Start-menu
-#    link for all users, the uninstall entry in the 64-bit registry;
+#    link for all users, the uninstall entry in the 64-bit registry; the
+#    uninstaller's version data name the uninstaller, not the installer;
 #    brisko-cli.exe answers, Brisko.exe's start window maps and closes;
 # 2. the same installer again over it: the same state;
 # 3. again, into another folder (/D=): the first folder is gone, the entry
@@ -17,9 +18,9 @@
 # the user's menus or caches. The test starts its own Xvfb and stops it and
 # the prefix's wineserver at the end.
 #
-# Arguments: SETUP_EXE VERSION_TEXT [PUBLISHER]
+# Arguments: SETUP_EXE VERSION_TEXT PUBLISHER
 set -euo pipefail
-setup=$(realpath "$1") version=$2 publisher=${3:-Kalmora}
+setup=$(realpath "$1") version=$2 publisher=$3
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 
@@ -37,20 +38,9 @@ need iconv libc-bin
 [ -f "$setup" ] || { echo "FEHLER: kein Installationsprogramm $setup" >&2; exit 1; }
 
 # --- 0. the installer's own version data ------------------------------------------
-# The version strings are UTF-16; "strings -el" shows each key with its value
-# on the next line, as long as both are ASCII.
-version_data=$(strings -a -el "$setup")
-version_value() { { grep -A1 -x "$1" <<< "$version_data" || true; } | sed -n 2p; }
-for pair in "ProductName=Brisko" "CompanyName=$publisher" "ProductVersion=$version" \
-    "FileVersion=$version" "OriginalFilename=$(basename "$setup")"; do
-    value=$(version_value "${pair%%=*}")
-    [ "$value" = "${pair#*=}" ] || problem "Versionsdaten: ${pair%%=*} \"$value\", erwartet ${pair#*=}"
-done
-# The description with its umlaut, read as UTF-16 (iconv complains about the
-# rest of the file, which is no text).
-{ iconv -f UTF-16LE -t UTF-8 -c "$setup" 2> /dev/null || true; } |
-    grep -aqF 'Installationsprogramm für Brisko' ||
-    problem "Versionsdaten: keine Beschreibung \"Installationsprogramm für Brisko\""
+check_version_data "$setup" "$(basename "$setup")" "ProductName=Brisko" "CompanyName=$publisher" \
+    "ProductVersion=$version" "FileVersion=$version" "OriginalFilename=$(basename "$setup")" \
+    "FileDescription=Installationsprogramm für Brisko"
 
 work=$(mktemp -d)
 cleanup() {
@@ -173,6 +163,11 @@ check_gone() {
 # --- 1. silent install --------------------------------------------------------
 run "$setup" /S || problem "Installation mit /S endet mit Status $?"
 check_installed "$default_dir"
+# The uninstaller names itself: it was written by a program of its own, not
+# by the installer, whose data it would carry otherwise.
+check_version_data "$(unix_path "$default_dir")/$uninstaller" "$uninstaller" \
+    "ProductName=Brisko" "CompanyName=$publisher" "ProductVersion=$version" "FileVersion=$version" \
+    "FileDescription=Brisko deinstallieren" "OriginalFilename=$uninstaller"
 echo "1. installiert in $default_dir"
 
 answer=$(wine "$(unix_path "$default_dir")/brisko-cli.exe" --version 2> /dev/null | tr -d '\r')

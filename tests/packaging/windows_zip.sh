@@ -2,17 +2,19 @@
 # Checks the portable zip for Windows without Windows: exactly the two
 # programs and LIESMICH.txt at the top; both programs 64-bit, stripped, the
 # windowed one without a console, and importing system DLLs only (nothing
-# that would have to lie beside them); LIESMICH.txt as Notepad needs it,
-# UTF-8 with a byte order mark and CR LF at every line end.
+# that would have to lie beside them), each with version data of its own;
+# LIESMICH.txt as Notepad needs it, UTF-8 with a byte order mark and CR LF at
+# every line end.
 #
-# Arguments: ZIP_FILE VERSION_TEXT
+# Arguments: ZIP_FILE VERSION_TEXT PUBLISHER
 set -euo pipefail
-zip=$1 version=$2
+zip=$1 version=$2 publisher=$3
 source "$(dirname "$0")/common.sh"
 
 need unzip unzip
 need x86_64-w64-mingw32-objdump binutils-mingw-w64-x86-64
 need iconv libc-bin
+need strings binutils
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -42,6 +44,18 @@ while read -r program subsystem; do
 done << 'EOF'
 Brisko.exe Windows GUI
 brisko-cli.exe Windows CUI
+EOF
+
+# program|internal name|description
+while IFS='|' read -r program internal description; do
+    file=$work/$program
+    [ -f "$file" ] || continue
+    check_version_data "$file" "$program" "ProductName=Brisko" "CompanyName=$publisher" \
+        "ProductVersion=$version" "FileVersion=$version" "InternalName=$internal" \
+        "OriginalFilename=$program" "FileDescription=$description"
+done << 'EOF'
+Brisko.exe|Brisko|Rechner für AVR-Timer und Spannungsteiler
+brisko-cli.exe|brisko-cli|Rechner für AVR-Timer und Spannungsteiler, für Terminal und Skripte
 EOF
 
 readme=$work/LIESMICH.txt
