@@ -19,6 +19,9 @@ QPoint openingPosition(QSize frameSize, const QRect& available) {
 }
 
 void placeOnScreen(QWidget* window) {
+    if (!window->isWindow()) {
+        return;  // a window inside another goes where its parent puts it
+    }
     const QScreen* screen = window->screen();
     if (screen == nullptr) {
         screen = QGuiApplication::primaryScreen();
@@ -26,7 +29,7 @@ void placeOnScreen(QWidget* window) {
     if (screen == nullptr) {
         return;
     }
-    window->winId();
+    window->winId();  // makes the platform window, whose frame margins the platform may know now
     const QMargins frame = window->windowHandle()->frameMargins();
     // move() places the frame: the platform puts the frame's corner there
     // once it knows the frame, also where it knows it only after showing.
