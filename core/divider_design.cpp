@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numeric>
 #include <queue>
-#include <ranges>
 #include <span>
 #include <tuple>
 
@@ -17,11 +16,19 @@ using Index = std::size_t;  // a position in the series' values
 
 // The first index of [first, last) where `holds` is false, for a `holds`
 // that is true up to some index and false from there.
+// A binary search over the indices themselves: clang's ranges do not yet
+// take libstdc++'s iota views, and the fuzzers are built with clang.
 template <typename Predicate>
 Index FirstWhereNot(Index first, Index last, Predicate holds) {
-    const auto indices = std::views::iota(first, last);
-    return first +
-           static_cast<Index>(std::ranges::partition_point(indices, holds) - indices.begin());
+    while (first < last) {
+        const Index middle = first + (last - first) / 2;
+        if (holds(middle)) {
+            first = middle + 1;
+        } else {
+            last = middle;
+        }
+    }
+    return first;
 }
 
 // The pairs of one series inside a range, for an input voltage that is not
