@@ -9,17 +9,24 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #ifdef BRISKO_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
+#include "event_loop.h"
+#include "focus_chain.h"
 #include "font_configuration.h"
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
+#include "main_page.h"
+#include "placement.h"
+#include "text_fit.h"
+#include "timer_page.h"
 #include "tool_windows.h"
-#include "window_test_support.h"
+#include "window_page.h"
 
 using namespace brisko::ui;
 using namespace brisko::ui::testing;
@@ -83,9 +90,8 @@ class TestFrmMain : public QObject {
     frmMain* start = nullptr;
 
     QPushButton* button(const QString& tool) const {
-        return start->findChild<QPushButton*>(tool == u"frmTimer"
-                                                  ? QStringLiteral("buttAVRTimer")
-                                                  : QStringLiteral("buttSpannungsteiler"));
+        const MainPage page(start);
+        return tool == u"frmTimer" ? page.timerButton() : page.teilerButton();
     }
     void press(const QString& tool) const { QTest::mouseClick(button(tool), Qt::LeftButton); }
 
@@ -116,7 +122,7 @@ class TestFrmMain : public QObject {
         QVERIFY(!start->windowIcon().isNull());
         QCOMPARE(start->size(), QSize(375, 195));
         QCOMPARE(start->minimumSize(), start->maximumSize());
-        auto* label = start->findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* label = MainPage(start).control<QLabel>(QStringLiteral("Label1"));
         QCOMPARE(label->text(), QStringLiteral("Entsprechende Funktion wählen:"));
         QVERIFY(QFontInfo(label->font()).bold());
         QCOMPARE(label->font().pointSizeF(), 9.75);
@@ -193,7 +199,7 @@ class TestFrmMain : public QObject {
             QCOMPARE(QAccessible::queryAccessibleInterface(button(tool))->text(QAccessible::Name),
                      button(tool)->text());
         }
-        auto* label = start->findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* label = MainPage(start).control<QLabel>(QStringLiteral("Label1"));
         QVERIFY(label->accessibleName().isEmpty());
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name),
                  label->text());
@@ -232,20 +238,18 @@ class TestFrmMain : public QObject {
     void secondPressKeepsTheWindow() {
         press(QStringLiteral("frmTimer"));
         QPointer<QWidget> first = toolWindow(QStringLiteral("frmTimer"));
-        auto* count = first->findChild<QLineEdit*>(QStringLiteral("txtIntAnzahl"));
-        count->setText(QStringLiteral("1000"));
-        QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("buttGeneriereCode")),
-                          Qt::LeftButton);
-        const QString shown =
-            first->findChild<QLabel*>(QStringLiteral("LabelTimervorgabe"))->text();
-        QCOMPARE(shown, QStringLiteral("6"));
+        const TimerPage timer(first);
+        timer.setCount(QStringLiteral("1000"));
+        timer.press();
+        const QStringList shown = timer.results();
+        QCOMPARE(shown, (QStringList{"64", "1000", "1000", "6"}));
 
         press(QStringLiteral("frmTimer"));
         settle();
         QCOMPARE(toolWindow(QStringLiteral("frmTimer")), first.data());
         QCOMPARE(openWindows(QStringLiteral("frmTimer")), 1);
-        QCOMPARE(count->text(), QStringLiteral("1000"));
-        QCOMPARE(first->findChild<QLabel*>(QStringLiteral("LabelTimervorgabe"))->text(), shown);
+        QCOMPARE(timer.count()->text(), QStringLiteral("1000"));
+        QCOMPARE(timer.results(), shown);
     }
 
     void bothToolsAtOnce() {
@@ -278,7 +282,7 @@ class TestFrmMain : public QObject {
         QFETCH(QString, initial);
         press(tool);
         QPointer<QWidget> first = toolWindow(tool);
-        first->findChild<QLineEdit*>(field)->setText(QStringLiteral("99"));
+        WindowPage(first).control<QLineEdit>(field)->setText(QStringLiteral("99"));
         QVERIFY(first->close());
         settle();
         QVERIFY(first.isNull());  // discarded with its contents
@@ -289,12 +293,11 @@ class TestFrmMain : public QObject {
         QWidget* second = toolWindow(tool);
         QVERIFY(second != nullptr);
         QVERIFY(second->isVisible());
-        QCOMPARE(second->findChild<QLineEdit*>(field)->text(), initial);
+        QCOMPARE(WindowPage(second).control<QLineEdit>(field)->text(), initial);
         if (tool == u"frmTimer") {  // loaded again
-            QCOMPARE(second->findChild<QComboBox*>(QStringLiteral("ComboQuarz"))->currentText(),
-                     QStringLiteral("16"));
-            QCOMPARE(second->findChild<QLabel*>(QStringLiteral("labelteiler"))->text(),
-                     QStringLiteral("-"));
+            const TimerPage timer(second);
+            QCOMPARE(timer.crystal()->currentText(), QStringLiteral("16"));
+            QCOMPARE(timer.results(), (QStringList{"-", "-", "-", "-"}));
         }
     }
 

@@ -2,16 +2,23 @@
 // fields, the result labels and the message boxes.
 
 #include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
+#include "accessibility.h"
 #include "calc_error.h"
-#include "frmSpannungsteiler.h"
+#include "core_texts.h"
+#include "dialog_recorders.h"
+#include "focus_chain.h"
 #include "messages.h"
+#include "placement.h"
 #include "result_label.h"
-#include "window_test_support.h"
+#include "teiler_page.h"
+#include "text_fit.h"
 
 using namespace brisko;
 using namespace brisko::ui;
@@ -20,49 +27,6 @@ using namespace brisko::ui::testing;
 namespace {
 
 const QStringList kAllZero{"0", "0", "0", "0", "0", "0"};
-
-// A divider window and the moves of its user.
-class DividerWindow : public ShownWindow<frmSpannungsteiler> {
-  public:
-    QLineEdit* voltage() const { return control<QLineEdit>(QStringLiteral("txtUEingang")); }
-    QLineEdit* resistor(int k) const {
-        return control<QLineEdit>(QStringLiteral("txtR_%1").arg(k));
-    }
-
-    void enter(const QStringList& resistors, const QString& u) const {
-        for (int k = 0; k < 6; ++k) {
-            type(resistor(k), resistors.at(k));
-        }
-        type(voltage(), u);
-    }
-    void press() const {
-        QTest::mouseClick(control<QPushButton>(QStringLiteral("buttRechne")), Qt::LeftButton);
-    }
-
-    QStringList resistorTexts() const {
-        QStringList texts;
-        for (int k = 0; k < 6; ++k) {
-            texts.append(resistor(k)->text());
-        }
-        return texts;
-    }
-    // Total, current and U1 to U6, as shown.
-    QStringList results() const {
-        QStringList texts{control<QLabel>(QStringLiteral("LabelRGesamt"))->text(),
-                          control<QLabel>(QStringLiteral("LabelIGesamt"))->text()};
-        for (int k = 0; k < 6; ++k) {
-            texts.append(control<QLabel>(QStringLiteral("LabelUR_%1").arg(k))->text());
-        }
-        return texts;
-    }
-
-  private:
-    static void type(QLineEdit* field, const QString& text) {
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
-    }
-};
 
 // Six times 1000 ohms at 12 V: what the window shows before each failing press.
 const QStringList kEarlierResults{"6000", "2", "10", "8", "6", "4", "2", "0"};
@@ -74,8 +38,8 @@ class TestFrmSpannungsteiler : public QObject {
 
   private slots:
     void initialState() {
-        DividerWindow divider;
-        frmSpannungsteiler* window = divider.window;
+        ShownTeiler divider;
+        QWidget* window = divider.window();
         QCOMPARE(window->objectName(), QStringLiteral("frmSpannungsteiler"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Spannungsteiler berechnen"));
         QVERIFY(!window->windowIcon().isNull());
@@ -91,7 +55,7 @@ class TestFrmSpannungsteiler : public QObject {
         QTest::addColumn<QString>("caption");
         QTest::newRow("Label1") << "Label1"
                                 << "Eingangsspannung U:";
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < TeilerPage::kResistors; ++k) {
             QTest::addRow("LabelR_%d", k)
                 << QStringLiteral("LabelR_%1").arg(k) << QStringLiteral("R%1 (Ohm)=").arg(k + 1);
             QTest::addRow("LabelUAbfall_%d", k) << QStringLiteral("LabelUAbfall_%1").arg(k)
@@ -114,12 +78,12 @@ class TestFrmSpannungsteiler : public QObject {
     void captions() {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        DividerWindow divider;
+        ShownTeiler divider;
         QCOMPARE(divider.control<QLabel>(name)->text(), caption);
     }
 
     void buttonAndFrame() {
-        DividerWindow divider;
+        ShownTeiler divider;
         QCOMPARE(divider.control<QPushButton>("buttRechne")->text(), QStringLiteral("Berechne"));
         QVERIFY(divider.control<QGroupBox>("Frame1")->title().isEmpty());
         QVERIFY(divider.control<QLabel>("Label2")->wordWrap());
@@ -128,12 +92,11 @@ class TestFrmSpannungsteiler : public QObject {
     // The result labels paint the colour of a text field's inside, not the
     // window's grey.
     void resultLabelsUseWindowColours() {
-        DividerWindow divider;
+        ShownTeiler divider;
         const QColor base = divider.voltage()->palette().color(QPalette::Base);
-        QVERIFY(base != divider.window->palette().color(QPalette::Window));
-        for (const QString& name : {QStringLiteral("LabelRGesamt"), QStringLiteral("LabelIGesamt"),
-                                    QStringLiteral("LabelUR_0"), QStringLiteral("LabelUR_5")}) {
-            const QImage image = divider.control<QLabel>(name)->grab().toImage();
+        QVERIFY(base != divider.window()->palette().color(QPalette::Window));
+        for (QLabel* label : divider.resultLabels()) {
+            const QImage image = label->grab().toImage();
             QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2), base);
         }
     }
@@ -188,7 +151,7 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, uAfter);
         QFETCH(QStringList, results);
         MessageRecorder recorder;
-        DividerWindow divider;
+        ShownTeiler divider;
         divider.enter(resistors, u);
         divider.press();
         QCOMPARE(recorder.texts(), QStringList{});
@@ -216,7 +179,7 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, u);
         QFETCH(QStringList, resistorsAfter);
         MessageRecorder recorder;
-        DividerWindow divider;
+        ShownTeiler divider;
         divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
         divider.press();
         QCOMPARE(divider.results(), kEarlierResults);
@@ -277,7 +240,7 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QStringList, results);
         QFETCH(int, kind);
         MessageRecorder recorder;
-        DividerWindow divider;
+        ShownTeiler divider;
         divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
         divider.press();
         QCOMPARE(divider.results(), kEarlierResults);
@@ -342,7 +305,7 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, fittingLabel);
         QFETCH(QString, fitting);
         MessageRecorder recorder;  // the tiny total ends in an overflow
-        DividerWindow divider;
+        ShownTeiler divider;
         divider.enter(resistors, u);
         divider.press();
 
@@ -377,28 +340,24 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, u);
         QFETCH(QStringList, results);
         MessageRecorder recorder;
-        DividerWindow divider;
+        ShownTeiler divider;
         divider.enter(resistors, u);
         divider.press();
         QCOMPARE(divider.results(), results);
-        QCOMPARE(resultsWiderThanTheirLabels(divider.window), QStringList{});
+        QCOMPARE(resultsWiderThanTheirLabels(divider.window()), QStringList{});
     }
 
     // All eight results, not only those above, are labels that show a cut.
     void everyResultLabelShowsACut() {
-        DividerWindow divider;
-        QStringList names{"LabelRGesamt", "LabelIGesamt"};
-        for (int k = 0; k < 6; ++k) {
-            names.append(QStringLiteral("LabelUR_%1").arg(k));
-        }
-        for (const QString& name : names) {
-            QVERIFY2(divider.window->findChild<ResultLabel*>(name) != nullptr, qPrintable(name));
+        ShownTeiler divider;
+        for (const QString& name : TeilerPage::resultNames()) {
+            QVERIFY2(divider.window()->findChild<ResultLabel*>(name) != nullptr, qPrintable(name));
         }
     }
 
     void focusOrder() {
-        DividerWindow divider;
-        QCOMPARE(walkFocusChain(divider.window, 8),
+        ShownTeiler divider;
+        QCOMPARE(walkFocusChain(divider.window(), 8),
                  (QStringList{"txtUEingang", "txtR_0", "txtR_1", "txtR_2", "txtR_3", "txtR_4",
                               "txtR_5", "buttRechne", "txtUEingang"}));
     }
@@ -408,7 +367,7 @@ class TestFrmSpannungsteiler : public QObject {
         QTest::addColumn<QString>("field");
         QTest::newRow("voltage") << "Label1"
                                  << "txtUEingang";
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < TeilerPage::kResistors; ++k) {
             QTest::addRow("R%d", k + 1)
                 << QStringLiteral("LabelR_%1").arg(k) << QStringLiteral("txtR_%1").arg(k);
         }
@@ -417,14 +376,14 @@ class TestFrmSpannungsteiler : public QObject {
     void fieldsAreAnnouncedByTheirCaptions() {
         QFETCH(QString, label);
         QFETCH(QString, field);
-        DividerWindow divider;
+        ShownTeiler divider;
         const QString problem =
             announcementProblem(divider.control<QLabel>(label), divider.control<QWidget>(field));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void buttonIsAnnouncedByItsCaption() {
-        DividerWindow divider;
+        ShownTeiler divider;
         QCOMPARE(QAccessible::queryAccessibleInterface(divider.control<QWidget>("buttRechne"))
                      ->text(QAccessible::Name),
                  QStringLiteral("Berechne"));
@@ -432,41 +391,41 @@ class TestFrmSpannungsteiler : public QObject {
 
     void labelsSpeakWhatTheyShow() {
         MessageRecorder recorder;
-        DividerWindow divider;
+        ShownTeiler divider;
         divider.enter({"470", "330", "220", "100", "47", "22"}, QStringLiteral("5"));
         divider.press();
-        const QString problem = labelSpeakingProblem(divider.window);
+        const QString problem = labelSpeakingProblem(divider.window());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void controlNames() {
-        DividerWindow divider;
+        ShownTeiler divider;
         QStringList names{"Frame1",       "Label1", "txtUEingang",  "buttRechne",
                           "Label2",       "Label3", "LabelRGesamt", "Label4",
                           "LabelIGesamt", "Label5", "Image1"};
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < TeilerPage::kResistors; ++k) {
             for (const char* group : {"LabelR", "txtR", "LabelUAbfall", "LabelUR"}) {
                 names.append(QStringLiteral("%1_%2").arg(QLatin1String(group)).arg(k));
             }
         }
         for (const QString& name : names) {
-            QCOMPARE(divider.window->findChildren<QWidget*>(name).size(), 1);
+            QCOMPARE(divider.window()->findChildren<QWidget*>(name).size(), 1);
         }
     }
 
     void nothingClipped() {
-        DividerWindow divider;
-        QCOMPARE(clippedCaptions(divider.window), QStringList{});
+        ShownTeiler divider;
+        QCOMPARE(clippedCaptions(divider.window()), QStringList{});
     }
 
     void placedOnScreen() {
-        DividerWindow divider;
-        const QString problem = placementProblem(divider.window);
+        ShownTeiler divider;
+        const QString problem = placementProblem(divider.window());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void pictureAtItsOwnSize() {
-        DividerWindow divider;
+        ShownTeiler divider;
         const QPixmap picture = divider.control<QLabel>("Image1")->pixmap();
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(100, 220));
     }

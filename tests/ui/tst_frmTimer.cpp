@@ -37,14 +37,20 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "accessibility.h"
 #include "brisko_version.h"
 #include "calc_error.h"
-#include "frmTimer.h"
+#include "core_texts.h"
+#include "dialog_recorders.h"
+#include "focus_chain.h"
 #include "messages.h"
+#include "paint_counter.h"
+#include "placement.h"
 #include "result_label.h"
+#include "text_fit.h"
+#include "timer_page.h"
 #include "timer_program.h"
 #include "timer_search.h"
-#include "window_test_support.h"
 #include "windows1252.h"
 
 // After Qt, whose headers tell the systems apart.
@@ -67,71 +73,6 @@ namespace {
 const QString kTooLong = QStringLiteral(
     "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
     "generieren!\nDas maximale Zeitintervall beträgt ");
-
-// A loaded timer window and the moves of its user.
-class TimerWindow : public ShownWindow<frmTimer> {
-  public:
-    QComboBox* crystal() const { return control<QComboBox>(QStringLiteral("ComboQuarz")); }
-    QLineEdit* count() const { return control<QLineEdit>(QStringLiteral("txtIntAnzahl")); }
-    QPlainTextEdit* code() const { return control<QPlainTextEdit>(QStringLiteral("code")); }
-
-    // Picks the entry when the list has it, otherwise types the text.
-    void setCrystal(const QString& text) const {
-        const int entry = crystal()->findText(text, Qt::MatchExactly);
-        if (entry >= 0) {
-            crystal()->setCurrentIndex(entry);
-        } else {
-            type(crystal()->lineEdit(), text);
-        }
-    }
-    void setCount(const QString& text) const { type(count(), text); }
-    void chooseTimer(int index) const {
-        QTest::mouseClick(control<QRadioButton>(QStringLiteral("Timerwahl_%1").arg(index)),
-                          Qt::LeftButton);
-    }
-    void setBeeper(bool on) const {
-        auto* box = control<QCheckBox>(QStringLiteral("CheckPiepser"));
-        if (box->isChecked() != on) {
-            QTest::mouseClick(box, Qt::LeftButton);
-        }
-    }
-    void press() const {
-        QTest::mouseClick(control<QPushButton>(QStringLiteral("buttGeneriereCode")),
-                          Qt::LeftButton);
-    }
-    // "Programm speichern unter …", as chosen from the program field's menu.
-    QAction* saveEntry() const {
-        auto* entry = window->findChild<QAction*>(QStringLiteral("mnuProgrammSpeichern"));
-        if (entry == nullptr) {
-            qFatal("no save entry");
-        }
-        return entry;
-    }
-    void save() const { saveEntry()->trigger(); }
-
-    // Prescaler, frequency, interval and preload, as shown.
-    QStringList results() const {
-        QStringList texts;
-        for (const char* name :
-             {"labelteiler", "LabelFrequenz", "LabelAbstand", "LabelTimervorgabe"}) {
-            texts.append(control<QLabel>(QLatin1String(name))->text());
-        }
-        return texts;
-    }
-
-  private:
-    static void type(QLineEdit* field, const QString& text) {
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
-    }
-};
-
-// The program as the field shows it: Qt turns each CR LF into one line break.
-QString shownProgram(const TimerSetup& setup) {
-    return QString::fromStdString(makecode(setup))
-        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 // The Windows-1252 file that a save of `setup`'s program writes.
 QByteArray savedProgram(const TimerSetup& setup) {
@@ -265,8 +206,8 @@ class TestFrmTimer : public QObject {
 
   private slots:
     void afterLoad() {
-        TimerWindow timer;
-        frmTimer* window = timer.window;
+        ShownTimer timer;
+        QWidget* window = timer.window();
         QCOMPARE(window->objectName(), QStringLiteral("frmTimer"));
         // The title, eight blanks, then the publisher's notice.
         QVERIFY(window->windowTitle().startsWith(QStringLiteral("Brisko        ")));
@@ -287,9 +228,9 @@ class TestFrmTimer : public QObject {
         QCOMPARE(timer.crystal()->currentText(), QStringLiteral("16"));
         QVERIFY(timer.crystal()->isEditable());
         QCOMPARE(timer.count()->text(), QStringLiteral("1"));
-        QVERIFY(timer.control<QRadioButton>("Timerwahl_0")->isChecked());
-        QVERIFY(!timer.control<QRadioButton>("Timerwahl_1")->isChecked());
-        QVERIFY(!timer.control<QCheckBox>("CheckPiepser")->isChecked());
+        QVERIFY(timer.timerOption(0)->isChecked());
+        QVERIFY(!timer.timerOption(1)->isChecked());
+        QVERIFY(!timer.beeper()->isChecked());
         QCOMPARE(timer.results(), (QStringList{"-", "-", "-", "-"}));
         QVERIFY(timer.code()->toPlainText().isEmpty());
     }
@@ -333,8 +274,8 @@ class TestFrmTimer : public QObject {
     void captions() {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        TimerWindow timer;
-        QObject* control = timer.window->findChild<QObject*>(name);
+        ShownTimer timer;
+        QObject* control = timer.window()->findChild<QObject*>(name);
         QVERIFY2(control != nullptr, qPrintable(name));
         QString shown;
         if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -348,7 +289,7 @@ class TestFrmTimer : public QObject {
     }
 
     void titleFonts() {
-        TimerWindow timer;
+        ShownTimer timer;
         const QFont title = timer.control<QLabel>("Label7")->font();
         QCOMPARE(title.pointSizeF(), 15.75);
         QVERIFY(QFontInfo(title).bold());  // Arial Black or the heaviest stand-in
@@ -359,10 +300,8 @@ class TestFrmTimer : public QObject {
 
     // The result labels paint light green behind their text.
     void resultLabelsAreLightGreen() {
-        TimerWindow timer;
-        for (const char* name :
-             {"labelteiler", "LabelFrequenz", "LabelAbstand", "LabelTimervorgabe"}) {
-            auto* label = timer.control<QLabel>(QLatin1String(name));
+        ShownTimer timer;
+        for (QLabel* label : timer.resultLabels()) {
             const QImage image = label->grab().toImage();
             QCOMPARE(image.pixelColor(image.width() - 2, image.height() - 2),
                      QColor(192, 255, 192));
@@ -426,7 +365,7 @@ class TestFrmTimer : public QObject {
         QFETCH(TimerSetup, setup);
 
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         window.setCrystal(crystal);
         window.setCount(count);
         window.chooseTimer(timer);
@@ -444,7 +383,7 @@ class TestFrmTimer : public QObject {
     // A press after the load, without any change: the timer is too short.
     void pressRightAfterLoad() {
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         window.press();
         QCOMPARE(
             recorder.texts(),
@@ -517,7 +456,7 @@ class TestFrmTimer : public QObject {
         QFETCH(QString, message);
 
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         window.setCount(QStringLiteral("1000"));
         window.press();
         const QStringList before = window.results();
@@ -552,7 +491,7 @@ class TestFrmTimer : public QObject {
         QFETCH(QString, crystal);
         QFETCH(QString, count);
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         window.setCrystal(crystal);
         window.setCount(count);
         window.press();
@@ -564,11 +503,11 @@ class TestFrmTimer : public QObject {
     // '7.3728' typed is 7.3728 MHz, exactly as the list entry '7,3728'.
     void typedCrystalIsNormalised() {
         MessageRecorder recorder;
-        TimerWindow typed;
+        ShownTimer typed;
         typed.setCrystal(QStringLiteral("7.3728"));
         typed.setCount(QStringLiteral("1000"));
         typed.press();
-        TimerWindow chosen;
+        ShownTimer chosen;
         chosen.crystal()->setCurrentIndex(3);
         chosen.setCount(QStringLiteral("1000"));
         chosen.press();
@@ -596,18 +535,16 @@ class TestFrmTimer : public QObject {
         QFETCH(QList<int>, choices);
         QFETCH(QString, preload);
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         window.setCount(QStringLiteral("1000"));
-        window.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.window));
+        window.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.window()));
         for (int choice : choices) {
             if (keyboard) {
-                auto* current = window.control<QRadioButton>(
-                    QStringLiteral("Timerwahl_%1").arg(choice == 1 ? 0 : 1));
+                QRadioButton* current = window.timerOption(choice == 1 ? 0 : 1);
                 current->setFocus();
                 QTest::keyClick(current, choice == 1 ? Qt::Key_Down : Qt::Key_Up);
-                QVERIFY(window.control<QRadioButton>(QStringLiteral("Timerwahl_%1").arg(choice))
-                            ->isChecked());
+                QVERIFY(window.timerOption(choice)->isChecked());
             } else {
                 window.chooseTimer(choice);
             }
@@ -620,7 +557,7 @@ class TestFrmTimer : public QObject {
     // Ticking the beeper or choosing a timer changes nothing until the press.
     void choicesWaitForThePress() {
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         window.setCount(QStringLiteral("1000"));
         window.press();
         const QStringList results = window.results();
@@ -633,7 +570,7 @@ class TestFrmTimer : public QObject {
 
     void secondPressGivesOneProgram() {
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         window.chooseTimer(1);
         window.press();
         const QString first = window.code()->toPlainText();
@@ -646,7 +583,7 @@ class TestFrmTimer : public QObject {
     // did in the field: no undo back to the old one, cursor and view at the start.
     void newProgramStartsAtTheTop() {
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         window.chooseTimer(1);
         window.press();
         QPlainTextEdit* code = window.code();
@@ -673,7 +610,7 @@ class TestFrmTimer : public QObject {
     // Qt's raster engine hand their long lines to its fill threads and wait.
     void sameSizedProgramLeavesTheScrollBars() {
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         QPlainTextEdit* code = window.code();
         PaintCounter scrollBars({code->horizontalScrollBar(), code->verticalScrollBar()});
         window.chooseTimer(1);
@@ -696,7 +633,7 @@ class TestFrmTimer : public QObject {
     }
     void typingRedrawsTheFieldAlone() {
         QFETCH(QString, field);
-        TimerWindow window;
+        ShownTimer window;
         auto* typedInto = window.control<QWidget>(field);
         auto* combo = qobject_cast<QComboBox*>(typedInto);
         QLineEdit* edit =
@@ -717,12 +654,10 @@ class TestFrmTimer : public QObject {
     // which takes longer to lay out and draw, only with Qt's next redraw.
     void figuresAreDrawnBeforeTheListing() {
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         std::vector<std::unique_ptr<PaintCounter>> figures;
-        for (const char* name :
-             {"labelteiler", "LabelFrequenz", "LabelAbstand", "LabelTimervorgabe"}) {
-            figures.push_back(std::make_unique<PaintCounter>(
-                QList<QWidget*>{window.control<QLabel>(QLatin1String(name))}));
+        for (QLabel* label : window.resultLabels()) {
+            figures.push_back(std::make_unique<PaintCounter>(QList<QObject*>{label}));
         }
         PaintCounter listing({window.code()->viewport()});
         window.chooseTimer(1);
@@ -734,13 +669,12 @@ class TestFrmTimer : public QObject {
         QList<int> figuresDrawn;
         int listingDrawn = -1;
         QObject afterTheWindow;  // connected after the window's own handler
-        QObject::connect(window.control<QPushButton>(QStringLiteral("buttGeneriereCode")),
-                         &QPushButton::clicked, &afterTheWindow, [&] {
-                             for (const auto& figure : figures) {
-                                 figuresDrawn.append(figure->sinceSettled());
-                             }
-                             listingDrawn = listing.sinceSettled();
-                         });
+        QObject::connect(window.calculateButton(), &QPushButton::clicked, &afterTheWindow, [&] {
+            for (const auto& figure : figures) {
+                figuresDrawn.append(figure->sinceSettled());
+            }
+            listingDrawn = listing.sinceSettled();
+        });
         window.press();
         QCOMPARE(recorder.messages.size(), 0);
         QCOMPARE(figuresDrawn, QList<int>({1, 1, 1, 1}));
@@ -762,7 +696,7 @@ class TestFrmTimer : public QObject {
         QApplication::setFont(large);
         const auto restoreFont = qScopeGuard([&] { QApplication::setFont(before); });
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         window.setCrystal(QStringLiteral("14,746"));
         window.setCount(QStringLiteral("0,3"));
         window.chooseTimer(1);
@@ -781,17 +715,16 @@ class TestFrmTimer : public QObject {
 
     // All four figures are labels that show a cut.
     void everyResultLabelShowsACut() {
-        TimerWindow window;
-        for (const char* name :
-             {"labelteiler", "LabelFrequenz", "LabelAbstand", "LabelTimervorgabe"}) {
-            QVERIFY2(window.window->findChild<ResultLabel*>(QLatin1String(name)) != nullptr, name);
+        ShownTimer window;
+        for (const QString& name : TimerPage::resultNames()) {
+            QVERIFY2(window.window()->findChild<ResultLabel*>(name) != nullptr, qPrintable(name));
         }
     }
 
     // A multi-line field to read and copy the program from, without wrapping.
     void programField() {
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         QPlainTextEdit* code = window.code();
         QCOMPARE(code->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(code->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -822,18 +755,18 @@ class TestFrmTimer : public QObject {
         QFETCH(int, timer);
         QFETCH(QStringList, order);
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         window.chooseTimer(timer);
         window.press();  // so that `code` holds text, which Tab must not change
         const QString program = window.code()->toPlainText();
         window.crystal()->setFocus();
-        QCOMPARE(walkFocusChain(window.window, static_cast<int>(order.size()) - 1), order);
+        QCOMPARE(walkFocusChain(window.window(), static_cast<int>(order.size()) - 1), order);
         QCOMPARE(window.code()->toPlainText(), program);
     }
 
     void opensWithFocusInCrystalList() {
-        TimerWindow window;
-        QCOMPARE(walkFocusChain(window.window, 0), QStringList{"ComboQuarz"});
+        ShownTimer window;
+        QCOMPARE(walkFocusChain(window.window(), 0), QStringList{"ComboQuarz"});
     }
 
     void fieldsAreAnnouncedByTheirCaptions_data() {
@@ -848,7 +781,7 @@ class TestFrmTimer : public QObject {
     void fieldsAreAnnouncedByTheirCaptions() {
         QFETCH(QString, label);
         QFETCH(QString, field);
-        TimerWindow window;
+        ShownTimer window;
         const QString problem =
             announcementProblem(window.control<QLabel>(label), window.control<QWidget>(field));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -872,7 +805,7 @@ class TestFrmTimer : public QObject {
     void controlsAreAnnouncedByTheirCaptions() {
         QFETCH(QString, name);
         QFETCH(QString, spoken);
-        TimerWindow window;
+        ShownTimer window;
         QAccessibleInterface* control =
             QAccessible::queryAccessibleInterface(window.control<QWidget>(name));
         QVERIFY(control != nullptr);
@@ -882,22 +815,22 @@ class TestFrmTimer : public QObject {
     // A screen reader reads what a label shows, results included.
     void labelsSpeakWhatTheyShow() {
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         window.chooseTimer(1);
         window.press();
-        const QString problem = labelSpeakingProblem(window.window);
+        const QString problem = labelSpeakingProblem(window.window());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void noAccessKeys() {
-        TimerWindow window;
-        for (QAbstractButton* button : window.window->findChildren<QAbstractButton*>()) {
+        ShownTimer window;
+        for (QAbstractButton* button : window.window()->findChildren<QAbstractButton*>()) {
             QVERIFY2(!button->text().contains(QLatin1Char('&')), qPrintable(button->text()));
         }
     }
 
     void controlNames() {
-        TimerWindow window;
+        ShownTimer window;
         for (const char* name : {"Frame1",
                                  "Label1",
                                  "ComboQuarz",
@@ -922,29 +855,29 @@ class TestFrmTimer : public QObject {
                                  "CheckPiepser",
                                  "Label8",
                                  "Image1"}) {
-            QCOMPARE(window.window->findChildren<QWidget*>(QLatin1String(name)).size(), 1);
+            QCOMPARE(window.window()->findChildren<QWidget*>(QLatin1String(name)).size(), 1);
         }
     }
 
     void nothingClipped() {
         MessageRecorder recorder;
-        TimerWindow window;
-        QCOMPARE(clippedCaptions(window.window), QStringList{});
+        ShownTimer window;
+        QCOMPARE(clippedCaptions(window.window()), QStringList{});
         window.chooseTimer(1);
         window.press();
-        QCOMPARE(clippedCaptions(window.window), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()), QStringList{});
     }
 
     // Centred where it fits; at 200 % on the test screen it is too wide, and
     // then it begins at the screen's left edge.
     void placedOnScreen() {
-        TimerWindow window;
-        const QString problem = placementProblem(window.window);
+        ShownTimer window;
+        const QString problem = placementProblem(window.window());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void pictureFillsItsArea() {
-        TimerWindow window;
+        ShownTimer window;
         auto* image = window.control<QLabel>("Image1");
         QCOMPARE(image->size(), QSize(196, 157));
         const QPixmap picture = image->pixmap();
@@ -957,7 +890,7 @@ class TestFrmTimer : public QObject {
     // a result leaves it as it was. No menu bar: the layout stays.
     void saveEntryInTheContextMenu() {
         MessageRecorder recorder;
-        TimerWindow window;
+        ShownTimer window;
         const CodeMenu empty = openCodeMenu(window.code());
         QVERIFY(empty.opened);
         QVERIFY(empty.entries.size() > 1);
@@ -980,8 +913,8 @@ class TestFrmTimer : public QObject {
         QCOMPARE(recorder.messages.size(), 2);
         QVERIFY(openCodeMenu(window.code()).saveEnabled);
 
-        QVERIFY(window.window->findChildren<QMenuBar*>().isEmpty());
-        QCOMPARE(window.window->size(), QSize(691, 387));
+        QVERIFY(window.window()->findChildren<QMenuBar*>().isEmpty());
+        QCOMPARE(window.window()->size(), QSize(691, 387));
     }
 
     // Ctrl+S saves from wherever the focus is, once there is a program, and
@@ -1001,9 +934,9 @@ class TestFrmTimer : public QObject {
         const QString path = folder.filePath(QStringLiteral("x.bas"));
         MessageRecorder recorder;
         SaveDialogAnswerer answerer(path);
-        TimerWindow window;
-        window.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.window));
+        ShownTimer window;
+        window.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.window()));
         const auto ctrlS = [&] {
             window.control<QWidget>(focus)->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
@@ -1050,7 +983,7 @@ class TestFrmTimer : public QObject {
         QFETCH(QString, name);
         MessageRecorder recorder;
         SaveDialogAnswerer answerer;  // cancels
-        TimerWindow window;
+        ShownTimer window;
         window.setCrystal(crystal);
         window.setCount(count);
         window.chooseTimer(timer);
@@ -1079,14 +1012,14 @@ class TestFrmTimer : public QObject {
         MessageRecorder recorder;
         SaveDialogAnswerer answerer(folder.filePath(QStringLiteral("erstes.bas")));
         {
-            TimerWindow first;
+            ShownTimer first;
             first.setCount(QStringLiteral("1000"));
             first.press();
             first.save();
         }
         QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("erstes.bas"))));
 
-        TimerWindow second;
+        ShownTimer second;
         second.chooseTimer(1);
         second.press();
         answerer.answer = folder.filePath(QStringLiteral("fehlt/x.bas"));
@@ -1130,7 +1063,7 @@ class TestFrmTimer : public QObject {
         QVERIFY(writeBytes(path, "alter Inhalt\r\n"));  // an existing file is replaced
         MessageRecorder recorder;
         SaveDialogAnswerer answerer(path);
-        TimerWindow window;
+        ShownTimer window;
         window.setCount(QStringLiteral("1000"));
         window.chooseTimer(timer);
         window.setBeeper(beeper);
@@ -1254,7 +1187,7 @@ class TestFrmTimer : public QObject {
 
         MessageRecorder recorder;
         SaveDialogAnswerer answerer(target);
-        TimerWindow window;
+        ShownTimer window;
         window.setCount(QStringLiteral("1000"));
         window.press();
         window.save();

@@ -10,8 +10,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "focus_chain.h"
 #include "layout.h"
-#include "window_test_support.h"
+#include "paint_counter.h"
 
 using namespace brisko::ui;
 using namespace brisko::ui::testing;

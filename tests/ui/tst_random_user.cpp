@@ -45,17 +45,23 @@
 #include <QTest>
 
 #include "calc_error.h"
+#include "controls.h"
+#include "core_texts.h"
 #include "crash_report.h"
+#include "dialog_recorders.h"
 #include "divider.h"
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
+#include "main_page.h"
 #include "messages.h"
 #include "number_text.h"
+#include "paint_counter.h"
+#include "teiler_page.h"
+#include "timer_page.h"
 #include "timer_program.h"
 #include "timer_search.h"
 #include "tool_windows.h"
-#include "window_test_support.h"
 
 using namespace brisko;
 using namespace brisko::ui;
@@ -78,13 +84,6 @@ std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
         qFatal("%s=%s is no number", name, value.constData());
     }
     return number;
-}
-
-std::string toStd(const QString& text) {
-    return text.toUtf8().toStdString();
-}
-QString fromStd(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A field text for a log line: printable ASCII as is, everything else as
@@ -194,19 +193,6 @@ void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
     }
     g_previousMessageHandler(type, context, message);
 }
-
-// Counts the repaints of the windows, to show that they were drawn between the
-// actions and not just filled.
-class PaintCounter : public QObject {
-  public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++count;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    int count = 0;
-};
 
 // Qt's queue of posted events keeps its buffer when it empties, with the
 // receivers of delivered events still in it; to a leak checker those stale
@@ -593,19 +579,6 @@ Edit chooseEdit(Dice& dice, const QString& before, const QString& text) {
     return kind < 92 ? Edit::Append : Edit::Prepend;
 }
 
-void typeKeys(QWidget* field, const QString& text) {
-    const QList<uint> codePoints = text.toUcs4();
-    for (const uint c : codePoints) {
-        if (c < 0x80) {
-            QTest::keyClick(field, static_cast<char>(c));
-        } else {
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown,
-                                QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1),
-                                Qt::NoModifier);
-        }
-    }
-}
-
 // Puts `text` into `field` the way `how` says and returns what the field
 // must show afterwards.
 QString edit(QLineEdit* field, Edit how, const QString& text) {
@@ -613,9 +586,7 @@ QString edit(QLineEdit* field, Edit how, const QString& text) {
     switch (how) {
         case Edit::Clear:
         case Edit::Replace:
-            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(field, Qt::Key_Delete);
-            typeKeys(field, text);
+            typeInto(field, text);
             return text;
         case Edit::Overtype:
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -649,20 +620,6 @@ QString withoutLast(const QString& text, int count) {
 // ---------------------------------------------------------------------------
 // What the windows show, and what the core says a press must show.
 
-template <class W>
-W* control(QWidget* window, const QString& name) {
-    W* found = window->findChild<W*>(name);
-    if (found == nullptr) {
-        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
-    }
-    return found;
-}
-
-const QStringList kTimerResults{"labelteiler", "LabelFrequenz", "LabelAbstand",
-                                "LabelTimervorgabe"};
-const QStringList kDividerResults{"LabelRGesamt", "LabelIGesamt", "LabelUR_0", "LabelUR_1",
-                                  "LabelUR_2",    "LabelUR_3",    "LabelUR_4", "LabelUR_5"};
-
 struct TimerView {
     QString crystal;
     QString count;
@@ -686,34 +643,27 @@ TimerView freshTimer() {
 }
 
 // Reads the timer window; `problems` gets what no user action can explain.
-TimerView readTimer(QWidget* window, QStringList& problems) {
+TimerView readTimer(const TimerPage& page, QStringList& problems) {
     TimerView view;
-    view.crystal = control<QComboBox>(window, "ComboQuarz")->currentText();
-    view.count = control<QLineEdit>(window, "txtIntAnzahl")->text();
-    const bool timer0 = control<QRadioButton>(window, "Timerwahl_0")->isChecked();
-    const bool timer1 = control<QRadioButton>(window, "Timerwahl_1")->isChecked();
+    view.crystal = page.crystal()->currentText();
+    view.count = page.count()->text();
+    const bool timer0 = page.timerOption(0)->isChecked();
+    const bool timer1 = page.timerOption(1)->isChecked();
     if (timer0 == timer1) {
         problems.append(QStringLiteral("Timerwahl: %1 options selected").arg(timer0 ? 2 : 0));
     }
     view.timer = timer1 ? 1 : 0;
-    view.beeper = control<QCheckBox>(window, "CheckPiepser")->isChecked();
-    view.results.clear();
-    for (const QString& name : kTimerResults) {
-        view.results.append(control<QLabel>(window, name)->text());
-    }
-    view.code = control<QPlainTextEdit>(window, "code")->toPlainText();
+    view.beeper = page.beeper()->isChecked();
+    view.results = page.results();
+    view.code = page.code()->toPlainText();
     return view;
 }
 
-DividerView readDivider(QWidget* window) {
+DividerView readDivider(const TeilerPage& page) {
     DividerView view;
-    view.voltage = control<QLineEdit>(window, "txtUEingang")->text();
-    for (int k = 0; k < 6; ++k) {
-        view.resistors[k] = control<QLineEdit>(window, QStringLiteral("txtR_%1").arg(k))->text();
-    }
-    for (int i = 0; i < kDividerResults.size(); ++i) {
-        view.results[i] = control<QLabel>(window, kDividerResults[i])->text();
-    }
+    view.voltage = page.voltage()->text();
+    view.resistors = page.resistorTexts();
+    view.results = page.results();
     return view;
 }
 
@@ -739,8 +689,9 @@ QStringList differences(const TimerView& shown, const TimerView& expected) {
                          .arg(QLatin1String(shown.beeper ? "ticked" : "clear"),
                               QLatin1String(expected.beeper ? "ticked" : "clear")));
     }
-    for (int i = 0; i < kTimerResults.size(); ++i) {
-        compareText(found, kTimerResults[i], shown.results[i], expected.results[i]);
+    const QStringList& names = TimerPage::resultNames();
+    for (int i = 0; i < names.size(); ++i) {
+        compareText(found, names[i], shown.results[i], expected.results[i]);
     }
     if (shown.code != expected.code) {
         const QStringList shownLines = shown.code.split(u'\n');
@@ -761,19 +712,15 @@ QStringList differences(const TimerView& shown, const TimerView& expected) {
 QStringList differences(const DividerView& shown, const DividerView& expected) {
     QStringList found;
     compareText(found, "txtUEingang", shown.voltage, expected.voltage);
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < TeilerPage::kResistors; ++k) {
         compareText(found, QStringLiteral("txtR_%1").arg(k), shown.resistors[k],
                     expected.resistors[k]);
     }
-    for (int i = 0; i < kDividerResults.size(); ++i) {
-        compareText(found, kDividerResults[i], shown.results[i], expected.results[i]);
+    const QStringList& names = TeilerPage::resultNames();
+    for (int i = 0; i < names.size(); ++i) {
+        compareText(found, names[i], shown.results[i], expected.results[i]);
     }
     return found;
-}
-
-// The program as the field shows it: each CR LF is one line break there.
-QString shownProgram(const TimerSetup& setup) {
-    return fromStd(makecode(setup)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 QString normalized(const QString& text) {
@@ -866,7 +813,7 @@ PressOutcome pressDivider(DividerView& view, QString& inconsistency) {
         const double voltage = ToNumber(toStd(view.voltage));
         const double current = RechneStrom(voltage, total);
         view.results[1] = fromStd(ToText(RechneIGesamt(current)));
-        for (int row = 1; row <= 6; ++row) {
+        for (int row = 1; row <= TeilerPage::kResistors; ++row) {
             view.results[1 + row] = fromStd(ToText(RechneUR(values, row, total, current)));
         }
         outcome.kind = QStringLiteral("divider: results shown");
@@ -896,8 +843,9 @@ class RandomUser {
 
     // Empty when every action went as expected, otherwise the failure report.
     QString run() {
-        PaintCounter paints;
-        qApp->installEventFilter(&paints);
+        // The repaints of all windows, to show that they were drawn between
+        // the actions and not just filled.
+        PaintCounter paints({qApp});
         start_.show();
         QString problem;
         for (index_ = 1; index_ <= actions_; ++index_) {
@@ -907,8 +855,7 @@ class RandomUser {
             }
         }
         closeAll();
-        qApp->removeEventFilter(&paints);
-        outcomes_[QStringLiteral("repaints")] = paints.count;
+        outcomes_[QStringLiteral("repaints")] = paints.sinceSettled();
         if (!problem.isEmpty()) {
             return report(problem);
         }
@@ -1016,8 +963,7 @@ class RandomUser {
 
     Action openTimer() {
         return Action{QStringLiteral("start window: press buttAVRTimer"), [this] {
-                          QTest::mouseClick(control<QPushButton>(&start_, "buttAVRTimer"),
-                                            Qt::LeftButton);
+                          MainPage(&start_).openTimer();
                           if (!timer_) {
                               timer_ = freshTimer();
                           }
@@ -1027,8 +973,7 @@ class RandomUser {
 
     Action openDivider() {
         return Action{QStringLiteral("start window: press buttSpannungsteiler"), [this] {
-                          QTest::mouseClick(control<QPushButton>(&start_, "buttSpannungsteiler"),
-                                            Qt::LeftButton);
+                          MainPage(&start_).openTeiler();
                           if (!divider_) {
                               divider_ = DividerView{};
                           }
@@ -1093,9 +1038,9 @@ class RandomUser {
     }
 
     Action timerAction() {
-        frmTimer* window = launcher::timerWindow().data();
-        auto* crystal = control<QComboBox>(window, "ComboQuarz");
-        auto* count = control<QLineEdit>(window, "txtIntAnzahl");
+        const TimerPage page(launcher::timerWindow().data());
+        QComboBox* crystal = page.crystal();
+        QLineEdit* count = page.count();
         const int roll = dice_.below(100);
         if (roll < 22) {
             return typeInto("txtIntAnzahl", count, timer_->count, countText(dice_));
@@ -1124,17 +1069,16 @@ class RandomUser {
         }
         if (roll < 57) {
             const int index = dice_.below(2);
-            auto* option = control<QRadioButton>(window, QStringLiteral("Timerwahl_%1").arg(index));
-            return press(option, QStringLiteral("timer: choose Timerwahl_%1").arg(index),
+            return press(page.timerOption(index),
+                         QStringLiteral("timer: choose Timerwahl_%1").arg(index),
                          [this, index] { timer_->timer = index; });
         }
         if (roll < 63) {
-            return press(control<QCheckBox>(window, "CheckPiepser"),
-                         QStringLiteral("timer: tick or clear CheckPiepser"),
+            return press(page.beeper(), QStringLiteral("timer: tick or clear CheckPiepser"),
                          [this] { timer_->beeper = !timer_->beeper; });
         }
         if (roll < 65) {
-            auto* code = control<QPlainTextEdit>(window, "code");
+            QPlainTextEdit* code = page.code();
             const QString text = dice_.percent(50) ? QStringLiteral("x") : QString();
             return Action{
                 QStringLiteral("timer: select all in code, %1")
@@ -1149,10 +1093,10 @@ class RandomUser {
                     timer_->code = text;
                 }};
         }
-        return press(control<QPushButton>(window, "buttGeneriereCode"),
-                     QStringLiteral("timer: press buttGeneriereCode"), [this, window] {
+        return press(page.calculateButton(), QStringLiteral("timer: press buttGeneriereCode"),
+                     [this, page] {
                          QStringList problems;
-                         TimerView before = readTimer(window, problems);
+                         TimerView before = readTimer(page, problems);
                          // One pass of arg(): a typed "%1" stays as typed.
                          press_ = QStringLiteral("crystal %1, count %2, Timer%3%4")
                                       .arg(quoted(before.crystal), quoted(before.count),
@@ -1202,16 +1146,17 @@ class RandomUser {
     }
 
     Action dividerAction() {
-        frmSpannungsteiler* window = launcher::dividerWindow().data();
-        auto* voltage = control<QLineEdit>(window, "txtUEingang");
+        const TeilerPage page(launcher::dividerWindow().data());
+        QLineEdit* voltage = page.voltage();
         const int roll = dice_.below(100);
         if (roll < 40) {
-            const int k = dice_.below(6);
-            auto* field = control<QLineEdit>(window, QStringLiteral("txtR_%1").arg(k));
+            const int k = dice_.below(TeilerPage::kResistors);
+            QLineEdit* field = page.resistor(k);
             // Now and then the negative of another resistor, for a total of zero.
             QString text = resistorText(dice_);
             if (dice_.percent(8)) {
-                const QString other = divider_->resistors[dice_.below(6)].trimmed();
+                const QString other =
+                    divider_->resistors[dice_.below(TeilerPage::kResistors)].trimmed();
                 text = other.startsWith(u'-') ? other.mid(1) : QStringLiteral("-") + other;
             }
             return typeInto(QStringLiteral("txtR_%1").arg(k), field, divider_->resistors[k], text);
@@ -1222,30 +1167,31 @@ class RandomUser {
         if (roll < 55) {
             const QStringList setup =
                 kDividerEdgeCases.at(dice_.below(static_cast<int>(kDividerEdgeCases.size())));
-            return Action{
-                QStringLiteral("divider: type R %1, U %2")
-                    .arg(setup.mid(0, 6).join(u' '), quoted(setup.at(6))),
-                [this, window, voltage, setup] {
-                    for (int k = 0; k < 6; ++k) {
-                        divider_->resistors[k] =
-                            edit(control<QLineEdit>(window, QStringLiteral("txtR_%1").arg(k)),
-                                 setup.at(k).isEmpty() ? Edit::Clear : Edit::Paste, setup.at(k));
-                    }
-                    divider_->voltage = edit(voltage, Edit::Paste, setup.at(6));
-                }};
+            return Action{QStringLiteral("divider: type R %1, U %2")
+                              .arg(setup.mid(0, TeilerPage::kResistors).join(u' '),
+                                   quoted(setup.at(TeilerPage::kResistors))),
+                          [this, page, voltage, setup] {
+                              for (int k = 0; k < TeilerPage::kResistors; ++k) {
+                                  divider_->resistors[k] =
+                                      edit(page.resistor(k),
+                                           setup.at(k).isEmpty() ? Edit::Clear : Edit::Paste,
+                                           setup.at(k));
+                              }
+                              divider_->voltage =
+                                  edit(voltage, Edit::Paste, setup.at(TeilerPage::kResistors));
+                          }};
         }
         if (roll < 60) {
-            const int k = dice_.below(7);
-            if (k == 6) {
+            const int k = dice_.below(TeilerPage::kResistors + 1);
+            if (k == TeilerPage::kResistors) {
                 return backspace("txtUEingang", voltage, divider_->voltage);
             }
-            return backspace(QStringLiteral("txtR_%1").arg(k),
-                             control<QLineEdit>(window, QStringLiteral("txtR_%1").arg(k)),
+            return backspace(QStringLiteral("txtR_%1").arg(k), page.resistor(k),
                              divider_->resistors[k]);
         }
-        return press(control<QPushButton>(window, "buttRechne"),
-                     QStringLiteral("divider: press buttRechne"), [this, window] {
-                         DividerView before = readDivider(window);
+        return press(page.calculateButton(), QStringLiteral("divider: press buttRechne"),
+                     [this, page] {
+                         DividerView before = readDivider(page);
                          press_ = QStringLiteral("R %1, U %2")
                                       .arg(before.resistors.join(u' '), quoted(before.voltage));
                          const PressOutcome outcome = pressDivider(before, inconsistency_);
@@ -1267,11 +1213,12 @@ class RandomUser {
         checkWindow("divider", launcher::dividerWindow().data(), divider_.has_value(), problems);
         launched_ = nullptr;
         if (timer_ && launcher::timerWindow()) {
-            const TimerView shown = readTimer(launcher::timerWindow().data(), problems);
+            const TimerView shown = readTimer(TimerPage(launcher::timerWindow().data()), problems);
             problems += differences(shown, *timer_);
         }
         if (divider_ && launcher::dividerWindow()) {
-            problems += differences(readDivider(launcher::dividerWindow().data()), *divider_);
+            problems +=
+                differences(readDivider(TeilerPage(launcher::dividerWindow().data())), *divider_);
         }
         checkMessages(problems);
         for (QWidget* widget : QApplication::topLevelWidgets()) {

@@ -14,7 +14,7 @@
 #include "layout.h"
 #include "result_label.h"
 #include "speed_measures.h"
-#include "window_test_support.h"
+#include "text_fit.h"
 
 using namespace brisko::ui;
 using namespace brisko::ui::testing;

@@ -21,12 +21,16 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "controls.h"
+#include "dialog_recorders.h"
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
+#include "main_page.h"
 #include "process_memory.h"
+#include "teiler_page.h"
+#include "timer_page.h"
 #include "tool_windows.h"
-#include "window_test_support.h"
 
 #if __has_include(<valgrind/valgrind.h>)
 #include <valgrind/valgrind.h>
@@ -79,21 +83,6 @@ double kib(std::int64_t bytes) {
     return static_cast<double>(bytes) / 1024.0;
 }
 
-template <class W>
-W* control(QWidget* window, const QString& name) {
-    W* found = window->findChild<W*>(name);
-    if (found == nullptr) {
-        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
-    }
-    return found;
-}
-
-void typeInto(QLineEdit* field, const QString& text) {
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-}
-
 // The event loop's share between user events, deleting closed windows included.
 void settle() {
     QCoreApplication::processEvents();
@@ -130,31 +119,26 @@ class TestSoak : public QObject {
     // the cycle, a press that shows a setting or a message, an error press,
     // and the close box.
     void timerCycle(frmMain& start, MessageRecorder& recorder, int cycle) {
-        QTest::mouseClick(control<QPushButton>(&start, "buttAVRTimer"), Qt::LeftButton);
+        MainPage(&start).openTimer();
         QPointer<frmTimer> window = launcher::timerWindow();
         QVERIFY(window);
-        auto* count = control<QLineEdit>(window, "txtIntAnzahl");
-        auto* crystal = control<QComboBox>(window, "ComboQuarz");
-        auto* code = control<QPlainTextEdit>(window, "code");
-        auto* press = control<QPushButton>(window, "buttGeneriereCode");
-        QCOMPARE(count->text(), QStringLiteral("1"));  // freshly loaded
-        QVERIFY(code->toPlainText().isEmpty());
+        const TimerPage timer(window);
+        QCOMPARE(timer.count()->text(), QStringLiteral("1"));  // freshly loaded
+        QVERIFY(timer.code()->toPlainText().isEmpty());
 
-        crystal->setCurrentIndex(cycle % 10);
-        QTest::mouseClick(
-            control<QRadioButton>(window, QStringLiteral("Timerwahl_%1").arg(cycle % 2)),
-            Qt::LeftButton);
+        timer.crystal()->setCurrentIndex(cycle % 10);
+        timer.chooseTimer(cycle % 2);
         if (cycle % 3 == 0) {
-            QTest::mouseClick(control<QCheckBox>(window, "CheckPiepser"), Qt::LeftButton);
+            QTest::mouseClick(timer.beeper(), Qt::LeftButton);
         }
-        typeInto(count, QString::number(10 + (cycle * 37) % 5000));
+        timer.setCount(QString::number(10 + (cycle * 37) % 5000));
         recorder.messages.clear();
-        QTest::mouseClick(press, Qt::LeftButton);
-        QVERIFY(!code->toPlainText().isEmpty() || !recorder.messages.isEmpty());
+        timer.press();
+        QVERIFY(!timer.code()->toPlainText().isEmpty() || !recorder.messages.isEmpty());
 
-        typeInto(count, QStringLiteral("0"));
+        timer.setCount(QStringLiteral("0"));
         recorder.messages.clear();
-        QTest::mouseClick(press, Qt::LeftButton);
+        timer.press();
         QCOMPARE(recorder.messages.size(), 1);
         QVERIFY(recorder.messages.front().text.contains(QLatin1String("DivisionByZero")));
 
@@ -167,29 +151,29 @@ class TestSoak : public QObject {
 
     // The same for the divider window: results, a short circuit, an error.
     void dividerCycle(frmMain& start, MessageRecorder& recorder, int cycle) {
-        QTest::mouseClick(control<QPushButton>(&start, "buttSpannungsteiler"), Qt::LeftButton);
+        MainPage(&start).openTeiler();
         QPointer<frmSpannungsteiler> window = launcher::dividerWindow();
         QVERIFY(window);
-        auto* total = control<QLabel>(window, "LabelRGesamt");
-        auto* press = control<QPushButton>(window, "buttRechne");
-        QCOMPARE(total->text(), QStringLiteral("0"));  // fresh
+        const TeilerPage divider(window);
+        QCOMPARE(divider.results().front(), QStringLiteral("0"));  // fresh
 
-        for (int k = 0; k < 6; ++k) {
-            typeInto(control<QLineEdit>(window, QStringLiteral("txtR_%1").arg(k)),
-                     QString::number(100 + (cycle * 13 + k * 7) % 900) + QStringLiteral(".5"));
+        QStringList resistors;
+        for (int k = 0; k < TeilerPage::kResistors; ++k) {
+            resistors.append(QString::number(100 + (cycle * 13 + k * 7) % 900) +
+                             QStringLiteral(".5"));
         }
-        typeInto(control<QLineEdit>(window, "txtUEingang"), QString::number(1 + cycle % 24));
+        divider.enter(resistors, QString::number(1 + cycle % 24));
         recorder.messages.clear();
-        QTest::mouseClick(press, Qt::LeftButton);
+        divider.press();
         QVERIFY(recorder.messages.isEmpty());
-        QVERIFY(total->text() != QStringLiteral("0"));
+        QVERIFY(divider.results().front() != QStringLiteral("0"));
 
-        for (int k = 0; k < 6; ++k) {
-            typeInto(control<QLineEdit>(window, QStringLiteral("txtR_%1").arg(k)), QString());
+        for (int k = 0; k < TeilerPage::kResistors; ++k) {
+            typeInto(divider.resistor(k), QString());
         }
-        QTest::mouseClick(press, Qt::LeftButton);
-        typeInto(control<QLineEdit>(window, "txtR_2"), QStringLiteral("abc"));
-        QTest::mouseClick(press, Qt::LeftButton);
+        divider.press();
+        typeInto(divider.resistor(2), QStringLiteral("abc"));
+        divider.press();
         QCOMPARE(recorder.messages.size(), 2);  // the short circuit, then TypeMismatch
 
         settle();
@@ -305,7 +289,7 @@ class TestSoak : public QObject {
         }
         frmMain start;
         start.show();
-        QTest::mouseClick(control<QPushButton>(&start, "buttAVRTimer"), Qt::LeftButton);
+        MainPage(&start).openTimer();
         QVERIFY(launcher::timerWindow());
         launcher::timerWindow()->hide();  // hidden, not closed: nothing deletes it
         launcher::timerWindow() = nullptr;

@@ -18,8 +18,8 @@
 #include <QTextDocument>
 
 #include "layout.h"
+#include "paint_counter.h"
 #include "speed_measures.h"
-#include "window_test_support.h"
 
 using namespace brisko::ui;
 using namespace brisko::ui::testing;

@@ -4,12 +4,14 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "application.h"
 #include "calc_error.h"
+#include "core_texts.h"
+#include "dialog_recorders.h"
 #include "messages.h"
 #include "user_actions.h"
-#include "window_test_support.h"
 
 using namespace brisko;
 using namespace brisko::ui;

@@ -11,8 +11,9 @@
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
+#include "placement.h"
+#include "window_page.h"
 #include "window_placement.h"
-#include "window_test_support.h"
 
 using namespace brisko::ui;
 using namespace brisko::ui::testing;
@@ -54,15 +55,15 @@ class TestWindowPlacement : public QObject {
     // frame's top-left corner is the area's. The others fit and are centred.
     void timerWindowLargerThanTheScreen() {
         ShownWindow<frmTimer> timer;
-        const QRect area = timer.window->screen()->availableGeometry();
-        const QRect frame = timer.window->frameGeometry();
+        const QRect area = timer.window()->screen()->availableGeometry();
+        const QRect frame = timer.window()->frameGeometry();
         QVERIFY2(frame.width() > area.width() || frame.height() > area.height(),
                  "the test screen must be too small for the timer window");
         QVERIFY2(area.contains(frame.topLeft()),
                  qPrintable(QStringLiteral("frame at %1, %2 outside the free area")
                                 .arg(frame.left())
                                 .arg(frame.top())));
-        const QString problem = placementProblem(timer.window);
+        const QString problem = placementProblem(timer.window());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
@@ -71,7 +72,7 @@ class TestWindowPlacement : public QObject {
         frmMain start;
         start.show();
         for (const QWidget* window :
-             {static_cast<QWidget*>(divider.window), static_cast<QWidget*>(&start)}) {
+             {static_cast<QWidget*>(divider.window()), static_cast<QWidget*>(&start)}) {
             const QString problem = placementProblem(window);
             QVERIFY2(problem.isEmpty(), qPrintable(window->objectName() + ": " + problem));
         }

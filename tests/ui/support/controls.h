@@ -1,0 +1,28 @@
+#pragma once
+
+// A window's controls by name, and typing into them as a user types.
+
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+namespace brisko::ui::testing {
+
+// The control named `name` in `window`. A test cannot go on without it.
+template <class W>
+W* control(const QWidget* window, const QString& name) {
+    W* found = window->findChild<W*>(name);
+    if (found == nullptr) {
+        qFatal("%s has no control %s", qPrintable(window->objectName()), qPrintable(name));
+    }
+    return found;
+}
+
+// Types `text` into `field` key by key, a character beyond ASCII as a key
+// that brings it in (as a keyboard layout or an input method does).
+void typeKeys(QWidget* field, const QString& text);
+
+// Selects all of `field` with Ctrl+A, deletes it and types `text`.
+void typeInto(QLineEdit* field, const QString& text);
+
+}  // namespace brisko::ui::testing

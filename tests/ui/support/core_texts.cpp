@@ -1,0 +1,21 @@
+#include "core_texts.h"
+
+namespace brisko::ui::testing {
+
+std::string toStd(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+QString fromStd(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString shownText(const std::string& text) {
+    return fromStd(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QString shownProgram(const TimerSetup& setup) {
+    return fromStd(makecode(setup)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace brisko::ui::testing

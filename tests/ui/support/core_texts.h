@@ -1,0 +1,24 @@
+#pragma once
+
+// The core's texts as the windows show them.
+
+#include <string>
+
+#include <QString>
+
+#include "timer_program.h"
+
+namespace brisko::ui::testing {
+
+// Between a UTF-8 text of the core and a text of Qt.
+std::string toStd(const QString& text);
+QString fromStd(const std::string& text);
+
+// A text of the core as a message box shows it: a carriage return is a line break.
+QString shownText(const std::string& text);
+
+// The program of `setup` as the program field shows it: each CR LF is one
+// line break there.
+QString shownProgram(const TimerSetup& setup);
+
+}  // namespace brisko::ui::testing

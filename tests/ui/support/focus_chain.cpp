@@ -1,0 +1,32 @@
+#include "focus_chain.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace brisko::ui::testing {
+
+QString focusedControl() {
+    for (QWidget* widget = QApplication::focusWidget(); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (!widget->objectName().isEmpty() && !widget->objectName().startsWith(u"qt_")) {
+            return widget->objectName();
+        }
+    }
+    return {};
+}
+
+QStringList walkFocusChain(QWidget* window, int steps) {
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        return {QStringLiteral("<window not active>")};
+    }
+    QStringList names{focusedControl()};
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names.append(focusedControl());
+    }
+    return names;
+}
+
+}  // namespace brisko::ui::testing

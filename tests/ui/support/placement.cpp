@@ -1,0 +1,45 @@
+#include "placement.h"
+
+#include <cstdlib>
+
+#include <QLatin1StringView>
+#include <QRect>
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+
+namespace brisko::ui::testing {
+
+QString placementProblem(const QWidget* window) {
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QStringList problems;
+    const auto check = [&](QLatin1StringView axis, int start, int length, int areaStart,
+                           int areaLength) {
+        if (length > areaLength) {
+            if (start != areaStart) {
+                problems.append(QStringLiteral("%1: %2 px, larger than the area's %3 px, "
+                                               "begins at %4, not at the area's edge %5")
+                                    .arg(axis)
+                                    .arg(length)
+                                    .arg(areaLength)
+                                    .arg(start)
+                                    .arg(areaStart));
+            }
+            return;
+        }
+        const int before = start - areaStart;
+        const int after = areaStart + areaLength - (start + length);
+        if (std::abs(before - after) > 2) {
+            problems.append(QStringLiteral("%1: %2 px before the frame, %3 px after it")
+                                .arg(axis)
+                                .arg(before)
+                                .arg(after));
+        }
+    };
+    check(QLatin1StringView("x"), frame.left(), frame.width(), area.left(), area.width());
+    check(QLatin1StringView("y"), frame.top(), frame.height(), area.top(), area.height());
+    return problems.join(QStringLiteral("; "));
+}
+
+}  // namespace brisko::ui::testing

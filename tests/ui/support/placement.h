@@ -1,0 +1,17 @@
+#pragma once
+
+// Where a window opened on its screen.
+
+#include <QString>
+
+class QWidget;
+
+namespace brisko::ui::testing {
+
+// Where a shown top-level window lies in the free area of its screen: along
+// each axis its frame fits in, in the middle, give or take a pixel; along an
+// axis it does not fit in, from the area's left or top edge on. What is
+// wrong, or an empty text.
+QString placementProblem(const QWidget* window);
+
+}  // namespace brisko::ui::testing

@@ -1,0 +1,88 @@
+#include "text_fit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTest>
+#include <QToolTip>
+
+namespace brisko::ui::testing {
+
+QStringList clippedCaptions(QWidget* window) {
+    QStringList clipped;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_")) {
+            continue;
+        }
+        const QFontMetrics metrics = widget->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty()) {
+                continue;
+            }
+            const QRect area = label->contentsRect();
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect needed = metrics.boundingRect(
+                QRect(area.left(), area.top(), area.width(), 10000), flags, label->text());
+            if (needed.width() > area.width() || needed.height() > area.height()) {
+                clipped.append(name);
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            if (button->sizeHint().width() > button->width() ||
+                metrics.height() > button->height()) {
+                clipped.append(name);
+            }
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            if (metrics.horizontalAdvance(frame->title()) > frame->width()) {
+                clipped.append(name);
+            }
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            if (combo->sizeHint().width() > combo->width()) {
+                clipped.append(name);
+            }
+        }
+    }
+    return clipped;
+}
+
+QString hoverToolTip(QWidget* widget) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); })) {
+        return QStringLiteral("<a tooltip from before stays open>");
+    }
+    const QPoint middle = widget->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QString visibleCutProblem(const ResultLabel* label, const QString& exponent) {
+    const QString shown = label->shownText();
+    const QString tail = QChar(0x2026) + exponent;
+    if (!shown.endsWith(tail)) {
+        return QStringLiteral("drawn as \"%1\", which does not end in \"%2\"").arg(shown, tail);
+    }
+    const QString kept = shown.chopped(tail.size());
+    if (kept.isEmpty() || !label->text().startsWith(kept)) {
+        return QStringLiteral("drawn as \"%1\", which does not start as \"%2\"")
+            .arg(shown, label->text());
+    }
+    return {};
+}
+
+QStringList resultsWiderThanTheirLabels(QWidget* window) {
+    QStringList names;
+    for (const ResultLabel* label : window->findChildren<ResultLabel*>()) {
+        const qreal drawn = QFontMetricsF(label->font()).horizontalAdvance(label->shownText());
+        if (drawn > label->contentsRect().width()) {
+            names.append(label->objectName());
+        }
+    }
+    return names;
+}
+
+}  // namespace brisko::ui::testing

@@ -1,0 +1,33 @@
+#pragma once
+
+// Whether captions and results fit their controls, and how a result that
+// does not fit is shown.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "result_label.h"
+
+namespace brisko::ui::testing {
+
+// The named controls of `window` whose caption does not fit into them in
+// their font: labels (wrapped or not), buttons, options and check boxes,
+// frame titles, and combo boxes with their longest entry.
+QStringList clippedCaptions(QWidget* window);
+
+// The tooltip that `widget` shows when the mouse rests on its middle, or an
+// empty text if it shows none. A tooltip still open from before is closed
+// first.
+QString hoverToolTip(QWidget* widget);
+
+// What keeps `label` from drawing its result visibly cut: a start of the
+// result, "…", then `exponent` ("E-17", or nothing) whole. An empty text if
+// nothing does.
+QString visibleCutProblem(const ResultLabel* label, const QString& exponent);
+
+// The result labels of `window` that draw their result wider than their
+// contents, so that its end is cut off without a mark.
+QStringList resultsWiderThanTheirLabels(QWidget* window);
+
+}  // namespace brisko::ui::testing
