@@ -1,9 +1,7 @@
 // The timer window, driven as a user drives it: choose or type, click, read
 // the labels, the program field and the message boxes.
 
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +28,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -52,15 +49,6 @@
 #include "timer_program.h"
 #include "timer_search.h"
 #include "windows1252.h"
-
-// After Qt, whose headers tell the systems apart.
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <sys/mount.h>
-#endif
 
 using namespace brisko;
 using namespace brisko::ui;
@@ -150,54 +138,6 @@ CodeMenu openCodeMenu(QPlainTextEdit* code) {
     QCoreApplication::processEvents();
     return *look;
 }
-
-#ifdef Q_OS_LINUX
-// A small tmpfs over `folder` while it exists, for a full or write-protected
-// file system. Mounting needs root or the right to mount; the test that
-// needs it skips without.
-class TmpfsMount {
-  public:
-    explicit TmpfsMount(const QString& folder) : folder_(QFile::encodeName(folder)) {
-        mounted_ = ::mount("brisko-test", folder_.constData(), "tmpfs", 0, "size=64k") == 0;
-        if (!mounted_) {
-            error_ = QString::fromLocal8Bit(std::strerror(errno));
-        }
-    }
-    ~TmpfsMount() {
-        if (mounted_) {
-            // Detached, so that it goes even while something holds it.
-            ::umount2(folder_.constData(), MNT_DETACH);
-        }
-    }
-    TmpfsMount(const TmpfsMount&) = delete;
-    TmpfsMount& operator=(const TmpfsMount&) = delete;
-
-    bool mounted() const { return mounted_; }
-    QString error() const { return error_; }
-    bool makeReadOnly() {
-        return ::mount(nullptr, folder_.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-  private:
-    QByteArray folder_;
-    bool mounted_ = false;
-    QString error_;
-};
-
-// Writes into the file `path` until its file system has no byte left.
-bool fillUp(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return false;
-    }
-    const QByteArray page(4096, 'x');
-    while (file.write(page) == page.size()) {
-    }
-    while (file.write("x", 1) == 1) {
-    }
-    return QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable() == 0;
-}
-#endif
 
 }  // namespace
 
@@ -1092,99 +1032,14 @@ class TestFrmTimer : public QObject {
     }
 
     // A save that fails says so in the program's message box, naming the
-    // file and the reason, leaves no file behind and an existing file as it
-    // was; the window goes on working. Each failure is made for real, also
-    // for root, who may write where permissions forbid it.
-    void failedSaveIsReported_data() {
-        QTest::addColumn<QString>("situation");
-        QTest::newRow("a folder on the way is a file") << "through a file";
-        QTest::newRow("the name is a folder") << "folder";
-        QTest::newRow("the folder is missing") << "missing folder";
-        QTest::newRow("the name is a pipe") << "pipe";
-        QTest::newRow("no permission") << "no permission";
-        QTest::newRow("write-protected file system") << "read-only";
-        QTest::newRow("full file system") << "full";
-    }
-
+    // file and the reason, and leaves nothing behind; the window goes on
+    // working. Each way a save can fail is made in atomic_save_test; this
+    // one shows that the window reports what the save found.
     void failedSaveIsReported() {
-        QFETCH(QString, situation);
         QTemporaryDir temporary;
         QVERIFY(temporary.isValid());
-        const QString folder = temporary.path();
-        const QByteArray old = "alter Inhalt\r\n";
-        QString target;
-        QString existing;  // a file that must stay as it was
-        SaveProblem problem = SaveProblem::Other;
-        QString detail;
-#ifdef Q_OS_LINUX
-        std::unique_ptr<TmpfsMount> tmpfs;
-        const auto mountTmpfs = [&] {
-            tmpfs = std::make_unique<TmpfsMount>(folder);
-            return tmpfs->mounted();
-        };
-#endif
-        if (situation == u"through a file") {
-            existing = folder + QStringLiteral("/somefile");
-            target = existing + QStringLiteral("/x.bas");
-            problem = SaveProblem::NotAFolder;
-            detail = existing;
-        } else if (situation == u"folder") {
-            QVERIFY(QDir(folder).mkdir(QStringLiteral("ordner.bas")));
-            target = folder + QStringLiteral("/ordner.bas");
-            problem = SaveProblem::IsFolder;
-        } else if (situation == u"missing folder") {
-            target = folder + QStringLiteral("/fehlt/x.bas");
-            problem = SaveProblem::MissingFolder;
-            detail = folder + QStringLiteral("/fehlt");
-        } else if (situation == u"pipe") {
-#ifdef Q_OS_UNIX
-            target = folder + QStringLiteral("/pipe.bas");
-            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
-            problem = SaveProblem::NotAFile;
-#else
-            QSKIP("pipes with a name are a POSIX thing");
-#endif
-        } else if (situation == u"no permission") {
-#ifdef Q_OS_UNIX
-            if (::geteuid() == 0) {
-                QSKIP("root writes where permissions forbid it: no refusal to provoke");
-            }
-            const QString locked = folder + QStringLiteral("/gesperrt");
-            QVERIFY(QDir(folder).mkdir(QStringLiteral("gesperrt")));
-            existing = locked + QStringLiteral("/x.bas");
-            target = existing;
-            QVERIFY(writeBytes(existing, old));
-            QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
-            problem = SaveProblem::NoPermission;
-#else
-            QSKIP("permissions are tested on POSIX systems");
-#endif
-        } else if (situation == u"read-only" || situation == u"full") {
-#ifdef Q_OS_LINUX
-            if (!mountTmpfs()) {
-                QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here (%1); the %2 "
-                                                "file system is not tested")
-                                     .arg(tmpfs->error(), situation)));
-            }
-            existing = folder + QStringLiteral("/x.bas");
-            target = existing;
-            QVERIFY(writeBytes(existing, old));
-            if (situation == u"read-only") {
-                QVERIFY2(tmpfs->makeReadOnly(), "cannot make the tmpfs read-only");
-                problem = SaveProblem::ReadOnly;
-            } else {
-                QVERIFY(fillUp(folder + QStringLiteral("/filler")));
-                problem = SaveProblem::DiskFull;
-            }
-#else
-            QSKIP("a small file system of its own is mounted on Linux only");
-#endif
-        }
-        if (!existing.isEmpty() && !QFileInfo::exists(existing)) {
-            QVERIFY(writeBytes(existing, old));
-        }
-        const QStringList before = entries(folder);
-
+        const QString missing = temporary.filePath(QStringLiteral("fehlt"));
+        const QString target = missing + QStringLiteral("/x.bas");
         MessageRecorder recorder;
         SaveDialogAnswerer answerer(target);
         ShownTimer window;
@@ -1194,23 +1049,15 @@ class TestFrmTimer : public QObject {
 
         QCOMPARE(recorder.messages.size(), 1);
         const ShownMessage& message = recorder.messages.front();
-        QCOMPARE(message.text, shownText(SaveFailedMessage(
-                                   QDir::toNativeSeparators(target).toStdString(), problem,
-                                   QDir::toNativeSeparators(detail).toStdString())));
+        QCOMPARE(message.text,
+                 shownText(SaveFailedMessage(QDir::toNativeSeparators(target).toStdString(),
+                                             SaveProblem::MissingFolder,
+                                             QDir::toNativeSeparators(missing).toStdString())));
         QCOMPARE(message.title, QStringLiteral("Brisko"));
         QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(message.icon, QMessageBox::NoIcon);
         QVERIFY(message.modal);
-        QCOMPARE(entries(folder), before);
-        if (!existing.isEmpty()) {
-            QCOMPARE(readBytes(existing), old);
-        }
-#ifdef Q_OS_UNIX
-        if (situation == u"no permission") {
-            QFile::setPermissions(folder + QStringLiteral("/gesperrt"),
-                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-#endif
+        QCOMPARE(entries(temporary.path()), QStringList{});
 
         // The window goes on: a press, and a save to a folder that takes it.
         QTemporaryDir elsewhere;
