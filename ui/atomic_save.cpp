@@ -46,6 +46,21 @@ SaveFailure whyNotSaved(const QString& path, qint64 size, bool opened, const QSt
     return {SaveProblem::Other, systemText};
 }
 
+// Writes all of `bytes` into `file`. Qt reports a write that the system
+// stops short without a reason; asked again for the rest, the system refuses
+// with one.
+bool writeAll(QSaveFile& file, QByteArrayView bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0) {
+            return false;
+        }
+        done += written;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<SaveFailure> saveAtomically(const QString& path, QByteArrayView bytes) {
@@ -61,7 +76,7 @@ std::optional<SaveFailure> saveAtomically(const QString& path, QByteArrayView by
     const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     QString systemText = file.errorString();
     if (opened) {
-        const bool written = file.write(bytes.data(), bytes.size()) == bytes.size();
+        const bool written = writeAll(file, bytes);
         systemText = file.errorString();
         if (!written) {
             file.cancelWriting();

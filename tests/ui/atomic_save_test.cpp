@@ -432,16 +432,25 @@ Trap fullFileSystem(const QString& folder) {
     return trap;
 }
 
-// A write that fails with room left on the disk.
-Trap writeFails(const QString& folder) {
+// Writes that fail with room left on the disk, after `bytes` of the file.
+Trap writeFailsAfter(const QString& folder, qint64 bytes) {
     const QString target = folder + QStringLiteral("/x.bas");
     EXPECT_TRUE(writeBytes(target, kOld));
     Trap trap = failsWith(target, SaveProblem::Other);
 #ifdef Q_OS_UNIX
     trap.detail = qt_error_string(EFBIG);
 #endif
-    trap.arm = [](QString& whyNot) { return fileSizeLimit(0, whyNot); };
+    trap.arm = [bytes](QString& whyNot) { return fileSizeLimit(bytes, whyNot); };
     return trap;
+}
+
+Trap writeFailsAtOnce(const QString& folder) {
+    return writeFailsAfter(folder, 0);
+}
+
+// The system writes a part and refuses the rest only when asked again.
+Trap writeStopsHalfWay(const QString& folder) {
+    return writeFailsAfter(folder, kNew.size() / 2);
 }
 
 // The new file is written, but cannot take the name of the old one.
@@ -514,7 +523,8 @@ const Failure kFailures[] = {
     {"FileWithoutWriteRight", fileWithoutWriteRight},
     {"WriteProtectedFileSystem", writeProtectedFileSystem},
     {"FullFileSystem", fullFileSystem},
-    {"WriteFails", writeFails},
+    {"WriteFailsAtOnce", writeFailsAtOnce},
+    {"WriteStopsHalfWay", writeStopsHalfWay},
     {"NameCannotBeTaken", nameCannotBeTaken},
 };
 INSTANTIATE_TEST_SUITE_P(SaveAtomically, FailedSaveTest, testing::ValuesIn(kFailures),
