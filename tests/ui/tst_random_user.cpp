@@ -757,6 +757,13 @@ PressOutcome pressTimer(TimerView& view) {
             outcome.kind = QStringLiteral("timer: crystal of 0 Hz");
             return outcome;
         }
+        // A count below zero is refused before the search, also on a crystal
+        // of 0 MHz, where the search would divide by zero.
+        if (perSecond < 0.0) {
+            outcome.messages.append(shownText(NotPositiveCountMessage()));
+            outcome.kind = QStringLiteral("timer: count below zero");
+            return outcome;
+        }
         const TimerSearchResult result =
             FindTimerSetting(crystalMHz, perSecond, static_cast<std::uint8_t>(view.timer));
         if (result.chosen < 0) {
