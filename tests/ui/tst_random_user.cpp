@@ -586,7 +586,9 @@ QString edit(QLineEdit* field, Edit how, const QString& text) {
     switch (how) {
         case Edit::Clear:
         case Edit::Replace:
-            typeInto(field, text);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_Delete);
+            typeKeys(field, text);
             return text;
         case Edit::Overtype:
             QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);

@@ -20,7 +20,7 @@ void typeKeys(QWidget* field, const QString& text) {
 }
 
 void typeInto(QLineEdit* field, const QString& text) {
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     typeKeys(field, text);
 }

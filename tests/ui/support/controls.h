@@ -22,7 +22,9 @@ W* control(const QWidget* window, const QString& name) {
 // that brings it in (as a keyboard layout or an input method does).
 void typeKeys(QWidget* field, const QString& text);
 
-// Selects all of `field` with Ctrl+A, deletes it and types `text`.
+// Replaces what `field` holds by `text`: selects it all, deletes it with the
+// Delete key and types `text`. It selects without Ctrl+A, four key events
+// more, as the soak types thousands of times.
 void typeInto(QLineEdit* field, const QString& text);
 
 }  // namespace brisko::ui::testing
