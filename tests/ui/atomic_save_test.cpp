@@ -123,8 +123,9 @@ INSTANTIATE_TEST_SUITE_P(SaveAtomically, SuccessfulSaveTest, testing::ValuesIn(k
                          [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
-// What the system must do to make a save fail. Each returns what it holds,
-// to be undone when that is released, or nothing and `whyNot`.
+// What the system must do to make a save fail. What holds something
+// returns it, undone when it is released; what cannot be done here says why
+// in `whyNot`.
 
 using Held = std::shared_ptr<void>;
 
