@@ -55,8 +55,8 @@ if(UNIX AND NOT APPLE)
 
     # The date on the pages is the release's, from the changelog, not the
     # day of the build: the same sources give the same pages.
-    file(STRINGS ${BRISKO_RESOURCES_DIR}/changelog brisko_release_line REGEX "^ -- " LIMIT_COUNT 1)
-    string(REGEX REPLACE "^ -- .*>  " "" brisko_release_date "${brisko_release_line}")
+    file(STRINGS ${BRISKO_RESOURCES_DIR}/changelog.in brisko_release_line REGEX "^ -- " LIMIT_COUNT 1)
+    string(REGEX REPLACE "^ -- .*  " "" brisko_release_date "${brisko_release_line}")
     execute_process(COMMAND date --date=${brisko_release_date} +%s
         OUTPUT_VARIABLE brisko_release_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
         COMMAND_ERROR_IS_FATAL ANY)
