@@ -3,11 +3,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "calc_error.h"
 #include "conversions.h"
 #include "divider.h"
 #include "fixed4.h"
@@ -15,6 +17,7 @@
 #include "jsonl_fields.h"
 #include "jsonl_refusal.h"
 #include "number_text.h"
+#include "timer_press.h"
 #include "timer_program.h"
 #include "timer_search.h"
 
@@ -195,6 +198,53 @@ std::string OpRechneTeiler(const json& request) {
     return std::move(answer).Finish();
 }
 
+// A text of a press result, or null where the press did not write it.
+void PutTextOrNull(std::string& out, const std::string* text) {
+    if (text) {
+        PutString(out, *text);
+    } else {
+        PutNull(out);
+    }
+}
+
+void PutErrorKindOrNull(std::string& out, const CalcErrorKind* kind) {
+    if (kind) {
+        PutString(out, KindName(*kind));
+    } else {
+        PutNull(out);
+    }
+}
+
+// The timer window's press. Its outcome is the answer, a CalcError of the
+// press included: "fehler" names its kind, and every part the press did not
+// come to is null.
+std::string OpTimerPress(const json& request) {
+    TimerPressInput input;
+    input.quarz = StringField(request, "quarz");
+    input.intAnzahl = StringField(request, "intAnzahl");
+    input.timerNumber = IntegerField<std::uint8_t>(request, "timer");
+    if (input.timerNumber > 1) {
+        Refuse("Das Feld \"timer\" muss 0 oder 1 sein.");
+    }
+    input.beeper = BoolField(request, "piepser");
+    const TimerPressResult press = RunTimerPress(input);
+
+    const TimerSetting* setting = press.setting();
+    const TimerMessage* message = press.message();
+    Answer answer;
+    PutString(answer.Field("quarz"), press.quarz);
+    PutString(answer.Field("intAnzahl"), press.intAnzahl);
+    PutTextOrNull(answer.Field("teiler"), setting ? &setting->figures.teiler : nullptr);
+    PutTextOrNull(answer.Field("frequenz"), setting ? &setting->figures.frequenz : nullptr);
+    PutTextOrNull(answer.Field("abstand"), setting ? &setting->figures.abstand : nullptr);
+    PutTextOrNull(answer.Field("timervorgabe"), setting ? &setting->figures.timervorgabe : nullptr);
+    PutTextOrNull(answer.Field("programm"), setting ? &setting->program.text : nullptr);
+    PutTextOrNull(answer.Field("dateiname"), setting ? &setting->program.fileName : nullptr);
+    PutTextOrNull(answer.Field("meldung"), message ? &message->text : nullptr);
+    PutErrorKindOrNull(answer.Field("fehler"), press.error());
+    return std::move(answer).Finish();
+}
+
 struct Operation {
     std::string_view name;
     std::string (*answer)(const json& request);
@@ -212,6 +262,7 @@ constexpr std::array kOperations{
     Operation{"FindTimerSetting", OpFindTimerSetting},
     Operation{"makecode", OpMakecode},
     Operation{"RechneTeiler", OpRechneTeiler},
+    Operation{"TimerPress", OpTimerPress},
 };
 
 std::string UnknownOperationMessage() {
