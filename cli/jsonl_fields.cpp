@@ -91,6 +91,34 @@ const std::string& StringField(const json& request, std::string_view name) {
     return value.get_ref<const std::string&>();
 }
 
+const std::string* OptionalStringField(const json& request, std::string_view name) {
+    if (!request.contains(name)) {
+        return nullptr;
+    }
+    return &StringField(request, name);
+}
+
+std::vector<std::string> StringListField(const json& request, std::string_view name,
+                                         std::size_t maxCount) {
+    const json& value = RequiredField(request, name);
+    const auto refusal = [&] {
+        Refuse("Das Feld " + Quoted(name) + " muss eine Liste aus höchstens " +
+               ToText(static_cast<std::int64_t>(maxCount)) + " Zeichenketten sein.");
+    };
+    if (!value.is_array() || value.size() > maxCount) {
+        refusal();
+    }
+    std::vector<std::string> texts;
+    texts.reserve(value.size());
+    for (const json& item : value) {
+        if (!item.is_string()) {
+            refusal();
+        }
+        texts.push_back(item.get<std::string>());
+    }
+    return texts;
+}
+
 Widerstaende ResistorsField(const json& request, std::string_view name) {
     const json& value = RequiredField(request, name);
     Widerstaende r{};

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -32,6 +34,13 @@ Fixed4 Fixed4Field(const nlohmann::json& request, std::string_view name);
 bool BoolField(const nlohmann::json& request, std::string_view name);
 
 const std::string& StringField(const nlohmann::json& request, std::string_view name);
+
+// A text that the request may leave out: null when it does.
+const std::string* OptionalStringField(const nlohmann::json& request, std::string_view name);
+
+// A list of at most `maxCount` texts, as many as the request gives.
+std::vector<std::string> StringListField(const nlohmann::json& request, std::string_view name,
+                                         std::size_t maxCount);
 
 // A list of exactly six numbers, R1 to R6.
 Widerstaende ResistorsField(const nlohmann::json& request, std::string_view name);

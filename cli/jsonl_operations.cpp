@@ -1,17 +1,21 @@
 #include "jsonl_operations.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "calc_error.h"
 #include "conversions.h"
 #include "divider.h"
+#include "divider_press.h"
 #include "fixed4.h"
 #include "json_writer.h"
 #include "jsonl_fields.h"
@@ -245,6 +249,39 @@ std::string OpTimerPress(const json& request) {
     return std::move(answer).Finish();
 }
 
+// The divider window's press, with up to six resistor fields; the fields not
+// given are empty, as in a window where they were left so.
+std::string OpTeilerPress(const json& request) {
+    TeilerPressInput input;
+    input.u = StringField(request, "uEingang");
+    const std::vector<std::string> r = StringListField(request, "r", input.r.size());
+    std::ranges::copy(r, input.r.begin());
+    const TeilerPressResult press = RunTeilerPress(input);
+
+    Answer answer;
+    ArrayWriter fields(answer.Field("r"));
+    for (const std::string& field : press.r) {
+        PutString(fields.Item(), field);
+    }
+    fields.Close();
+    PutTextOrNull(answer.Field("uEingang"), press.u ? &*press.u : nullptr);
+    PutTextOrNull(answer.Field("rGesamt"), press.rGesamt());
+    PutTextOrNull(answer.Field("iGesamt"), press.iGesamt());
+    const std::span<const std::string> uR = press.uR();
+    if (uR.empty()) {
+        PutNull(answer.Field("uR"));
+    } else {
+        ArrayWriter voltages(answer.Field("uR"));
+        for (const std::string& voltage : uR) {
+            PutString(voltages.Item(), voltage);
+        }
+        voltages.Close();
+    }
+    PutTextOrNull(answer.Field("meldung"), press.message());
+    PutErrorKindOrNull(answer.Field("fehler"), press.error());
+    return std::move(answer).Finish();
+}
+
 struct Operation {
     std::string_view name;
     std::string (*answer)(const json& request);
@@ -263,6 +300,7 @@ constexpr std::array kOperations{
     Operation{"makecode", OpMakecode},
     Operation{"RechneTeiler", OpRechneTeiler},
     Operation{"TimerPress", OpTimerPress},
+    Operation{"TeilerPress", OpTeilerPress},
 };
 
 std::string UnknownOperationMessage() {

@@ -12,9 +12,9 @@ namespace brisko::cli {
 // Raises BadRequest (jsonl_refusal.h) for a request that is not an object,
 // names no known operation or lacks a field, and CalcError for a failed
 // calculation: every field is read before the core is called, so a
-// calculation error always belongs to a well-formed request. The timer press
-// (TimerPress) answers a CalcError of its own as part of the result, as the
-// window reports it.
+// calculation error always belongs to a well-formed request. The two presses
+// (TimerPress, TeilerPress) answer a CalcError of theirs as part of the
+// result, as the windows report it.
 std::string AnswerRequest(const nlohmann::json& request);
 
 }  // namespace brisko::cli
