@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -16,10 +17,12 @@
 #include "conversions.h"
 #include "divider.h"
 #include "divider_press.h"
+#include "divider_target.h"
 #include "fixed4.h"
 #include "json_writer.h"
 #include "jsonl_fields.h"
 #include "jsonl_refusal.h"
+#include "milliohm.h"
 #include "number_text.h"
 #include "timer_press.h"
 #include "timer_program.h"
@@ -282,6 +285,52 @@ std::string OpTeilerPress(const json& request) {
     return std::move(answer).Finish();
 }
 
+void PutZielRow(std::string& out, const TeilerZielZeile& row) {
+    ObjectWriter object(out);
+    PutDouble(object.Field("rOben"), ToOhm(row.paar.rOben));
+    PutDouble(object.Field("rUnten"), ToOhm(row.paar.rUnten));
+    PutDouble(object.Field("uAus"), row.paar.uAus);
+    PutString(object.Field("rObenText"), row.rOben);
+    PutString(object.Field("rUntenText"), row.rUnten);
+    PutString(object.Field("uAusText"), row.uAus);
+    PutString(object.Field("abweichungMv"), row.abweichungMv);
+    PutString(object.Field("abweichungProzent"), row.abweichungProzent);
+    PutString(object.Field("strom"), row.strom);
+    object.Close();
+}
+
+// Resistors of a series for a wanted voltage. A refused input is refused
+// like a bad request, with the dialog's message; a CalcError fails as in
+// every other calculation.
+std::string OpTeilerZiel(const json& request) {
+    TeilerZielInput input;
+    input.uEingang = StringField(request, "uEingang");
+    input.uZiel = StringField(request, "uZiel");
+    if (const std::string* reihe = OptionalStringField(request, "reihe")) {
+        input.reihe = *reihe;
+    }
+    if (const std::string* gesamtMin = OptionalStringField(request, "gesamtMin")) {
+        input.gesamtMin = *gesamtMin;
+    }
+    if (const std::string* gesamtMax = OptionalStringField(request, "gesamtMax")) {
+        input.gesamtMax = *gesamtMax;
+    }
+    const TeilerZielResult result = RunTeilerZiel(input);
+    if (const auto* meldung = std::get_if<TeilerZielMeldung>(&result)) {
+        Refuse(meldung->text);
+    }
+    if (const auto* kind = std::get_if<CalcErrorKind>(&result)) {
+        throw CalcError(*kind);
+    }
+    Answer answer;
+    ArrayWriter rows(answer.Field("rows"));
+    for (const TeilerZielZeile& row : std::get<std::vector<TeilerZielZeile>>(result)) {
+        PutZielRow(rows.Item(), row);
+    }
+    rows.Close();
+    return std::move(answer).Finish();
+}
+
 struct Operation {
     std::string_view name;
     std::string (*answer)(const json& request);
@@ -301,6 +350,7 @@ constexpr std::array kOperations{
     Operation{"RechneTeiler", OpRechneTeiler},
     Operation{"TimerPress", OpTimerPress},
     Operation{"TeilerPress", OpTeilerPress},
+    Operation{"TeilerZiel", OpTeilerZiel},
 };
 
 std::string UnknownOperationMessage() {
