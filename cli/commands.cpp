@@ -16,6 +16,7 @@
 #include "number_text.h"
 #include "option_words.h"
 #include "overloaded.h"
+#include "teiler_ziel_command.h"
 #include "timer_press.h"
 #include "timer_search.h"
 #include "usage_error.h"
@@ -167,6 +168,9 @@ int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, s
 
 int RunTeilerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     const CommandWords words = SplitOptionWords(args);
+    if (std::ranges::find(words.options, "--ziel", &OptionWord::name) != words.options.end()) {
+        return RunTeilerZielCommand(args, out, err);
+    }
     if (!words.options.empty()) {
         return UsageError(err, "Unbekannte Option " + std::string(words.options.front().name) + ".",
                           kTeilerUsage);

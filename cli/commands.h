@@ -19,7 +19,8 @@ namespace brisko::cli {
 // --programm writes the program in Windows-1252, with --utf8 as generated.
 int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// teiler SPANNUNG [R1 ... R6]
+// teiler SPANNUNG [R1 ... R6], or with --ziel the design of a divider
+// (teiler_ziel_command.h)
 int RunTeilerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // A message of the windows for a terminal: their line break, a single

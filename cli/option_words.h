@@ -14,6 +14,9 @@ struct OptionWord {
     std::string_view name;
     // None when the option takes no word, or when it came last.
     std::optional<std::string_view> value;
+    // The second word after an option that takes two; none otherwise, or
+    // when the words ran out.
+    std::optional<std::string_view> secondValue = std::nullopt;
 
     friend bool operator==(const OptionWord&, const OptionWord&) = default;
 };
@@ -27,8 +30,10 @@ struct CommandWords {
 // Tells the options of a command line from the rest: a word that starts with
 // "--" is an option, every other word, "-50" included, a number; the first
 // "--" ends the options and is itself dropped. An option named in
-// `optionsWithValue` takes the next word as its value, whatever that word is.
+// `optionsWithValue` takes the next word as its value, whatever that word is;
+// one named in `optionsWithTwoValues` takes the next two words.
 CommandWords SplitOptionWords(std::span<const std::string_view> args,
-                              std::initializer_list<std::string_view> optionsWithValue = {});
+                              std::initializer_list<std::string_view> optionsWithValue = {},
+                              std::initializer_list<std::string_view> optionsWithTwoValues = {});
 
 }  // namespace brisko::cli

@@ -13,6 +13,9 @@ void PrintTo(const OptionWord& option, std::ostream* os) {
     if (option.value) {
         *os << " <" << *option.value << ">";
     }
+    if (option.secondValue) {
+        *os << " <" << *option.secondValue << ">";
+    }
 }
 
 namespace {
@@ -64,6 +67,18 @@ TEST(SplitOptionWords, TellsOptionsFromNumbersUpToTheEndOfOptions) {
          {"--", "--timer", "1"},
          {},
          {"--timer", "1"}},
+        {"an option with two values takes the next two words",
+         {"--gesamt", "1k", "--", "16"},
+         {{"--gesamt", "1k", "--"}},
+         {"16"}},
+        {"an option with two values cut short by the end",
+         {"16", "--gesamt", "1k"},
+         {{"--gesamt", "1k", std::nullopt}},
+         {"16"}},
+        {"an option with two values as the last word",
+         {"16", "--gesamt"},
+         {{"--gesamt", std::nullopt}},
+         {"16"}},
         {"an option that takes no value leaves the next word",
          {"--piepser", "1", "16"},
          {{"--piepser", std::nullopt}},
@@ -71,7 +86,7 @@ TEST(SplitOptionWords, TellsOptionsFromNumbersUpToTheEndOfOptions) {
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const CommandWords words = SplitOptionWords(c.args, {"--timer"});
+        const CommandWords words = SplitOptionWords(c.args, {"--timer"}, {"--gesamt"});
         EXPECT_EQ(words.options, c.options);
         EXPECT_EQ(words.numbers, c.numbers);
     }

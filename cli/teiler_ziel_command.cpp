@@ -1,0 +1,114 @@
+#include "teiler_ziel_command.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "calc_error.h"
+#include "commands.h"
+#include "divider_target.h"
+#include "exit_status.h"
+#include "messages.h"
+#include "option_words.h"
+#include "overloaded.h"
+#include "usage_error.h"
+
+namespace brisko::cli {
+namespace {
+
+constexpr std::string_view kZielUsage =
+    "brisko-cli teiler --ziel U_EIN U_AUS [--reihe E24] [--gesamt MIN MAX]";
+
+// The problem with the command line, if there is one.
+std::optional<std::string> ParseZielArgs(std::span<const std::string_view> args,
+                                         TeilerZielInput& input) {
+    const CommandWords words = SplitOptionWords(args, {"--reihe"}, {"--gesamt"});
+    for (const OptionWord& option : words.options) {
+        if (option.name == "--ziel") {
+            continue;
+        }
+        if (option.name == "--reihe") {
+            if (!option.value) {
+                return "Nach --reihe fehlt die Reihe (E6, E12, E24, E48 oder E96).";
+            }
+            input.reihe = *option.value;
+        } else if (option.name.starts_with("--reihe=")) {
+            input.reihe = option.name.substr(std::string_view("--reihe=").size());
+        } else if (option.name == "--gesamt") {
+            if (!option.secondValue) {
+                return "Nach --gesamt fehlen die Grenzen MIN und MAX (Ohm).";
+            }
+            input.gesamtMin = *option.value;
+            input.gesamtMax = *option.secondValue;
+        } else {
+            return "Unbekannte Option " + std::string(option.name) + ".";
+        }
+    }
+    if (words.numbers.size() != 2) {
+        return "teiler --ziel erwartet genau zwei Zahlen: U_EIN und U_AUS.";
+    }
+    input.uEingang = words.numbers[0];
+    input.uZiel = words.numbers[1];
+    return std::nullopt;
+}
+
+constexpr std::size_t kColumns = 6;
+
+// The cells of one row, left to right.
+using TableRow = std::array<std::string, kColumns>;
+
+// Every column as wide as its widest cell, the values right-aligned, two
+// blanks between columns. The texts are ASCII, so a byte is a column.
+void PrintTable(std::ostream& out, const std::vector<TableRow>& rows) {
+    std::array<std::size_t, kColumns> widths{};
+    for (const TableRow& row : rows) {
+        for (std::size_t c = 0; c < kColumns; ++c) {
+            widths[c] = std::max(widths[c], row[c].size());
+        }
+    }
+    for (const TableRow& row : rows) {
+        for (std::size_t c = 0; c < kColumns; ++c) {
+            out << (c == 0 ? "" : "  ") << std::string(widths[c] - row[c].size(), ' ') << row[c];
+        }
+        out << '\n';
+    }
+}
+
+}  // namespace
+
+int RunTeilerZielCommand(std::span<const std::string_view> args, std::ostream& out,
+                         std::ostream& err) {
+    TeilerZielInput input;
+    if (const auto problem = ParseZielArgs(args, input)) {
+        return UsageError(err, *problem, kZielUsage);
+    }
+    return std::visit(
+        Overloaded{
+            [&](const std::vector<TeilerZielZeile>& zeilen) {
+                std::vector<TableRow> rows{{"R_oben", "R_unten", "U_aus (V)", "Abweichung (mV)",
+                                            "Abweichung (%)", "Strom (mA)"}};
+                for (const TeilerZielZeile& z : zeilen) {
+                    rows.push_back(
+                        {z.rOben, z.rUnten, z.uAus, z.abweichungMv, z.abweichungProzent, z.strom});
+                }
+                PrintTable(out, rows);
+                return kExitResult;
+            },
+            [&](const TeilerZielMeldung& meldung) {
+                err << TerminalText(meldung.text) << '\n';
+                return kExitNoResult;
+            },
+            [&](CalcErrorKind kind) {
+                err << TerminalText(ErrorMessage(kind)) << '\n';
+                return kExitNoResult;
+            },
+        },
+        RunTeilerZiel(input));
+}
+
+}  // namespace brisko::cli
