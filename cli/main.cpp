@@ -26,6 +26,7 @@ namespace {
 constexpr std::string_view kHelp =
     R"(Aufruf: brisko-cli timer [OPTION]... QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
   oder: brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]
+  oder: brisko-cli teiler --ziel U_EIN U_AUS [--reihe E24] [--gesamt MIN MAX]
   oder: brisko-cli --jsonl
   oder: brisko-cli --help | --version
 
@@ -66,6 +67,20 @@ teiler:
   mA und die Spannungen U1 bis U6 gegen Masse aus. Ist R Gesamt 0, folgt die
   Kurzschlussmeldung; das ist ein Ergebnis (Exit-Status 0).
 
+  Mit --ziel: die zehn besten Paare aus R_oben (vom Eingang zum Ausgang) und
+  R_unten (vom Ausgang nach Masse) aus einer E-Reihe für die Spannung U_AUS aus
+  U_EIN, das beste zuerst, als Tabelle mit der erreichten Spannung, ihrer
+  Abweichung in mV und % und dem Strom in mA. Liegt U_AUS nicht zwischen 0 und
+  U_EIN oder gibt es im Bereich kein Paar, steht die Meldung auf der
+  Standardfehlerausgabe (Exit-Status 1).
+
+  --ziel         entwirft einen Teiler für U_AUS aus U_EIN
+  --reihe E24    die E-Reihe: E6, E12, E24 (Vorgabe), E48 oder E96; auch
+                 --reihe=E12
+  --gesamt MIN MAX
+                 der Bereich für R_oben + R_unten in Ohm, beide Grenzen
+                 eingeschlossen (Vorgabe 1000 bis 100000)
+
 JSON-Zeilen:
   brisko-cli --jsonl liest je Zeile ein JSON-Objekt von der Standardeingabe und
   schreibt je Zeile ein JSON-Objekt als Antwort, in derselben Reihenfolge, jede
@@ -92,6 +107,20 @@ JSON-Zeilen:
                     preload (32 Bit), beeper (true/false) -> text (CR LF)
   RechneTeiler      r (Liste aus sechs Zahlen), u -> rGesamt, kurzschluss,
                     iGesamt, uR (sechs counts)
+  TimerPress        quarz, intAnzahl (Texte wie im Timer-Fenster getippt),
+                    timer (0 oder 1), piepser (true/false) -> quarz, intAnzahl
+                    (wie das Fenster sie zurückschreibt), teiler, frequenz,
+                    abstand, timervorgabe (Texte der Ergebnisfelder), programm
+                    (CR LF), dateiname, meldung, fehler (ART)
+  TeilerPress       uEingang, r (Liste aus bis zu sechs Texten, R1 zuerst;
+                    fehlende sind leer) -> r (so weit gelesen, wie das Fenster
+                    sie zurückschreibt), uEingang, rGesamt, iGesamt, uR (Texte,
+                    so weit berechnet), meldung, fehler (ART)
+  TeilerZiel        uEingang, uZiel, wahlweise reihe (E24), gesamtMin (1000),
+                    gesamtMax (100000), alle als Texte -> rows (das beste Paar
+                    zuerst: rOben, rUnten (Ohm), uAus (Volt), rObenText,
+                    rUntenText, uAusText, abweichungMv, abweichungProzent,
+                    strom (die Texte des Dialogs))
 
 Zahlen in JSON-Zeilen:
   Zahlenfelder nehmen jede JSON-Zahl; ganzzahlige Felder (i, count, int,
@@ -100,25 +129,30 @@ Zahlen in JSON-Zeilen:
   Ein Fixed4-Wert ist "count", die Anzahl der Zehntausendstel (2,001 = 20010).
   Werte, die es nicht gibt, sind null (frequencyHz und achievedUs ohne gewählte
   Einstellung, maxIntervalMs und timer1Hint bei Kandidaten, iGesamt und uR beim
-  Kurzschluss). Gleitkommazahlen stehen in der kürzesten Form, die denselben
-  Wert ergibt, und bleiben als solche erkennbar (1000.0, -0.0).
+  Kurzschluss; bei TimerPress und TeilerPress jeder Teil, den der Druck nicht
+  geschrieben hat). Gleitkommazahlen stehen in der kürzesten Form, die denselben
+  Wert ergibt, und bleiben als solche erkennbar (1000.0, -0.0). Meldungen
+  tragen den Zeilenumbruch der Fenster, CR ("\r").
 
 Antworten auf JSON-Zeilen:
   {"ok": true, Ergebnisfelder...}
-                    das Ergebnis
+                    das Ergebnis; bei TimerPress und TeilerPress auch ein
+                    Rechenfehler des Drucks, in "fehler" (ART wie unten)
   {"ok": false, "error": ART}
                     ein Rechenfehler; ART ist TypeMismatch, Overflow,
                     DivisionByZero, InvalidOperation oder SubscriptOutOfRange
   {"ok": false, "error": "BadRequest", "message": TEXT}
                     kein JSON, kein Objekt, unbekannte Operation, fehlendes
-                    Feld, falscher Typ oder Wert außerhalb des Bereichs
+                    Feld, falscher Typ oder Wert außerhalb des Bereichs;
+                    bei TeilerZiel auch eine abgelehnte Eingabe mit der
+                    Meldung des Dialogs
 
 Exit-Status:
   0  Ergebnis (auch der Kurzschluss; --jsonl am Ende der Eingabe)
   1  Rechenfehler (Meldung mit der Fehlerart), keine passende Timer-Einstellung,
-     abgelehnte Quarzfrequenz, oder die Ausgabe ließ sich nicht schreiben
-     (Meldung mit dem Grund, etwa Datenträger voll); die Meldung steht auf der
-     Standardfehlerausgabe
+     abgelehnte Quarzfrequenz, kein Teiler zum Ziel, oder die Ausgabe ließ sich
+     nicht schreiben (Meldung mit dem Grund, etwa Datenträger voll); die Meldung
+     steht auf der Standardfehlerausgabe
   2  falscher Aufruf
 )";
 
