@@ -226,6 +226,148 @@ const AnswerCase kToolCases[] = {
 INSTANTIATE_TEST_SUITE_P(Tools, AnswerLineTest, testing::ValuesIn(kToolCases),
                          [](const auto& info) { return info.param.name; });
 
+// The presses and the divider design on the wire, byte for byte: key order,
+// nulls for the parts a press did not write, the windows' CR line breaks.
+struct ExactCase {
+    std::string name;
+    std::string request;
+    std::string answer;
+};
+
+void PrintTo(const ExactCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExactAnswerTest : public testing::TestWithParam<ExactCase> {};
+
+TEST_P(ExactAnswerTest, AnswersByteForByte) {
+    EXPECT_EQ(AnswerLine(GetParam().request), GetParam().answer);
+}
+
+std::string Refused(const std::string& message) {
+    return R"({"ok":false,"error":"BadRequest","message":")" + message + "\"}";
+}
+
+const std::string kTimerNothingShown =
+    R"("teiler":null,"frequenz":null,"abstand":null,"timervorgabe":null,"programm":null,"dateiname":null,)";
+
+const ExactCase kPressCases[] = {
+    {"TimerNoSettingFits",
+     R"({"op":"TimerPress","quarz":"16","intAnzahl":"1","timer":0,"piepser":false})",
+     R"({"ok":true,"quarz":"16","intAnzahl":"1",)" + kTimerNothingShown +
+         R"("meldung":"Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen generieren!\rDas maximale Zeitintervall beträgt 16,384 Millisekunden !  Versuch es mit dem 16 Bit Timer1 !","fehler":null})"},
+    {"TimerCrystalRefusedFieldsNormalised",
+     R"({"op":"TimerPress","quarz":"-1.5","intAnzahl":"","timer":1,"piepser":true})",
+     R"({"ok":true,"quarz":"-1,5","intAnzahl":"1",)" + kTimerNothingShown +
+         R"("meldung":"Die Quarzfrequenz darf nicht negativ sein!\rBitte eine Frequenz in MHz eingeben, zum Beispiel 16 oder 7,3728.","fehler":null})"},
+    {"TimerCalcErrorIsPartOfTheAnswer",
+     R"({"op":"TimerPress","quarz":"16","intAnzahl":"0","timer":0,"piepser":false})",
+     R"({"ok":true,"quarz":"16","intAnzahl":"0",)" + kTimerNothingShown +
+         R"("meldung":null,"fehler":"DivisionByZero"})"},
+    {"TimerNumberTwo",
+     R"({"op":"TimerPress","quarz":"16","intAnzahl":"1000","timer":2,"piepser":false})",
+     Refused(R"(Das Feld \"timer\" muss 0 oder 1 sein.)")},
+    {"TimerMissing", R"({"op":"TimerPress","quarz":"16","intAnzahl":"1000","piepser":false})",
+     Refused(R"(Das Feld \"timer\" fehlt.)")},
+    {"TimerCrystalAsNumber",
+     R"({"op":"TimerPress","quarz":16,"intAnzahl":"1000","timer":0,"piepser":false})",
+     Refused(R"(Das Feld \"quarz\" muss eine Zeichenkette sein.)")},
+    {"TimerBeeperAsNumber",
+     R"({"op":"TimerPress","quarz":"16","intAnzahl":"1000","timer":0,"piepser":1})",
+     Refused(R"(Das Feld \"piepser\" muss true oder false sein.)")},
+    {"TeilerThreeResistors", R"({"op":"TeilerPress","uEingang":"12","r":["1000","2200","470"]})",
+     R"({"ok":true,"r":["1000","2200","470","0","0","0"],"uEingang":"12","rGesamt":"3670","iGesamt":"3,27","uR":["8,73","1,537","0","0","0","0"],"meldung":null,"fehler":null})"},
+    {"TeilerPointsBecomeCommas", R"({"op":"TeilerPress","uEingang":"4.5","r":["1","1"]})",
+     R"({"ok":true,"r":["1","1","0","0","0","0"],"uEingang":"4,5","rGesamt":"2","iGesamt":"2250","uR":["2,25","0","0","0","0","0"],"meldung":null,"fehler":null})"},
+    {"TeilerShortCircuitLeavesTheVoltageUnread", R"({"op":"TeilerPress","uEingang":"5","r":[]})",
+     R"x({"ok":true,"r":["0","0","0","0","0","0"],"uEingang":null,"rGesamt":"0","iGesamt":null,"uR":null,"meldung":"Das ist ein Kurzschluss :-)","fehler":null})x"},
+    {"TeilerStopsAtTheResistorItCannotRead",
+     R"({"op":"TeilerPress","uEingang":"12","r":["1000","2.2k","470"]})",
+     R"({"ok":true,"r":["1000","2,2k"],"uEingang":null,"rGesamt":null,"iGesamt":null,"uR":null,"meldung":null,"fehler":"TypeMismatch"})"},
+    {"TeilerTotalShownBeforeTheOverflow",
+     R"({"op":"TeilerPress","uEingang":"12","r":["0,1","0,2","-0,3"]})",
+     R"({"ok":true,"r":["0,1","0,2","-0,3","0","0","0"],"uEingang":"12","rGesamt":"5,55111512312578E-17","iGesamt":null,"uR":null,"meldung":null,"fehler":"Overflow"})"},
+    {"TeilerVoltageNoNumber", R"({"op":"TeilerPress","uEingang":"x","r":["1","1"]})",
+     R"({"ok":true,"r":["1","1","0","0","0","0"],"uEingang":"x","rGesamt":"2","iGesamt":null,"uR":null,"meldung":null,"fehler":"TypeMismatch"})"},
+    {"TeilerSevenResistors",
+     R"({"op":"TeilerPress","uEingang":"5","r":["1","1","1","1","1","1","1"]})",
+     Refused(R"(Das Feld \"r\" muss eine Liste aus höchstens 6 Zeichenketten sein.)")},
+    {"TeilerResistorAsNumber", R"({"op":"TeilerPress","uEingang":"5","r":["1",1]})",
+     Refused(R"(Das Feld \"r\" muss eine Liste aus höchstens 6 Zeichenketten sein.)")},
+    {"TeilerResistorsNotAList", R"({"op":"TeilerPress","uEingang":"5","r":"1"})",
+     Refused(R"(Das Feld \"r\" muss eine Liste aus höchstens 6 Zeichenketten sein.)")},
+    {"TeilerVoltageMissing", R"({"op":"TeilerPress","r":["1"]})",
+     Refused(R"(Das Feld \"uEingang\" fehlt.)")},
+    {"ZielThreePairsInRange",
+     R"({"op":"TeilerZiel","uEingang":"12","uZiel":"5","reihe":"E6","gesamtMin":"2000","gesamtMax":"2200"})",
+     R"({"ok":true,"rows":[{"rOben":1000.0,"rUnten":1000.0,"uAus":6.0,"rObenText":"1k","rUntenText":"1k","uAusText":"6","abweichungMv":"1000","abweichungProzent":"20","strom":"6"},)"
+     R"({"rOben":1500.0,"rUnten":680.0,"uAus":3.743119266055046,"rObenText":"1,5k","rUntenText":"680","uAusText":"3,743","abweichungMv":"-1256,881","abweichungProzent":"-25,138","strom":"5,505"},)"
+     R"({"rOben":680.0,"rUnten":1500.0,"uAus":8.256880733944953,"rObenText":"680","rUntenText":"1,5k","uAusText":"8,257","abweichungMv":"3256,881","abweichungProzent":"65,138","strom":"5,505"}]})"},
+    {"ZielWantedVoltageAboveInput", R"({"op":"TeilerZiel","uEingang":"5","uZiel":"6"})",
+     Refused(
+         R"(Die gewünschte Spannung muss zwischen 0 und der Eingangsspannung liegen!\rGenau 0 oder genau die Eingangsspannung liefert kein Spannungsteiler aus zwei Widerständen.)")},
+    {"ZielUnknownSeries", R"({"op":"TeilerZiel","uEingang":"12","uZiel":"5","reihe":"E7"})",
+     Refused(R"(Die Reihe „E7“ gibt es nicht!\rBitte E6, E12, E24, E48 oder E96 wählen.)")},
+    {"ZielNoPairInRange",
+     R"({"op":"TeilerZiel","uEingang":"12","uZiel":"5","reihe":" e6","gesamtMin":"1","gesamtMax":"5"})",
+     Refused(
+         R"(Keine zwei Widerstände der Reihe E6 ergeben zusammen 1 bis 5 Ohm!\rZwei Widerstände der Reihe ergeben zusammen 20 bis 13600000 Ohm, aber nicht jeden Wert dazwischen.)")},
+    {"ZielRangeReversed",
+     R"({"op":"TeilerZiel","uEingang":"12","uZiel":"5","gesamtMin":"2000","gesamtMax":"1000"})",
+     Refused(
+         R"(Der kleinste Gesamtwiderstand ist größer als der größte!\rBitte den Bereich von klein nach groß angeben, zum Beispiel 1000 bis 100000 Ohm.)")},
+    {"ZielVoltageNoNumber", R"({"op":"TeilerZiel","uEingang":"12","uZiel":"x"})",
+     R"({"ok":false,"error":"TypeMismatch"})"},
+    {"ZielWantedVoltageMissing", R"({"op":"TeilerZiel","uEingang":"12"})",
+     Refused(R"(Das Feld \"uZiel\" fehlt.)")},
+    {"ZielSeriesAsNumber", R"({"op":"TeilerZiel","uEingang":"12","uZiel":"5","reihe":24})",
+     Refused(R"(Das Feld \"reihe\" muss eine Zeichenkette sein.)")},
+};
+INSTANTIATE_TEST_SUITE_P(Presses, ExactAnswerTest, testing::ValuesIn(kPressCases),
+                         [](const auto& info) { return info.param.name; });
+
+// A chosen setting: the figures the labels show, and the program that
+// makecode writes for the setting with the beeper as asked.
+TEST(AnswerLineTimerPress, ChosenSettingCarriesFiguresAndProgram) {
+    for (const bool beeper : {false, true}) {
+        const json request = {{"op", "TimerPress"},
+                              {"quarz", "16"},
+                              {"intAnzahl", "1000"},
+                              {"timer", 0},
+                              {"piepser", beeper}};
+        const json answer = ParseAnswer(AnswerLine(request.dump()));
+        const json expected = {
+            {"ok", true},
+            {"quarz", "16"},
+            {"intAnzahl", "1000"},
+            {"teiler", "64"},
+            {"frequenz", "1000"},
+            {"abstand", "1000"},
+            {"timervorgabe", "6"},
+            {"programm", makecode(TimerSetup{.timerNumber = 0,
+                                             .prescaler = 64,
+                                             .crystalHz = 16000000,
+                                             .preload = 6,
+                                             .beeper = beeper})},
+            {"dateiname", "timer0_16MHz_1000Hz.bas"},
+            {"meldung", nullptr},
+            {"fehler", nullptr},
+        };
+        EXPECT_TRUE(SameJson(expected, answer))
+            << "expected " << expected.dump() << "\n     got " << answer.dump();
+    }
+}
+
+// Leaving out the series and the range means the dialog's defaults.
+TEST(AnswerLineTeilerZiel, OptionalFieldsDefaultToTheDialogsStart) {
+    const std::string given = AnswerLine(
+        R"({"op":"TeilerZiel","uEingang":"5","uZiel":"3,3","reihe":"E24","gesamtMin":"1000","gesamtMax":"100000"})");
+    ASSERT_TRUE(given.starts_with(R"({"ok":true,"rows":[{"rOben":4700.0,"rUnten":9100.0,)"))
+        << given;
+    EXPECT_EQ(AnswerLine(R"({"op":"TeilerZiel","uEingang":"5","uZiel":"3,3"})"), given);
+    EXPECT_EQ(ParseAnswer(given)["rows"].size(), 10u);
+}
+
 const AnswerCase kMalformedCases[] = {
     {"NotJson", "kein json", kBad, "JSON"},
     {"TrailingText", R"({"op":"ToNumber","text":"1"} x)", kBad, "JSON"},
