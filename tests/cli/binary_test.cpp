@@ -71,6 +71,8 @@ TEST(CliBinary, LinesFit80Columns) {
         {"timer", "--kandidaten", "--timer=1", "0,032768", "1"},
         {"timer", "--kandidaten", "--timer=1", "20", "0,5"},
         {"timer", "--kandidaten", "0.015625", "0.1518695137138171"},
+        {"teiler", "--ziel", "5", "3,3", "--reihe", "E96"},
+        {"teiler", "--ziel", "230", "0,001", "--reihe", "E6", "--gesamt", "10", "9990000"},
     };
     for (const std::vector<std::string>& args : calls) {
         const CliRun run = RunCli(args);
@@ -99,6 +101,16 @@ TEST(CliBinary, ExitStatus) {
         // After "--", --help is the voltage: no number, unread at a total of zero.
         {{"teiler", "--", "--help"}, 0, "R Gesamt=0\n", ""},
         {{"teiler", "12", "0,1", "0,2", "-0,3"}, 1, "", "(Fehlerart: Overflow)"},
+        {{"teiler", "5", "--ziel", "6"}, 1, "", "zwischen 0 und der Eingangsspannung liegen!\n"},
+        {{"teiler", "--ziel", "5", "3", "--reihe=E7"}, 1, "", "Die Reihe „E7“ gibt es nicht!\n"},
+        {{"teiler", "--ziel", "5", "3", "--gesamt", "1", "5"}, 1, "", "zusammen 1 bis 5 Ohm!\n"},
+        {{"teiler", "--ziel", "5", "x"}, 1, "", "(Fehlerart: TypeMismatch)"},
+        {{"teiler", "--ziel", "5"}, 2, "", "Aufruf: brisko-cli teiler --ziel"},
+        {{"teiler", "--ziel", "5", "3", "1"}, 2, "", "genau zwei Zahlen"},
+        {{"teiler", "--ziel", "5", "3", "--reihe"}, 2, "", "Nach --reihe fehlt"},
+        {{"teiler", "--ziel", "5", "3", "--gesamt", "1000"}, 2, "", "Nach --gesamt fehlen"},
+        {{"teiler", "--ziel", "5", "3", "--piepser"}, 2, "", "Unbekannte Option --piepser."},
+        {{"teiler", "5", "--reihe", "E6"}, 2, "", "Unbekannte Option --reihe."},
         {{}, 2, "", "Aufruf:"},
         {{"rechne"}, 2, "", "Aufruf:"},
         {{"timer", "16"}, 2, "", "Aufruf:"},
@@ -115,6 +127,33 @@ TEST(CliBinary, ExitStatus) {
             EXPECT_FALSE(run.err.empty()) << shown;
         }
     }
+}
+
+// The pairs as a table: a header, then one row each, the best first, every
+// column right-aligned; the options may stand anywhere before "--".
+TEST(CliBinary, TeilerZielTable) {
+    const std::string table =
+        "R_oben  R_unten  U_aus (V)  Abweichung (mV)  Abweichung (%)  Strom (mA)\n"
+        "    1k       1k          6             1000              20           6\n"
+        "  1,5k      680      3,743        -1256,881         -25,138       5,505\n"
+        "   680     1,5k      8,257         3256,881          65,138       5,505\n";
+    const std::vector<std::string> calls[] = {
+        {"teiler", "--ziel", "12", "5", "--reihe", "E6", "--gesamt", "2000", "2200"},
+        {"teiler", "--gesamt", "2000", "2200", "--reihe=e6", "12", "--ziel", "5"},
+        {"teiler", "--ziel", "--reihe", "E6", "--gesamt", "2000", "2200", "--", "12", "5"},
+    };
+    for (const std::vector<std::string>& args : calls) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.exitStatus, 0) << Shown(args);
+        EXPECT_EQ(run.out, table) << Shown(args);
+        EXPECT_EQ(run.err, "") << Shown(args);
+    }
+    // By default E24 from 1 kOhm to 100 kOhm: ten rows under the header.
+    const CliRun defaults = RunCli({"teiler", "--ziel", "5", "3,3"});
+    EXPECT_EQ(defaults.exitStatus, 0);
+    const std::vector<std::string> lines = Lines(defaults.out);
+    ASSERT_EQ(lines.size(), 11u) << defaults.out;
+    EXPECT_EQ(lines[1], "  4,7k     9,1k      3,297           -2,899          -0,088       0,362");
 }
 
 TEST(CliBinary, ProgramBytesWithCrLf) {
