@@ -3,8 +3,8 @@
 # same sources: for each call, the same bytes on standard output and on
 # standard error and the same exit status. The calls are the generated
 # programs (Windows-1252 and UTF-8, with and without the beeper, Timer0 and
-# Timer1), the other outputs and messages, and a mixed file of JSON-lines
-# requests, read from a file and from a pipe.
+# Timer1), the other outputs and messages, the divider design, and a mixed
+# file of JSON-lines requests, read from a file and from a pipe.
 #
 # Arguments: LINUX_CLI WINDOWS_COMMAND...
 #   WINDOWS_COMMAND is what runs brisko-cli.exe here, e.g.
@@ -73,6 +73,11 @@ call timer 16 -0,007
 call teiler 12 1000 2200 470
 call teiler 5
 call teiler 10 100 -50
+call teiler --ziel 5 3,3
+call teiler --ziel 12 5 --reihe E96 --gesamt 2000 2200
+call teiler --ziel 5 6
+call teiler --ziel 5 3 --reihe E7
+call teiler --ziel 5
 call timer 16
 call --help
 call --version
@@ -101,20 +106,30 @@ requests=$work/requests.jsonl
         '{"op": "makecode", "timerNumber": 1, "prescaler": 256, "crystalHz": 16000000, "preload": 3036, "beeper": true}' \
         '' \
         '{"op": "RechneTeiler", "r": [1000, 2200, 470, 0, 0, 0], "u": 12}' \
-        '{"op": "RechneTeiler", "r": [0, 0, 0, 0, 0, 0], "u": 5}'
+        '{"op": "RechneTeiler", "r": [0, 0, 0, 0, 0, 0], "u": 5}' \
+        '{"op": "TimerPress", "quarz": "3.6864", "intAnzahl": "50", "timer": 1, "piepser": true}' \
+        '{"op": "TimerPress", "quarz": "16", "intAnzahl": "1", "timer": 0, "piepser": false}' \
+        '{"op": "TimerPress", "quarz": "16", "intAnzahl": "0", "timer": 0, "piepser": false}' \
+        '{"op": "TeilerPress", "uEingang": "12", "r": ["1000", "2.2k", "470"]}' \
+        '{"op": "TeilerPress", "uEingang": "5", "r": ["470", "330", "220", "100", "47", "22"]}' \
+        '{"op": "TeilerPress", "uEingang": "5", "r": []}' \
+        '{"op": "TeilerZiel", "uEingang": "5", "uZiel": "3,3", "reihe": "E96"}' \
+        '{"op": "TeilerZiel", "uEingang": "5", "uZiel": "6"}' \
+        '{"op": "TeilerZiel", "uEingang": "12", "uZiel": "x"}'
     printf '%s\n' \
         'kein JSON' \
         '[1, 2]' \
         '{"op": "Wurzel", "x": 4}' \
         '{"op": "ToByte"}' \
         '{"op": "ToByte", "i": 7.0}' \
-        '{"op": "ToText", "text": "Grüße"}'
+        '{"op": "ToText", "text": "Grüße"}' \
+        '{"op": "TeilerPress", "uEingang": "5", "r": ["1", "1", "1", "1", "1", "1", "1"]}'
 } >"$requests"
 
 compare file "$requests" "--jsonl aus einer Datei" --jsonl
 compare pipe "$requests" "--jsonl aus einer Pipe" --jsonl
 # The answers must be there, not only equal.
-[ "$(wc -l <"$work/linux.out")" -eq 23 ] ||
-    problem "--jsonl: $(wc -l <"$work/linux.out") Antworten statt 23"
+[ "$(wc -l <"$work/linux.out")" -eq 33 ] ||
+    problem "--jsonl: $(wc -l <"$work/linux.out") Antworten statt 33"
 
 finish
