@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // How long the core's operations take, one call at a time.
 //   cmake --build build --target core_bench && build/bench/core_bench
 #include <benchmark/benchmark.h>

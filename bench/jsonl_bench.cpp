@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Throughput of brisko-cli's JSON-lines interface over a realistic mix of
 // requests: conversions, timer searches, dividers, a program, and some
 // calculation errors and refusals.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // brisko-cli: the calculations of Brisko for scripts and terminals.
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # What a cross build takes from the build machine's Debian packages, which
 # install for the build machine only: GoogleTest is built from the sources
 # Debian ships in /usr/src/googletest, and nlohmann-json, which is headers

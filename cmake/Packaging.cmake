@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Installing and packing Brisko: the freedesktop files (desktop entry,
 # AppStream metainfo, icons in the hicolor theme, man pages, copyright and
 # changelog), the Debian package built by CPack and the Windows version data.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Qt's own German texts (context menus, standard buttons) come from
 # qtbase_de.qm. On Linux the program loads it from Qt's translations folder.
 # A static Qt, as the Windows program has, knows only the build machine's

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # The two forms in which Brisko reaches Windows users, built from the Windows
 # programs with Debian's tools:
 #   windows_installer  Brisko-<version>-Setup.exe, a German NSIS installer

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Version data and program icon of the two Windows programs, Brisko.exe and
 # brisko-cli.exe, from one resource script (resources/brisko.rc.in). The
 # scripts and the icon are made on every platform, so that the tests can

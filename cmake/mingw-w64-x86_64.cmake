@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (posix threads,
 # so that std::thread and std::mutex work).
 set(CMAKE_SYSTEM_NAME Windows)

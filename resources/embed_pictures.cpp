@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Build tool: decodes the pictures the start window shows and writes their
 // pixels as C++ source, so that the program decodes no picture when it starts.
 //

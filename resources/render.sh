@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Renders Brisko's pictures and icons from the SVG sources in this folder.
 # The rendered files are committed, so building the program does not need
 # this script; run it after changing an SVG and commit the results.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Builds a static Qt for 64-bit Windows from Debian's own qtbase source, with
 # MinGW-w64, once per machine. The result goes into a cache folder outside the
 # clone, named after the Qt version and a hash of the build flags, and is

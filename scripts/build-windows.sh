@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Builds Brisko for 64-bit Windows on this Debian machine and tests it under
 # Wine:
 #   1. installs what is missing (MinGW-w64, Wine, NSIS, ...),

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Configures and builds Brisko with one of the presets in CMakePresets.json
 # (default, asan, fuzz, bench, windows), in the preset's folder; or, when the
 # first argument is not a preset's name, with the default preset in that folder.

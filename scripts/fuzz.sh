@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Builds the libFuzzer targets with clang and runs each for the given number
 # of seconds (default 600), starting from the saved corpus in tests/fuzz/corpus.
 # New inputs land in a scratch copy; add -merge to fold them into the saved corpus:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Valgrind memcheck over a scripted session of the windows: the soak (each
 # tool window opened, used and closed) and the random user, built into
 # build-ru. Any definite leak and any memory error fails the run. Then a

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # The random user at the windows, the long run: builds what it needs into
 # build-ru and drives the three windows with seeded random actions on Qt's
 # offscreen platform, checking every action against the core.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds Brisko and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Builds the whole project and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer (including float-cast-overflow) and runs every
 # test. Any report ends the run with a failure.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Builds brisko and the start-up benchmark (Release) and runs the benchmark:
 # start-up time and peak memory of brisko against a minimal Qt window, and
 # the response to presses, under a virtual X server the benchmark starts.

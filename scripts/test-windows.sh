@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Runs the tests of a Windows build under Wine, through CTest:
 #
 #   bash scripts/test-windows.sh [BUILD_FOLDER] [CTEST_ARGUMENTS...]

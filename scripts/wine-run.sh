@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Runs a Windows program under Wine, in a Wine prefix of the build's own:
 #
 #   bash scripts/wine-run.sh PREFIX PROGRAM.exe [ARGUMENTS...]

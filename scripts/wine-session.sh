@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Sourced by the scripts that show Windows programs under Wine:
 #   wine_session_start PREFIX   starts an Xvfb of its own (scripts/xvfb.sh)
 #                               and Wine's background processes in PREFIX

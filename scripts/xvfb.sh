@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Sourced by every script that needs a virtual X server of its own:
 #   xvfb_start SCREEN [LOG]   starts Xvfb (SCREEN as 1280x1024x24) on a free
 #                             display, exports DISPLAY and sets xvfb_pid;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Start-up and response benchmark of the windowed program, measured from
 // outside the program, under a virtual X server of its own:
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // A second reference for the start-up benchmark: the minimal program's empty
 // window with one line of text in Qt's default font, the start window's
 // "Entsprechende Funktion wählen:" caption. Showing text makes a program load

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Start-up of the Windows program under Wine, against a bare static Qt window
 # (startup_minimal.exe) and the same window with one line of text
 # (startup_text_window.exe), both built with the Windows program:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 #include "x_session.h"
 
 #include <X11/Xutil.h>

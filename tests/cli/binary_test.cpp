@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Runs the built brisko-cli as a script would: arguments, standard input and
 // output, exit status.
 

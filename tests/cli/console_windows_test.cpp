@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // brisko-cli.exe writing into a console, read back from the console's screen
 // buffer: the umlauts of its texts arrive as the characters they are, whatever
 // the console's code page, and line for line as the same program writes them

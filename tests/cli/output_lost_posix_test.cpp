@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Output that cannot be written, where only POSIX systems can show it: a full
 // disk, as /dev/full and as a full tmpfs, and a pipe whose reader has ended.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Output that cannot be written, where Windows differs: a pipe whose reader
 // has ended is an error of the write there, not a signal.
 

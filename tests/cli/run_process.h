@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Starting another program from a test, the way a script or a shell would:

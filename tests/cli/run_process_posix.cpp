@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Starting a program on POSIX systems: posix_spawn, with the standard files
 // opened or the pipes put in place by the spawn itself.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // The process helper itself, with brisko-cli as the program it starts. On
 // Windows the arguments travel as one command line that the program's C
 // runtime splits again, so blanks, quotes and backslashes must be quoted

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Starting a program on Windows: CreateProcessW with inherited handles for the
 // standard files or pipes, and a command line quoted the way the C runtime's
 // start-up code splits it again.

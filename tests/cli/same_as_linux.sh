@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # brisko-cli.exe, run under Wine, against brisko-cli built for Linux from the
 # same sources: for each call, the same bytes on standard output and on
 # standard error and the same exit status. The calls are the generated

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Fixed4 texts and rounding, for any count:
 //  - the text of a count reads back to the same count (through ToNumber and
 //    ToFixed4) wherever a double keeps the value apart from its neighbours;

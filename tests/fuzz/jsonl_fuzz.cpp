@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // The JSON-lines reader, fed with any bytes split into lines: every line that
 // is not blank gets exactly one answer, in order; each answer is a JSON
 // object on one line with a boolean "ok"; nothing throws, nothing crashes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // The number reader, fed with any bytes:
 //  - it returns a double or raises TypeMismatch; Overflow only for a number
 //    beyond the range of a double;

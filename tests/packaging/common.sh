@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Helpers shared by the packaging test scripts (sourced, not run).
 
 failures=0

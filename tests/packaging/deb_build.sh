@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package with CPack from the build tree, as a maintainer
 # would, and checks what dpkg and apt read from it: the control fields, the
 # dependencies dpkg-shlibdeps found plus the two Qt run-time packages, the

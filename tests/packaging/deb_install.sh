@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Installs the built Debian package with apt-get as a user would (apt takes
 # the dependencies from Debian), runs the installed programs from /usr/bin
 # and removes the package again. Needs root; skipped (77) otherwise.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Installs the build tree into a fresh prefix, as "cmake --install" does, and
 # checks that every file lands where the freedesktop conventions and Debian
 # put it, and that the files are usable there: icon sizes, compressed man

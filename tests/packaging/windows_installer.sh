@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Installs Brisko's Windows installer the way a user or an administrator's
 # script would, in a fresh Wine prefix of its own, and removes it again:
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Reads the compiled resources of Brisko.exe and brisko-cli.exe (.res files
 // that MinGW's windres makes from the configured resource scripts) and the
 // program icon clock.ico, and checks what Windows shows under Properties >

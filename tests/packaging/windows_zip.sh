@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Checks the portable zip for Windows without Windows: exactly the two
 # programs and LIESMICH.txt at the top; both programs 64-bit, stripped, the
 # windowed one without a console, and importing system DLLs only (nothing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Saving a file as a whole or not at all: a new file, a file replaced, and
 // each way a save can fail, made for real. A failed save names its reason,
 // leaves no new file behind and every file that was there as it was.

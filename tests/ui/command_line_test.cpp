@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // brisko --help and --version, run as help2man runs them when the man page
 // brisko.1 is built: on a machine without a display, which would stop the
 // program as soon as it started Qt. CTest starts these tests without one.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // A last word from a test program that dies of a fault: the test says what it

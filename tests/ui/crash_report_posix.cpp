@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // The crash report on POSIX systems: a handler for the fatal signals that
 // writes the report and hands the signal back to whoever had it before.
 

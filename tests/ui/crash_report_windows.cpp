@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // The crash report on Windows. Faults arrive as structured exceptions, which
 // the unhandled-exception filter sees before the process ends; abort() does
 // not raise an exception but the C runtime's SIGABRT, so that one still goes

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // The font configuration the program reads itself for the start window must
 // match fonts exactly as the configuration of fontconfig's own first load.
 

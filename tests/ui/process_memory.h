@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // How much memory the test process holds, for the soak test. One header, two

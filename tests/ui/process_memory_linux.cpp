@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Process memory on Linux with glibc: the kernel's page count and malloc's
 // own statistics.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Process memory on Windows: the working set from the process status API and
 // the blocks in use on the C runtime's heap.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // The program as a whole: Qt's German texts, loaded when first used.
 
 #include <QLineEdit>

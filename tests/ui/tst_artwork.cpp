@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // The pictures and icons: compiled in, and decoded at the size they show.
 
 #include <QIcon>

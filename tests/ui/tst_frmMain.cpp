@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // The start window and the launcher of the tool windows: one window per
 // tool, shown without blocking and without an owner, discarded when closed;
 // the program ends with its last window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // The divider window, driven as a user drives it: type, click, read the
 // fields, the result labels and the message boxes.
 

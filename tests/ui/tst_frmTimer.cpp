@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // The timer window, driven as a user drives it: choose or type, click, read
 // the labels, the program field and the message boxes.
 

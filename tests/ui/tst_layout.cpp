@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Twips placement, the focus order, the design fonts, and how the control
 // factories make each control draw.
 

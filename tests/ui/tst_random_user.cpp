@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // A random user at the three windows: a seeded stream of typing, choosing,
 // clicking, closing and reopening, checked after every single action. The
 // expected state of each window is kept here and follows from the core alone:

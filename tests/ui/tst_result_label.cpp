@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // A result wider than its label is drawn visibly cut, with its exponent, and
 // shown whole in a tooltip; a result that fits is drawn as a plain label
 // draws it.

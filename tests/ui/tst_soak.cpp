@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Hours of use in a minute: each tool window is opened through the start
 // window, used and closed a thousand times. Every closed window must really
 // be gone, the number of widgets must come back to where it was, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // The speed measures keep the look and the behaviour: a control drawn on the
 // window colour looks as before, figures drawn without the text shaper look
 // the same, and a program put in with one edit reads as a new text.

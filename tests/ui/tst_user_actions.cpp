@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Every user action's frame: the message box and its seam, the error
 // boundary around a window's load, option click or button press, and the
 // report of an error that a press hands back.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 // Where the windows open: the position for a frame in a screen's free area,
 // and the three windows on a small screen at 200 %, where the timer window
 // does not fit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
 #include "teiler_page.h"
 
 #include <QTest>
