@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
 # Installs, with apt-get, the Debian 12 packages that building, running and
 # testing Brisko need, and only those that are not installed yet.
 # With --windows it adds what the Windows build needs: the MinGW-w64 compiler,
@@ -20,7 +23,7 @@ packages=(
   xvfb xauth x11-utils imagemagick icoutils
   fonts-dejavu-core fonts-liberation2
   dpkg-dev lintian appstream desktop-file-utils man-db binutils-mingw-w64-x86-64
-  help2man locales
+  help2man locales reuse
   libx11-dev libxtst-dev libxdamage-dev libfontconfig-dev
 )
 if [ "${1:-}" = --windows ]; then

@@ -1,5 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, then
+# SPDX-FileCopyrightText: 2026 Brisko-Projekt
+# SPDX-License-Identifier: MIT
+
+# Installs what is missing, checks that every file carries its licence
+# (reuse lint), then
 #  1. runs each fuzzer for a short while on its saved corpus,
 #  2. builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 #     and runs every test there,
@@ -27,6 +31,8 @@ else
     export BRISKO_DEPS_INSTALLED=linux
 fi
 linux_start=$(date +%s)
+# Every file names its licence and its copyright holders.
+reuse lint
 if [ "${BRISKO_QUICK:-0}" != 1 ]; then
     bash scripts/fuzz.sh "${BRISKO_FUZZ_SECONDS:-30}"
     bash scripts/sanitize.sh
