@@ -54,7 +54,12 @@ qt_flags=(
     -DFEATURE_accessibility=ON
     -DFEATURE_testlib=ON
 )
-flags_hash=$(printf '%s\n' "${qt_flags[@]}" | cat - cmake/mingw-w64-x86_64.cmake |
+# The toolchain file's licence header does not change what is built, so it is
+# left out of the hash (the header and the blank line below it).
+toolchain_without_licence() {
+    sed -e '/^# SPDX-/d' cmake/mingw-w64-x86_64.cmake | sed -e '1{/^$/d}'
+}
+flags_hash=$(printf '%s\n' "${qt_flags[@]}" | cat - <(toolchain_without_licence) |
              sha256sum | cut -c1-12)
 prefix=$BRISKO_CACHE/qt-$qt_version-mingw-static-$flags_hash
 # The stamp is written last: a build that stopped half-way is done again.
