@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <initializer_list>
+
+#include <QKeySequence>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+namespace brisko::ui {
+
+// A command of a tool window that has no button, so that the window's layout
+// stays as drawn: the user finds it in the context menu of the window and of
+// the controls named, reaches it with a shortcut anywhere in the window, and
+// a tooltip over those controls names both.
+struct ContextEntry {
+    const char* objectName;
+    QString text;           // the menu entry, "…" where it opens a dialog
+    QKeySequence shortcut;  // active in the whole window
+    QString toolTip;        // what the entry does, without the way in
+};
+
+// Adds `entry` to `window` and hands its action back for the window to
+// connect. A right click on the window or on one of `hosts` (and on
+// anything inside them that has no menu of its own, such as a label) opens a
+// menu with the window's entries. Each host's tooltip reads "<toolTip>
+// (Rechtsklick oder <shortcut>)"; a host's children without a tooltip of
+// their own show it too.
+QAction* addContextEntry(QWidget* window, const ContextEntry& entry,
+                         std::initializer_list<QWidget*> hosts);
+
+}  // namespace brisko::ui
