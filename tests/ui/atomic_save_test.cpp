@@ -26,6 +26,8 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include "file_bytes.h"
+
 // After Qt, whose headers tell the systems apart.
 #ifdef Q_OS_UNIX
 #include <signal.h>
@@ -40,18 +42,11 @@
 namespace brisko::ui {
 namespace {
 
+using testing::readBytes;
+using testing::writeBytes;
+
 const QByteArray kOld = "alter Inhalt\r\nzweite Zeile\r\n";
 const QByteArray kNew = QByteArray("$regfile = \"m168def.dat\"\r\n").repeated(40);
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
@@ -98,7 +93,7 @@ void PrintTo(const Success& c, std::ostream* out) {
     *out << c.name;
 }
 
-class SuccessfulSaveTest : public testing::TestWithParam<Success> {};
+class SuccessfulSaveTest : public ::testing::TestWithParam<Success> {};
 
 TEST_P(SuccessfulSaveTest, WritesExactlyTheBytes) {
     const Success& c = GetParam();
@@ -122,7 +117,7 @@ const Success kSuccesses[] = {
     {"ReplacesAShorterFile", true, kNew},
     {"EmptyFile", true, QByteArray()},
 };
-INSTANTIATE_TEST_SUITE_P(SaveAtomically, SuccessfulSaveTest, testing::ValuesIn(kSuccesses),
+INSTANTIATE_TEST_SUITE_P(SaveAtomically, SuccessfulSaveTest, ::testing::ValuesIn(kSuccesses),
                          [](const auto& info) { return info.param.name; });
 
 // ---------------------------------------------------------------------------
@@ -483,7 +478,7 @@ void PrintTo(const Failure& c, std::ostream* out) {
     *out << c.name;
 }
 
-class FailedSaveTest : public testing::TestWithParam<Failure> {};
+class FailedSaveTest : public ::testing::TestWithParam<Failure> {};
 
 TEST_P(FailedSaveTest, NamesTheReasonAndLeavesEverythingAsItWas) {
     QTemporaryDir temporary;
@@ -493,7 +488,7 @@ TEST_P(FailedSaveTest, NamesTheReasonAndLeavesEverythingAsItWas) {
     if (!trap.whyNot.isEmpty()) {
         GTEST_SKIP() << trap.whyNot.toStdString();
     }
-    ASSERT_FALSE(testing::Test::HasFailure()) << "the trap is not set";
+    ASSERT_FALSE(::testing::Test::HasFailure()) << "the trap is not set";
     const std::string before = contents(folder);
 
     std::optional<SaveFailure> failure;
@@ -531,7 +526,7 @@ const Failure kFailures[] = {
     {"WriteStopsHalfWay", writeStopsHalfWay},
     {"NameCannotBeTaken", nameCannotBeTaken},
 };
-INSTANTIATE_TEST_SUITE_P(SaveAtomically, FailedSaveTest, testing::ValuesIn(kFailures),
+INSTANTIATE_TEST_SUITE_P(SaveAtomically, FailedSaveTest, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "calc_error.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
+#include "file_bytes.h"
 #include "focus_chain.h"
 #include "messages.h"
 #include "paint_counter.h"
@@ -68,16 +69,6 @@ const QString kTooLong = QStringLiteral(
 // The Windows-1252 file that a save of `setup`'s program writes.
 QByteArray savedProgram(const TimerSetup& setup) {
     return QByteArray::fromStdString(ToWindows1252(makecode(setup)));
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // What lies in `folder`, hidden files included.
