@@ -403,7 +403,11 @@ Trap fileWithoutWriteRight(const QString& folder) {
     return trap;
 }
 
-Trap writeProtectedFileSystem(const QString& folder) {
+// A tmpfs over `folder` that holds the old file, then is spoiled by `spoil`
+// (`what` names it when that cannot be done), so that a save fails with
+// `problem`.
+Trap spoiledTmpfs(const QString& folder, const std::function<bool()>& spoil, const char* what,
+                  SaveProblem problem) {
     QString whyNot;
     Held tmpfs = mountTmpfs(folder, whyNot);
     if (!tmpfs) {
@@ -411,24 +415,22 @@ Trap writeProtectedFileSystem(const QString& folder) {
     }
     const QString target = folder + QStringLiteral("/x.bas");
     EXPECT_TRUE(writeBytes(target, kOld));
-    EXPECT_TRUE(makeReadOnly(folder)) << "cannot make the tmpfs read-only";
-    Trap trap = failsWith(target, SaveProblem::ReadOnly);
+    EXPECT_TRUE(spoil()) << what;
+    Trap trap = failsWith(target, problem);
     trap.kept = tmpfs;
     return trap;
 }
 
+Trap writeProtectedFileSystem(const QString& folder) {
+    return spoiledTmpfs(
+        folder, [folder] { return makeReadOnly(folder); }, "cannot make the tmpfs read-only",
+        SaveProblem::ReadOnly);
+}
+
 Trap fullFileSystem(const QString& folder) {
-    QString whyNot;
-    Held tmpfs = mountTmpfs(folder, whyNot);
-    if (!tmpfs) {
-        return cannotSet(whyNot);
-    }
-    const QString target = folder + QStringLiteral("/x.bas");
-    EXPECT_TRUE(writeBytes(target, kOld));
-    EXPECT_TRUE(fillUp(folder + QStringLiteral("/filler")));
-    Trap trap = failsWith(target, SaveProblem::DiskFull);
-    trap.kept = tmpfs;
-    return trap;
+    return spoiledTmpfs(
+        folder, [folder] { return fillUp(folder + QStringLiteral("/filler")); },
+        "cannot fill the tmpfs", SaveProblem::DiskFull);
 }
 
 // Writes that fail with room left on the disk, after `bytes` of the file.
