@@ -102,13 +102,16 @@ void measureStartup(Session& x, const Options& options, const WindowPlaces& plac
     };
     // The memory on screen, before the program ends, is what the targets
     // refer to: ending makes the minimal program's peak rise by about 1 MiB.
+    // Its target is against the window with one line of text, which loads
+    // the fonts that any window with text needs; against the bare window the
+    // ratio is only reported.
     const bool steadyRead = options.steadyMs > 0;
     std::printf("Start-up, medians [least..most]%10s%13s%11s\n", "brisko", "minimal", "ratio");
     compare("start -> window mapped", "ms", &StartRun::mapMs, minimalRuns, 1.10);
     compare("start -> first frame drawn", "ms", &StartRun::frameMs, minimalRuns, 0);
     if (steadyRead) {
-        compare("memory on screen (VmRSS)", "MiB", &StartRun::steadyRssMiB, minimalRuns, 1.15);
-        compare("peak on screen (VmHWM)", "MiB", &StartRun::steadyPeakMiB, minimalRuns, 1.15);
+        compare("memory on screen (VmRSS)", "MiB", &StartRun::steadyRssMiB, minimalRuns, 0);
+        compare("peak on screen (VmHWM)", "MiB", &StartRun::steadyPeakMiB, minimalRuns, 0);
     }
     compare("peak over the whole life", "MiB", &StartRun::peakRssMiB, minimalRuns, 0);
     compare("CPU time (user + system)", "ms", &StartRun::cpuMs, minimalRuns, 0);
