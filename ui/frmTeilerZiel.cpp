@@ -20,6 +20,7 @@
 #include "layout.h"
 #include "messages.h"
 #include "overloaded.h"
+#include "speed_measures.h"
 #include "user_actions.h"
 
 namespace brisko::ui {
@@ -112,6 +113,7 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     // Tab leaves the table; the arrow keys move between its rows.
     GridPaare->setTabKeyNavigation(false);
     GridPaare->setWordWrap(false);
+    drawTextUnshaped(GridPaare);
     GridPaare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridPaare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridPaare->verticalHeader()->hide();
