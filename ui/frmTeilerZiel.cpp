@@ -200,9 +200,12 @@ void frmTeilerZiel::buttUebernehmen_Click() {
     if (zeile < 0 || static_cast<std::size_t>(zeile) >= paare.size()) {
         return;
     }
-    emit paarGewaehlt(TeilerZielFelder(paare[static_cast<std::size_t>(zeile)].paar,
-                                       toStdString(txtUEingang->text())));
+    const TeilerPressInput felder = TeilerZielFelder(paare[static_cast<std::size_t>(zeile)].paar,
+                                                     toStdString(txtUEingang->text()));
+    // Closed first: a message of the window's press then stands over the
+    // window alone. The dialog is deleted only once the event loop runs again.
     accept();
+    emit paarGewaehlt(felder);
 }
 
 }  // namespace brisko::ui
