@@ -114,6 +114,13 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     GridPaare->setTabKeyNavigation(false);
     GridPaare->setWordWrap(false);
     drawTextUnshaped(GridPaare);
+    // Enter in a field takes the marked pair, so the mark keeps its colours
+    // while a field has the focus (Windows greys it out otherwise).
+    QPalette farben = GridPaare->palette();
+    for (const QPalette::ColorRole rolle : {QPalette::Highlight, QPalette::HighlightedText}) {
+        farben.setColor(QPalette::Inactive, rolle, farben.color(QPalette::Active, rolle));
+    }
+    GridPaare->setPalette(farben);
     GridPaare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridPaare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridPaare->verticalHeader()->hide();

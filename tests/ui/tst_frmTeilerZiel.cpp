@@ -200,6 +200,22 @@ class TestFrmTeilerZiel : public QObject {
                               fromStd(best.strom)}));
     }
 
+    // Enter in a field takes the marked pair: it is drawn marked, in the
+    // colour of a selection with the focus, while the focus is in the field.
+    void markedPairShowsFromAField() {
+        Fixture f;
+        f.dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        f.dialog.wantedVoltage()->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(f.dialog.window()));
+        QTableWidget* table = f.dialog.pairs();
+        const QRect best = table->visualRect(table->model()->index(0, 0));
+        const QImage cells = table->viewport()->grab().toImage();
+        const qreal ratio = cells.devicePixelRatio();
+        const QPoint blank(qRound((best.left() + 3) * ratio), qRound(best.center().y() * ratio));
+        QCOMPARE(cells.pixelColor(blank),
+                 table->palette().color(QPalette::Active, QPalette::Highlight));
+    }
+
     // A refusal or an error is a text below the empty table, not a message
     // box; the next good value brings the pairs back.
     void refusalShowsItsText_data() {
