@@ -4,6 +4,7 @@
 #include "divider_target.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "checked_math.h"
@@ -74,6 +75,19 @@ TeilerZielResult RunTeilerZiel(const TeilerZielInput& input) {
     } catch (const CalcError& error) {
         return error.kind();
     }
+}
+
+TeilerPressInput TeilerZielFelder(const TeilerPaar& paar, const std::string& uEingang) {
+    NearestRounding nearest;
+    TeilerPressInput felder;
+    felder.r.fill(ToText(std::int32_t{0}));
+    // A resistor of a series below 10 MΩ in ohms has at most ten significant
+    // digits: ToText writes the double that ToOhm gives exactly, and the
+    // press reads the same double back.
+    felder.r[0] = ToText(ToOhm(paar.rOben));
+    felder.r[1] = ToText(ToOhm(paar.rUnten));
+    felder.u = uEingang;
+    return felder;
 }
 
 }  // namespace brisko

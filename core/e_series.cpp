@@ -94,8 +94,7 @@ std::optional<ESeries> ESeriesFromName(std::string_view name) {
     if (name[0] != 'E' && name[0] != 'e') {
         return std::nullopt;
     }
-    for (const ESeries series :
-         {ESeries::E6, ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96}) {
+    for (const ESeries series : kAllESeries) {
         if (name.substr(1) == ESeriesName(series).substr(1)) {
             return series;
         }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,6 +17,10 @@ namespace brisko {
 enum class ESeries { E6, E12, E24, E48, E96 };
 
 inline constexpr ESeries kDefaultESeries = ESeries::E24;
+
+// The series from the coarsest to the finest, as a list offers them.
+inline constexpr std::array<ESeries, 5> kAllESeries = {ESeries::E6, ESeries::E12, ESeries::E24,
+                                                       ESeries::E48, ESeries::E96};
 
 // "E6", "E12", "E24", "E48", "E96".
 std::string_view ESeriesName(ESeries series);

@@ -106,6 +106,10 @@ std::string NoPairInRangeMessage(ESeries series, double min, double max) {
     return text;
 }
 
+std::string WantedVoltageMissingHint() {
+    return "Bitte die gewünschte Spannung eingeben, dann zeigt die Tabelle die zehn besten Paare.";
+}
+
 std::string SaveFailedMessage(std::string_view file, SaveProblem problem, std::string_view detail) {
     std::string text = "Die Datei „" + std::string(file) + "“ konnte nicht gespeichert werden.\r";
     switch (problem) {

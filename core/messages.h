@@ -45,6 +45,10 @@ std::string UnknownSeriesMessage(std::string_view typed);
 std::string RangeReversedMessage();
 std::string NoPairInRangeMessage(ESeries series, double min, double max);
 
+// What the divider design's dialog shows while its wanted voltage is empty,
+// before the user has typed one.
+std::string WantedVoltageMissingHint();
+
 // Why a file could not be saved.
 enum class SaveProblem {
     IsFolder,       // the name is that of a folder

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +15,9 @@
 
 #include "artwork.h"
 #include "calc_error.h"
+#include "context_entry.h"
 #include "divider_press.h"
+#include "frmTeilerZiel.h"
 #include "layout.h"
 #include "user_actions.h"
 #include "window_placement.h"
@@ -112,8 +115,36 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
 
     connect(buttRechne, &QPushButton::clicked, this,
             [this] { runUserAction(this, [this] { buttRechne_Click(); }); });
+    // No button for the dialog, so that the window stays as drawn: the
+    // captions of the results name its way in. A result label shows a
+    // tooltip only for a cut result (ResultLabel).
+    QAction* mnuTeilerZiel = addContextEntry(
+        this,
+        ContextEntry{"mnuTeilerZiel", QStringLiteral("Widerstände für eine Wunschspannung …"),
+                     QKeySequence(Qt::Key_F3),
+                     QStringLiteral("Zwei Widerstände für eine gewünschte Spannung suchen")},
+        {Label3, Label4, LabelUAbfall[0], LabelUAbfall[1], LabelUAbfall[2], LabelUAbfall[3],
+         LabelUAbfall[4], LabelUAbfall[5]});
+    connect(mnuTeilerZiel, &QAction::triggered, this, &frmSpannungsteiler::mnuTeilerZiel_Click);
 
     placeOnScreen(this);
+}
+
+void frmSpannungsteiler::mnuTeilerZiel_Click() {
+    auto* dialog = new frmTeilerZiel(txtUEingang->text(), this);
+    connect(dialog, &frmTeilerZiel::paarGewaehlt, this, &frmSpannungsteiler::onPaarGewaehlt);
+    // Window-modal: the fields it fills cannot change under it, and the
+    // other windows of the program stay usable.
+    dialog->open();
+}
+
+void frmSpannungsteiler::onPaarGewaehlt(const TeilerPressInput& felder) {
+    for (std::size_t row = 0; row < txtR.size(); ++row) {
+        txtR[row]->setText(toQString(felder.r[row]));
+    }
+    // The pair holds for the voltage it was found for.
+    txtUEingang->setText(toQString(felder.u));
+    buttRechne->click();
 }
 
 void frmSpannungsteiler::buttRechne_Click() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "divider.h"
+#include "divider_press.h"
 
 class QGroupBox;
 class QLabel;
@@ -33,6 +34,11 @@ class frmSpannungsteiler : public QWidget {
     // error's kind back instead of throwing it; the window reports it in the
     // same box (showErrorMessage).
     void buttRechne_Click();  // the calculate press
+    // The context menu's entry or F3: the dialog that finds two resistors
+    // for a wanted voltage.
+    void mnuTeilerZiel_Click();
+    // A pair chosen there: its fields go in, then the usual press.
+    void onPaarGewaehlt(const TeilerPressInput& felder);
 
     // One row of fields and labels for each resistor of the chain.
     static constexpr int kRows = static_cast<int>(kAnzahlWiderstaende);

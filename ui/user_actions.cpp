@@ -37,6 +37,10 @@ std::string toStdString(const QString& text) {
     return text.toStdString();
 }
 
+QString messageText(const std::string& text) {
+    return toQString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 void runUserAction(QWidget* window, const std::function<void()>& action) {
     try {
         action();
@@ -58,7 +62,7 @@ void showMessage(QWidget* parent, const std::string& text) {
     QMessageBox box(parent);
     box.setWindowTitle(kProgramTitle);
     box.setTextFormat(Qt::PlainText);
-    box.setText(toQString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    box.setText(messageText(text));
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);

@@ -22,6 +22,10 @@ namespace brisko::ui {
 QString toQString(const std::string& text);
 std::string toStdString(const QString& text);
 
+// A text of the core as a window shows it: each carriage return, the core's
+// line break, is a line break.
+QString messageText(const std::string& text);
+
 // Runs one user action: a window's load, an option click, a button press. A
 // CalcError ends the action where it arose; the user is told its kind in a
 // message box, and what the action changed before stays as it is.

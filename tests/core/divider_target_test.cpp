@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,51 @@ TEST(RunTeilerZiel, ShowsTheBestPairsWithTheirTexts) {
                                           first.abweichungProzent, first.strom}),
                 c.firstRow);
         }
+    }
+}
+
+// The fields in the divider window's own number form, whatever the size of
+// the resistors; the voltage as typed, for the press to read.
+TEST(TeilerZielFelder, WritesPlainOhmsForTheDividerWindow) {
+    struct Case {
+        const char* name;
+        TeilerPaar paar;
+        std::string uEingang;
+        std::array<std::string, kAnzahlWiderstaende> r;
+    };
+    const Case cases[] = {
+        {"kilohms", {4'700'000, 9'100'000, 3.297}, "5", {"4700", "9100", "0", "0", "0", "0"}},
+        {"ohms with a decimal and megohms",
+         {10'200, 9'760'000'000, 5},
+         "4.5",
+         {"10,2", "9760000", "0", "0", "0", "0"}},
+        {"the smallest of a series",
+         {10'000, 10'000, 0.5},
+         " 1 ",
+         {"10", "10", "0", "0", "0", "0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TeilerPressInput felder = TeilerZielFelder(c.paar, c.uEingang);
+        EXPECT_EQ(felder.r, c.r);
+        EXPECT_EQ(felder.u, c.uEingang);
+    }
+}
+
+// The press over the chosen fields shows the row's voltage at U1 and its
+// current.
+TEST(TeilerZielFelder, PressShowsTheChosenRow) {
+    const TeilerZielResult result = RunTeilerZiel({"5", "3,3"});
+    const auto* rows = std::get_if<std::vector<TeilerZielZeile>>(&result);
+    ASSERT_NE(rows, nullptr) << Describe(result);
+    for (const TeilerZielZeile& row : *rows) {
+        SCOPED_TRACE(row.rOben + " " + row.rUnten);
+        const TeilerPressResult press = RunTeilerPress(TeilerZielFelder(row.paar, "5"));
+        const auto* figures = std::get_if<TeilerFigures>(&press.outcome);
+        ASSERT_NE(figures, nullptr);
+        EXPECT_EQ(figures->uR[0], row.uAus);
+        EXPECT_EQ(figures->iGesamt, row.strom);
+        EXPECT_EQ(figures->uR[1], "0");
     }
 }
 

@@ -3,23 +3,20 @@
 
 // A window command without a button: its context menu, shortcut and tooltip.
 
-#include <memory>
-
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include "application.h"
 #include "context_entry.h"
+#include "context_menu.h"
 
 using namespace brisko::ui;
+using namespace brisko::ui::testing;
 
 namespace {
 
@@ -47,29 +44,6 @@ struct Fixture {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 };
-
-// The entries of the menu that a right click on `target` opens; empty when
-// no menu of this helper opened. The menu is closed again.
-QStringList rightClickMenu(QWidget* target) {
-    auto entries = std::make_shared<QStringList>();
-    QTimer::singleShot(0, [entries] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        if (menu->objectName() == u"contextEntryMenu") {
-            for (QAction* action : menu->actions()) {
-                entries->append(action->text());
-            }
-        }
-        menu->close();
-    });
-    const QPoint at = target->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &rightClick);
-    QCoreApplication::processEvents();
-    return *entries;
-}
 
 }  // namespace
 

@@ -28,4 +28,10 @@ void typeInto(QLineEdit* field, const QString& text) {
     typeKeys(field, text);
 }
 
+void doubleClick(QWidget* widget, QPoint at) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
 }  // namespace brisko::ui::testing

@@ -6,6 +6,7 @@
 // A window's controls by name, and typing into them as a user types.
 
 #include <QLineEdit>
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -29,5 +30,10 @@ void typeKeys(QWidget* field, const QString& text);
 // Delete key and types `text`. It selects without Ctrl+A, four key events
 // more, as the soak types thousands of times.
 void typeInto(QLineEdit* field, const QString& text);
+
+// Double-clicks `widget` at `at` as a mouse does: press, release, then the
+// second press, which comes as the double click, and its release.
+// QTest::mouseDClick sends the double click alone.
+void doubleClick(QWidget* widget, QPoint at);
 
 }  // namespace brisko::ui::testing

@@ -21,4 +21,13 @@ QString shownProgram(const TimerSetup& setup) {
     return fromStd(makecode(setup)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+QList<QStringList> shownPairs(const std::vector<TeilerZielZeile>& zeilen) {
+    QList<QStringList> rows;
+    for (const TeilerZielZeile& z : zeilen) {
+        rows.append({fromStd(z.rOben), fromStd(z.rUnten), fromStd(z.uAus), fromStd(z.abweichungMv),
+                     fromStd(z.abweichungProzent), fromStd(z.strom)});
+    }
+    return rows;
+}
+
 }  // namespace brisko::ui::testing

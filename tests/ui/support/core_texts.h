@@ -6,9 +6,13 @@
 // The core's texts as the windows show them.
 
 #include <string>
+#include <vector>
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
+#include "divider_target.h"
 #include "timer_program.h"
 
 namespace brisko::ui::testing {
@@ -23,5 +27,9 @@ QString shownText(const std::string& text);
 // The program of `setup` as the program field shows it: each CR LF is one
 // line break there.
 QString shownProgram(const TimerSetup& setup);
+
+// The pairs as the dialog for a wanted voltage shows them, one row each:
+// R_oben, R_unten, the voltage, the deviation in mV and in %, the current.
+QList<QStringList> shownPairs(const std::vector<TeilerZielZeile>& zeilen);
 
 }  // namespace brisko::ui::testing

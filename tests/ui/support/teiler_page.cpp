@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include "context_menu.h"
+#include "frmTeilerZiel.h"
+
 namespace brisko::ui::testing {
 
 const QStringList& TeilerPage::resultNames() {
@@ -63,6 +66,101 @@ void TeilerPage::enter(const QStringList& resistors, const QString& u) const {
 
 void TeilerPage::press() const {
     QTest::mouseClick(calculateButton(), Qt::LeftButton);
+}
+
+QString TeilerPage::teilerZielEntry() {
+    return QStringLiteral("Widerstände für eine Wunschspannung …");
+}
+
+TeilerZielPage TeilerPage::teilerZiel() const {
+    return TeilerZielPage(window()->findChild<frmTeilerZiel*>());
+}
+
+namespace {
+
+// The dialog once it is on screen, or a page without a window.
+TeilerZielPage shownDialog(const TeilerPage& divider) {
+    QWidget* dialog = divider.teilerZiel().window();
+    if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog)) {
+        return TeilerZielPage(nullptr);
+    }
+    return TeilerZielPage(dialog);
+}
+
+}  // namespace
+
+TeilerZielPage TeilerPage::openTeilerZielByKey() const {
+    // The shortcut acts in the active window.
+    window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(window())) {
+        return TeilerZielPage(nullptr);
+    }
+    QLineEdit* field = resistor(0);
+    field->setFocus();
+    QTest::keyClick(field, kTeilerZielKey);
+    return shownDialog(*this);
+}
+
+TeilerZielPage TeilerPage::openTeilerZielFromMenu() const {
+    if (!chooseFromRightClickMenu(resultLabels().at(2), teilerZielEntry())) {
+        return TeilerZielPage(nullptr);
+    }
+    return shownDialog(*this);
+}
+
+QLineEdit* TeilerZielPage::inputVoltage() const {
+    return control<QLineEdit>(QStringLiteral("txtUEingang"));
+}
+
+QLineEdit* TeilerZielPage::wantedVoltage() const {
+    return control<QLineEdit>(QStringLiteral("txtUZiel"));
+}
+
+QComboBox* TeilerZielPage::series() const {
+    return control<QComboBox>(QStringLiteral("ComboReihe"));
+}
+
+QLineEdit* TeilerZielPage::smallestTotal() const {
+    return control<QLineEdit>(QStringLiteral("txtGesamtMin"));
+}
+
+QLineEdit* TeilerZielPage::largestTotal() const {
+    return control<QLineEdit>(QStringLiteral("txtGesamtMax"));
+}
+
+QTableWidget* TeilerZielPage::pairs() const {
+    return control<QTableWidget>(QStringLiteral("GridPaare"));
+}
+
+QLabel* TeilerZielPage::message() const {
+    return control<QLabel>(QStringLiteral("LabelMeldung"));
+}
+
+QPushButton* TeilerZielPage::chooseButton() const {
+    return control<QPushButton>(QStringLiteral("buttUebernehmen"));
+}
+
+QPushButton* TeilerZielPage::closeButton() const {
+    return control<QPushButton>(QStringLiteral("buttSchliessen"));
+}
+
+QList<QStringList> TeilerZielPage::rows() const {
+    const QTableWidget* table = pairs();
+    QList<QStringList> texts;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* cell = table->item(r, c);
+            row.append(cell != nullptr ? cell->text() : QString());
+        }
+        texts.append(row);
+    }
+    return texts;
+}
+
+void TeilerZielPage::enter(const QString& uEingang, const QString& uZiel) const {
+    typeInto(inputVoltage(), uEingang);
+    typeInto(wantedVoltage(), uZiel);
 }
 
 }  // namespace brisko::ui::testing

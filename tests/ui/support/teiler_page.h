@@ -4,21 +4,45 @@
 #pragma once
 
 // The divider window as its tests see it: the voltage, R1 to R6, the result
-// labels, and the moves of its user.
+// labels, and the moves of its user; and its dialog for a wanted voltage.
 
 #include <tuple>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
 #include <QStringList>
+#include <QTableWidget>
 
 #include "divider.h"
 #include "frmSpannungsteiler.h"
 #include "window_page.h"
 
 namespace brisko::ui::testing {
+
+// The dialog that finds two resistors for a wanted voltage.
+class TeilerZielPage : public WindowPage {
+  public:
+    using WindowPage::WindowPage;
+
+    QLineEdit* inputVoltage() const;    // txtUEingang
+    QLineEdit* wantedVoltage() const;   // txtUZiel
+    QComboBox* series() const;          // ComboReihe
+    QLineEdit* smallestTotal() const;   // txtGesamtMin
+    QLineEdit* largestTotal() const;    // txtGesamtMax
+    QTableWidget* pairs() const;        // GridPaare
+    QLabel* message() const;            // LabelMeldung
+    QPushButton* chooseButton() const;  // buttUebernehmen
+    QPushButton* closeButton() const;   // buttSchliessen
+
+    // The texts of the table's cells, row by row, left to right.
+    QList<QStringList> rows() const;
+
+    // Types the two voltages, the input voltage first.
+    void enter(const QString& uEingang, const QString& uZiel) const;
+};
 
 class TeilerPage : public WindowPage {
   public:
@@ -42,6 +66,20 @@ class TeilerPage : public WindowPage {
     // Types the texts of R1 to R6, then the voltage.
     void enter(const QStringList& resistors, const QString& u) const;
     void press() const;
+
+    // The entry of the window's context menu that opens the dialog for a
+    // wanted voltage, and its shortcut.
+    static QString teilerZielEntry();
+    static constexpr Qt::Key kTeilerZielKey = Qt::Key_F3;
+
+    // The dialog for a wanted voltage: the one open now, or a page without a
+    // window.
+    TeilerZielPage teilerZiel() const;
+    // Opens the dialog with its shortcut, pressed in R1, or with a right
+    // click on U1's result and the menu's entry, and waits until it is on
+    // screen. The page of the dialog, or one without a window.
+    TeilerZielPage openTeilerZielByKey() const;
+    TeilerZielPage openTeilerZielFromMenu() const;
 };
 
 using ShownTeiler = ShownWindow<frmSpannungsteiler, TeilerPage>;

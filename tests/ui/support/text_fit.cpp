@@ -3,17 +3,54 @@
 
 #include "text_fit.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <QToolTip>
 
 namespace brisko::ui::testing {
+namespace {
+
+// Which part of `table` does not fit: a column whose header or cells are
+// wider than it, a row whose cells are taller, or the rows as a whole when
+// they need scrolling. An empty text if all fit.
+QString tableClipped(QTableView* table) {
+    const QAbstractItemView* view = table;  // the size hints are public here
+    const QHeaderView* header = table->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c) {
+        const int needed = std::max(header->sectionSizeHint(c), view->sizeHintForColumn(c));
+        if (needed > table->columnWidth(c)) {
+            return QStringLiteral("column %1 needs %2 of %3")
+                .arg(c)
+                .arg(needed)
+                .arg(table->columnWidth(c));
+        }
+    }
+    for (int r = 0; r < table->verticalHeader()->count(); ++r) {
+        if (view->sizeHintForRow(r) > table->rowHeight(r)) {
+            return QStringLiteral("row %1 needs %2 of %3")
+                .arg(r)
+                .arg(view->sizeHintForRow(r))
+                .arg(table->rowHeight(r));
+        }
+    }
+    if (table->horizontalScrollBar()->maximum() > 0 || table->verticalScrollBar()->maximum() > 0) {
+        return QStringLiteral("scrolls");
+    }
+    return {};
+}
+
+}  // namespace
 
 QStringList clippedCaptions(QWidget* window) {
     QStringList clipped;
@@ -46,6 +83,10 @@ QStringList clippedCaptions(QWidget* window) {
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             if (combo->sizeHint().width() > combo->width()) {
                 clipped.append(name);
+            }
+        } else if (auto* table = qobject_cast<QTableView*>(widget)) {
+            if (const QString part = tableClipped(table); !part.isEmpty()) {
+                clipped.append(name + QStringLiteral(" (") + part + QStringLiteral(")"));
             }
         }
     }

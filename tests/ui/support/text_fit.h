@@ -16,7 +16,9 @@ namespace brisko::ui::testing {
 
 // The named controls of `window` whose caption does not fit into them in
 // their font: labels (wrapped or not), buttons, options and check boxes,
-// frame titles, and combo boxes with their longest entry.
+// frame titles, combo boxes with their longest entry, and tables with their
+// headers and cells (all rows without scrolling), with the part that does
+// not fit.
 QStringList clippedCaptions(QWidget* window);
 
 // The tooltip that `widget` shows when the mouse rests on its middle, or an

@@ -1,0 +1,450 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+// The divider window's dialog for a wanted voltage, driven as a user drives
+// it: opened from the window, typed into, a pair chosen. The core's tests
+// hold the pairs themselves; these hold the wiring.
+
+#include <algorithm>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "accessibility.h"
+#include "application.h"
+#include "context_menu.h"
+#include "core_texts.h"
+#include "dialog_recorders.h"
+#include "divider_press.h"
+#include "divider_target.h"
+#include "focus_chain.h"
+#include "messages.h"
+#include "teiler_page.h"
+#include "text_fit.h"
+
+using namespace brisko;
+using namespace brisko::ui;
+using namespace brisko::ui::testing;
+
+namespace {
+
+// The divider window with R1 to R6 and the voltage typed, and its dialog
+// open.
+struct Fixture {
+    MessageRecorder recorder;
+    ShownTeiler divider;
+    TeilerZielPage dialog{nullptr};
+
+    explicit Fixture(const QString& u = QStringLiteral("12")) {
+        divider.enter({"1", "2", "3", "4", "5", "6"}, u);
+        dialog = divider.openTeilerZielByKey();
+        if (dialog.window() == nullptr) {
+            qFatal("the dialog for a wanted voltage did not open");
+        }
+    }
+};
+
+// What the dialog shows for `input`: the table's rows, and the text below it.
+struct Shown {
+    QList<QStringList> rows;
+    QString message;
+};
+
+Shown coreAnswer(const TeilerZielInput& input) {
+    const TeilerZielResult result = RunTeilerZiel(input);
+    if (const auto* zeilen = std::get_if<std::vector<TeilerZielZeile>>(&result)) {
+        return {shownPairs(*zeilen), QString()};
+    }
+    if (const auto* meldung = std::get_if<TeilerZielMeldung>(&result)) {
+        return {{}, shownText(meldung->text)};
+    }
+    return {{}, shownText(ErrorMessage(std::get<CalcErrorKind>(result)))};
+}
+
+// The result labels that the divider's own press shows for `felder`.
+QStringList pressResults(const TeilerPressInput& felder) {
+    const TeilerPressResult press = RunTeilerPress(felder);
+    QStringList results;
+    if (const std::string* rGesamt = press.rGesamt()) {
+        results.append(fromStd(*rGesamt));
+    }
+    if (const std::string* iGesamt = press.iGesamt()) {
+        results.append(fromStd(*iGesamt));
+    }
+    for (const std::string& u : press.uR()) {
+        results.append(fromStd(u));
+    }
+    return results;
+}
+
+// The pairs that the core finds for 5 V to 3,3 V in E24.
+std::vector<TeilerZielZeile> pairsFor5To3v3() {
+    const TeilerZielResult result = RunTeilerZiel({"5", "3,3"});
+    return std::get<std::vector<TeilerZielZeile>>(result);
+}
+
+}  // namespace
+
+class TestFrmTeilerZiel : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // As the program does before a tool window opens: Qt's German texts.
+    void initTestCase() { useGermanTranslations(); }
+
+    // Both ways in open the dialog over the window, with the window's
+    // voltage, the focus in the wanted voltage and nothing typed into the
+    // window.
+    void opens_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("F3 in a field") << true;
+        QTest::newRow("right click on a result") << false;
+    }
+    void opens() {
+        QFETCH(bool, byKey);
+        ShownTeiler divider;
+        divider.enter({"1000", "0", "0", "0", "0", "0"}, QStringLiteral("4.5"));
+        if (!byKey) {
+            QCOMPARE(rightClickMenu(divider.resultLabels().at(2)),
+                     QStringList{TeilerPage::teilerZielEntry()});
+        }
+        const TeilerZielPage dialog =
+            byKey ? divider.openTeilerZielByKey() : divider.openTeilerZielFromMenu();
+        QVERIFY(dialog.window() != nullptr);
+        QCOMPARE(dialog.window()->windowTitle(),
+                 QStringLiteral("Widerstände für eine Wunschspannung"));
+        QCOMPARE(dialog.window()->windowModality(), Qt::WindowModal);
+        QVERIFY(QTest::qWaitForWindowActive(dialog.window()));
+        QCOMPARE(focusedControl(), QStringLiteral("txtUZiel"));
+        QCOMPARE(dialog.inputVoltage()->text(), QStringLiteral("4.5"));
+        QCOMPARE(dialog.series()->currentText(), QStringLiteral("E24"));
+        QCOMPARE(dialog.smallestTotal()->text(), QStringLiteral("1000"));
+        QCOMPARE(dialog.largestTotal()->text(), QStringLiteral("100000"));
+        QCOMPARE(dialog.message()->text(), shownText(WantedVoltageMissingHint()));
+        QCOMPARE(dialog.pairs()->rowCount(), 0);
+        QCOMPARE(divider.resistorTexts(), (QStringList{"1000", "0", "0", "0", "0", "0"}));
+    }
+
+    // The captions of the results name the way in.
+    void toolTipNamesTheWayIn() {
+        ShownTeiler divider;
+        QCOMPARE(hoverToolTip(divider.control<QLabel>("Label3")),
+                 QStringLiteral(
+                     "Zwei Widerstände für eine gewünschte Spannung suchen (Rechtsklick oder F3)"));
+    }
+
+    // Each key and each change of a field recomputes; the table shows what
+    // the core answers for the fields at that moment.
+    void eachChangeRecomputes_data() {
+        QTest::addColumn<QString>("uEingang");
+        QTest::addColumn<QString>("uZiel");
+        QTest::addColumn<QString>("reihe");
+        QTest::addColumn<QString>("gesamtMin");
+        QTest::addColumn<QString>("gesamtMax");
+        QTest::newRow("5 V to 3,3 V") << "5"
+                                      << "3,3"
+                                      << "E24"
+                                      << "1000"
+                                      << "100000";
+        QTest::newRow("a decimal point, E96") << "12"
+                                              << "3.3"
+                                              << "E96"
+                                              << "1000"
+                                              << "100000";
+        QTest::newRow("E6 between 10 and 1000 Ohm") << "-12"
+                                                    << "-5"
+                                                    << "E6"
+                                                    << "10"
+                                                    << "1000";
+    }
+    void eachChangeRecomputes() {
+        QFETCH(QString, uEingang);
+        QFETCH(QString, uZiel);
+        QFETCH(QString, reihe);
+        QFETCH(QString, gesamtMin);
+        QFETCH(QString, gesamtMax);
+        Fixture f;
+        const TeilerZielPage& dialog = f.dialog;
+        dialog.series()->setCurrentIndex(dialog.series()->findText(reihe));
+        typeInto(dialog.smallestTotal(), gesamtMin);
+        typeInto(dialog.largestTotal(), gesamtMax);
+        typeInto(dialog.inputVoltage(), uEingang);
+        dialog.wantedVoltage()->clear();
+        for (qsizetype typed = 1; typed <= uZiel.size(); ++typed) {
+            typeKeys(dialog.wantedVoltage(), uZiel.mid(typed - 1, 1));
+            const Shown expected = coreAnswer({toStd(uEingang), toStd(uZiel.left(typed)),
+                                               toStd(reihe), toStd(gesamtMin), toStd(gesamtMax)});
+            QCOMPARE(dialog.rows(), expected.rows);
+            QCOMPARE(dialog.message()->text(), expected.message);
+        }
+        QCOMPARE(dialog.rows().size(), 10);
+        QCOMPARE(dialog.pairs()->currentRow(), 0);
+        QVERIFY(dialog.chooseButton()->isEnabled());
+        QCOMPARE(f.recorder.texts(), QStringList{});
+    }
+
+    // The first row for 5 V to 3,3 V is the core's first pair, in the
+    // columns' order.
+    void firstRowIsTheCoresBest() {
+        Fixture f;
+        f.dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        const TeilerZielZeile best = pairsFor5To3v3().front();
+        QCOMPARE(f.dialog.rows().value(0),
+                 (QStringList{fromStd(best.rOben), fromStd(best.rUnten), fromStd(best.uAus),
+                              fromStd(best.abweichungMv), fromStd(best.abweichungProzent),
+                              fromStd(best.strom)}));
+    }
+
+    // Enter in a field takes the marked pair: it is drawn marked, in the
+    // colour of a selection with the focus, while the focus is in the field.
+    void markedPairShowsFromAField() {
+        Fixture f;
+        f.dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        f.dialog.wantedVoltage()->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(f.dialog.window()));
+        QTableWidget* table = f.dialog.pairs();
+        const QRect best = table->visualRect(table->model()->index(0, 0));
+        const QImage cells = table->viewport()->grab().toImage();
+        const qreal ratio = cells.devicePixelRatio();
+        const QPoint blank(qRound((best.left() + 3) * ratio), qRound(best.center().y() * ratio));
+        QCOMPARE(cells.pixelColor(blank),
+                 table->palette().color(QPalette::Active, QPalette::Highlight));
+    }
+
+    // A refusal or an error is a text below the empty table, not a message
+    // box; the next good value brings the pairs back.
+    void refusalShowsItsText_data() {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("wanted above the input voltage")
+            << QStringList{"txtUZiel"} << QStringList{"6"}
+            << shownText(WantedVoltageOutsideMessage());
+        QTest::newRow("range reversed") << QStringList{"txtGesamtMin"} << QStringList{"200000"}
+                                        << shownText(RangeReversedMessage());
+        QTest::newRow("no pair in the range")
+            << QStringList{"txtGesamtMin", "txtGesamtMax"} << QStringList{"20,5", "20,9"}
+            << shownText(NoPairInRangeMessage(ESeries::E24, 20.5, 20.9));
+        QTest::newRow("no number") << QStringList{"txtUEingang"} << QStringList{"5 V"}
+                                   << shownText(ErrorMessage(CalcErrorKind::TypeMismatch));
+        QTest::newRow("wanted voltage empty")
+            << QStringList{"txtUZiel"} << QStringList{""} << shownText(WantedVoltageMissingHint());
+    }
+    void refusalShowsItsText() {
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, text);
+        Fixture f;
+        const TeilerZielPage& dialog = f.dialog;
+        dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        QCOMPARE(dialog.rows().size(), 10);
+
+        QStringList before;
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            auto* field = dialog.control<QLineEdit>(fields[i]);
+            before.append(field->text());
+            typeInto(field, typed[i]);
+        }
+        QCOMPARE(dialog.message()->text(), text);
+        QCOMPARE(dialog.pairs()->rowCount(), 0);
+        QVERIFY(!dialog.chooseButton()->isEnabled());
+        QCOMPARE(f.recorder.texts(), QStringList{});
+
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            typeInto(dialog.control<QLineEdit>(fields[i]), before[i]);
+        }
+        QCOMPARE(dialog.rows(), shownPairs(pairsFor5To3v3()));
+        QVERIFY(dialog.message()->text().isEmpty());
+        QVERIFY(dialog.chooseButton()->isEnabled());
+    }
+
+    // Each way of choosing the third pair writes it into R1 and R2 in the
+    // window's number form, clears R3 to R6, writes the dialog's voltage and
+    // presses "Berechne": the window shows what the divider's press shows.
+    void choosingAPairFillsTheWindow_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("Enter on the row") << "Enter";
+        QTest::newRow("Übernehmen") << "button";
+    }
+    void choosingAPairFillsTheWindow() {
+        QFETCH(QString, way);
+        Fixture f;
+        const TeilerZielPage& dialog = f.dialog;
+        dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        QTableWidget* table = dialog.pairs();
+        const QPoint third = table->visualRect(table->model()->index(2, 0)).center();
+        QSignalSpy pressed(f.divider.calculateButton(), &QPushButton::clicked);
+        if (way == u"double click") {
+            doubleClick(table->viewport(), third);
+        } else if (way == u"Enter") {
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_Down);
+            QTest::keyClick(table, Qt::Key_Down);
+            QTest::keyClick(table, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, third);
+            QTest::mouseClick(dialog.chooseButton(), Qt::LeftButton);
+        }
+
+        QTRY_VERIFY(f.divider.teilerZiel().window() == nullptr);
+        QCOMPARE(pressed.size(), 1);
+        const TeilerPressInput felder = TeilerZielFelder(pairsFor5To3v3().at(2).paar, "5");
+        QCOMPARE(f.divider.resistorTexts(),
+                 (QStringList{fromStd(felder.r[0]), fromStd(felder.r[1]), "0", "0", "0", "0"}));
+        QCOMPARE(f.divider.voltage()->text(), QStringLiteral("5"));
+        QCOMPARE(f.divider.results(), pressResults(felder));
+        QCOMPARE(f.recorder.texts(), QStringList{});
+    }
+
+    // The best pair for 5 V to 3,3 V, as the window then shows it.
+    void bestPairInTheWindow() {
+        Fixture f;
+        f.dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        QTest::keyClick(f.dialog.wantedVoltage(), Qt::Key_Return);
+        QTRY_VERIFY(f.divider.teilerZiel().window() == nullptr);
+        QCOMPARE(f.divider.resistorTexts(), (QStringList{"4700", "9100", "0", "0", "0", "0"}));
+        QCOMPARE(f.divider.results(),
+                 (QStringList{"13800", "0,362", "3,297", "0", "0", "0", "0", "0"}));
+    }
+
+    // Escape and "Schließen" close the dialog and leave the window as it was.
+    void closingLeavesTheWindow_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("Schließen") << false;
+    }
+    void closingLeavesTheWindow() {
+        QFETCH(bool, escape);
+        Fixture f;
+        const QStringList results = f.divider.results();
+        f.dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        if (escape) {
+            QTest::keyClick(f.dialog.wantedVoltage(), Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(f.dialog.closeButton(), Qt::LeftButton);
+        }
+        QTRY_VERIFY(f.divider.teilerZiel().window() == nullptr);
+        QCOMPARE(f.divider.resistorTexts(), (QStringList{"1", "2", "3", "4", "5", "6"}));
+        QCOMPARE(f.divider.voltage()->text(), QStringLiteral("12"));
+        QCOMPARE(f.divider.results(), results);
+    }
+
+    // With pairs to choose from, as "Übernehmen" takes the focus only then.
+    void focusOrder() {
+        Fixture f;
+        f.dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        f.dialog.wantedVoltage()->setFocus();
+        QCOMPARE(walkFocusChain(f.dialog.window(), 8),
+                 (QStringList{"txtUZiel", "ComboReihe", "txtGesamtMin", "txtGesamtMax", "GridPaare",
+                              "buttUebernehmen", "buttSchliessen", "txtUEingang", "txtUZiel"}));
+    }
+
+    void fieldsAreAnnouncedByTheirCaptions_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("input voltage") << "Label1"
+                                       << "txtUEingang";
+        QTest::newRow("wanted voltage") << "Label2"
+                                        << "txtUZiel";
+        QTest::newRow("series") << "Label3"
+                                << "ComboReihe";
+        QTest::newRow("smallest total") << "Label4"
+                                        << "txtGesamtMin";
+        QTest::newRow("largest total") << "Label5"
+                                       << "txtGesamtMax";
+    }
+    void fieldsAreAnnouncedByTheirCaptions() {
+        QFETCH(QString, label);
+        QFETCH(QString, field);
+        Fixture f;
+        const QString problem =
+            announcementProblem(f.dialog.control<QLabel>(label), f.dialog.control<QWidget>(field));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    void tableAndMessageAreAnnounced() {
+        Fixture f;
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.dialog.pairs())->text(QAccessible::Name),
+                 QStringLiteral("Die besten Widerstandspaare"));
+        const QString problem = labelSpeakingProblem(f.dialog.window());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // The captions, the headers, the cells of wide pairs and the longest
+    // texts below the table fit, in the test's font and scale.
+    void nothingClipped_data() {
+        QTest::addColumn<QString>("uEingang");
+        QTest::addColumn<QString>("uZiel");
+        QTest::addColumn<QString>("gesamtMin");
+        QTest::addColumn<QString>("gesamtMax");
+        QTest::newRow("5 V to 3,3 V") << "5"
+                                      << "3,3"
+                                      << "1000"
+                                      << "100000";
+        QTest::newRow("-230 V to -0,001 V over the whole series") << "-230"
+                                                                  << "-0,001"
+                                                                  << "10"
+                                                                  << "9990000";
+        QTest::newRow("no pair in the range") << "5"
+                                              << "3,3"
+                                              << "20,5"
+                                              << "20,9";
+        QTest::newRow("wanted voltage outside") << "5"
+                                                << "7"
+                                                << "1000"
+                                                << "100000";
+    }
+    void nothingClipped() {
+        QFETCH(QString, uEingang);
+        QFETCH(QString, uZiel);
+        QFETCH(QString, gesamtMin);
+        QFETCH(QString, gesamtMax);
+        Fixture f;
+        typeInto(f.dialog.smallestTotal(), gesamtMin);
+        typeInto(f.dialog.largestTotal(), gesamtMax);
+        f.dialog.enter(uEingang, uZiel);
+        QCoreApplication::processEvents();
+        const QStringList clipped = clippedCaptions(f.dialog.window());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+    }
+
+    // A key in the wanted voltage until the table holds the new pairs and is
+    // drawn, E96 (the most pairs to search): the median of many, far below
+    // what a typist notices. The figure: bench/README.md.
+    void recomputeIsQuick() {
+        Fixture f;
+        const TeilerZielPage& dialog = f.dialog;
+        dialog.series()->setCurrentIndex(dialog.series()->findText(QStringLiteral("E96")));
+        dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        QCoreApplication::processEvents();
+        QWidget* cells = dialog.pairs()->viewport();
+        std::vector<qint64> times;
+        QElapsedTimer timer;
+        for (int i = 0; i < 400; ++i) {
+            timer.start();
+            // "3,3" and "3,", in turn: both are pairs to show.
+            if (i % 2 == 0) {
+                QTest::keyClick(dialog.wantedVoltage(), Qt::Key_Backspace);
+            } else {
+                QTest::keyClick(dialog.wantedVoltage(), '3');
+            }
+            cells->repaint();
+            times.push_back(timer.nsecsElapsed());
+        }
+        QCOMPARE(dialog.rows(), coreAnswer({"5", "3,3", "E96"}).rows);
+        std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+        const double medianMs = static_cast<double>(times[times.size() / 2]) / 1e6;
+        qInfo("a key in the wanted voltage until the table is drawn: median %.3f ms of %zu",
+              medianMs, times.size());
+        QVERIFY2(medianMs < 5.0, qPrintable(QString::number(medianMs)));
+    }
+};
+
+QTEST_MAIN(TestFrmTeilerZiel)
+#include "tst_frmTeilerZiel.moc"

@@ -1,0 +1,218 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+#include "frmTeilerZiel.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <variant>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "artwork.h"
+#include "e_series.h"
+#include "layout.h"
+#include "messages.h"
+#include "overloaded.h"
+#include "speed_measures.h"
+#include "user_actions.h"
+
+namespace brisko::ui {
+namespace {
+
+// The table's columns, left to right: the header and the width in twips.
+struct Spalte {
+    const char* titel;
+    int breite;
+};
+constexpr std::array<Spalte, 6> kSpalten = {{
+    {"R oben (Ohm)", 1620},
+    {"R unten (Ohm)", 1620},
+    {"U aus (V)", 1200},
+    {"Abweichung (mV)", 1920},
+    {"Abweichung (%)", 1860},
+    {"Strom (mA)", 1260},
+}};
+// The table's size in twips: its columns, the header and ten rows of the same
+// height, and its frame of a pixel on each side.
+constexpr int kZeilenhoehe = 330;
+constexpr int kTabellenbreite = 9480 + 30;
+constexpr int kTabellenhoehe = 11 * kZeilenhoehe + 30;
+
+// The texts of a row's cells, in the columns' order.
+std::array<const std::string*, kSpalten.size()> zellen(const TeilerZielZeile& zeile) {
+    return {&zeile.rOben, &zeile.rUnten, &zeile.uAus, &zeile.abweichungMv, &zeile.abweichungProzent,
+            &zeile.strom};
+}
+
+}  // namespace
+
+frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmTeilerZiel"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Widerstände für eine Wunschspannung"));
+    setWindowIcon(questionIcon());
+    setClientSize(this, 9870, 6210);
+    const TeilerZielInput vorgabe;
+
+    // Controls in tab order, positions and sizes in twips. The captions stand
+    // 60 twips lower than their fields, as in the divider window.
+    Label1 = place(addLabel(this, "Label1", QStringLiteral("Eingangsspannung U (V):")), 180, 240,
+                   2640, 255);
+    txtUEingang = place(addTextField(this, "txtUEingang"), 2880, 180, 990, 285);
+    Label2 = place(addLabel(this, "Label2", QStringLiteral("Gewünschte Spannung (V):")), 180, 600,
+                   2640, 255);
+    txtUZiel = place(addTextField(this, "txtUZiel"), 2880, 540, 990, 285);
+    Label3 = place(addLabel(this, "Label3", QStringLiteral("E-Reihe:")), 180, 960, 2640, 255);
+    ComboReihe = place(new QComboBox(this), 2880, 900, 990, 315);
+    Label4 =
+        place(addLabel(this, "Label4", QStringLiteral("R gesamt ab (Ohm):")), 6180, 240, 2250, 255);
+    txtGesamtMin = place(addTextField(this, "txtGesamtMin"), 8490, 180, 1200, 285);
+    Label5 = place(addLabel(this, "Label5", QStringLiteral("R gesamt bis (Ohm):")), 6180, 600, 2250,
+                   255);
+    txtGesamtMax = place(addTextField(this, "txtGesamtMax"), 8490, 540, 1200, 285);
+    GridPaare = place(new QTableWidget(0, static_cast<int>(kSpalten.size()), this), 180, 1440,
+                      kTabellenbreite, kTabellenhoehe);
+    LabelMeldung = place(addLabel(this, "LabelMeldung", QString()), 180, 5220, 7935, 810);
+    buttUebernehmen = place(addButton(this, "buttUebernehmen", QStringLiteral("Übernehmen")), 8235,
+                            5220, 1455, 375);
+    buttSchliessen = place(addButton(this, "buttSchliessen", QStringLiteral("Schließen")), 8235,
+                           5655, 1455, 375);
+    setFocusOrder({txtUEingang, txtUZiel, ComboReihe, txtGesamtMin, txtGesamtMax, GridPaare,
+                   buttUebernehmen, buttSchliessen});
+    // The user comes for the wanted voltage; the input voltage is the
+    // divider window's.
+    txtUZiel->setFocus();
+
+    Label1->setBuddy(txtUEingang);
+    Label2->setBuddy(txtUZiel);
+    Label3->setBuddy(ComboReihe);
+    Label4->setBuddy(txtGesamtMin);
+    Label5->setBuddy(txtGesamtMax);
+    txtUEingang->setText(uEingang);
+    txtGesamtMin->setText(toQString(vorgabe.gesamtMin));
+    txtGesamtMax->setText(toQString(vorgabe.gesamtMax));
+
+    ComboReihe->setObjectName(QStringLiteral("ComboReihe"));
+    for (const ESeries reihe : kAllESeries) {
+        ComboReihe->addItem(toQString(std::string(ESeriesName(reihe))));
+    }
+    ComboReihe->setCurrentText(toQString(vorgabe.reihe));
+
+    GridPaare->setObjectName(QStringLiteral("GridPaare"));
+    GridPaare->setAccessibleName(QStringLiteral("Die besten Widerstandspaare"));
+    GridPaare->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GridPaare->setSelectionBehavior(QAbstractItemView::SelectRows);
+    GridPaare->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table; the arrow keys move between its rows.
+    GridPaare->setTabKeyNavigation(false);
+    GridPaare->setWordWrap(false);
+    drawTextUnshaped(GridPaare);
+    // Enter in a field takes the marked pair, so the mark keeps its colours
+    // while a field has the focus (Windows greys it out otherwise).
+    QPalette farben = GridPaare->palette();
+    for (const QPalette::ColorRole rolle : {QPalette::Highlight, QPalette::HighlightedText}) {
+        farben.setColor(QPalette::Inactive, rolle, farben.color(QPalette::Active, rolle));
+    }
+    GridPaare->setPalette(farben);
+    GridPaare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridPaare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridPaare->verticalHeader()->hide();
+    GridPaare->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GridPaare->verticalHeader()->setDefaultSectionSize(twipsToPixels(kZeilenhoehe));
+    QHeaderView* kopf = GridPaare->horizontalHeader();
+    kopf->setSectionResizeMode(QHeaderView::Fixed);
+    kopf->setHighlightSections(false);
+    for (std::size_t spalte = 0; spalte < kSpalten.size(); ++spalte) {
+        const int c = static_cast<int>(spalte);
+        GridPaare->setHorizontalHeaderItem(
+            c, new QTableWidgetItem(QString::fromUtf8(kSpalten[spalte].titel)));
+        GridPaare->setColumnWidth(c, twipsToPixels(kSpalten[spalte].breite));
+    }
+
+    LabelMeldung->setWordWrap(true);
+    // A button of a dialog: Enter presses the one with the focus, and
+    // "Übernehmen" anywhere else.
+    buttUebernehmen->setAutoDefault(true);
+    buttSchliessen->setAutoDefault(true);
+    buttUebernehmen->setDefault(true);
+
+    for (QLineEdit* field : {txtUEingang, txtUZiel, txtGesamtMin, txtGesamtMax}) {
+        connect(field, &QLineEdit::textChanged, this, &frmTeilerZiel::Rechne);
+    }
+    connect(ComboReihe, &QComboBox::currentIndexChanged, this, &frmTeilerZiel::Rechne);
+    connect(GridPaare, &QTableWidget::cellDoubleClicked, this,
+            &frmTeilerZiel::buttUebernehmen_Click);
+    connect(buttUebernehmen, &QPushButton::clicked, this, &frmTeilerZiel::buttUebernehmen_Click);
+    connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
+
+    Rechne();
+}
+
+void frmTeilerZiel::Rechne() {
+    if (txtUZiel->text().isEmpty()) {
+        showMeldung(WantedVoltageMissingHint());
+        return;
+    }
+    const TeilerZielInput input{toStdString(txtUEingang->text()), toStdString(txtUZiel->text()),
+                                toStdString(ComboReihe->currentText()),
+                                toStdString(txtGesamtMin->text()),
+                                toStdString(txtGesamtMax->text())};
+    std::visit(Overloaded{
+                   [this](const std::vector<TeilerZielZeile>& zeilen) { showPaare(zeilen); },
+                   [this](const TeilerZielMeldung& meldung) { showMeldung(meldung.text); },
+                   [this](CalcErrorKind kind) { showMeldung(ErrorMessage(kind)); },
+               },
+               RunTeilerZiel(input));
+}
+
+void frmTeilerZiel::showPaare(const std::vector<TeilerZielZeile>& zeilen) {
+    paare = zeilen;
+    GridPaare->setRowCount(static_cast<int>(paare.size()));
+    for (std::size_t zeile = 0; zeile < paare.size(); ++zeile) {
+        const auto texte = zellen(paare[zeile]);
+        for (std::size_t spalte = 0; spalte < texte.size(); ++spalte) {
+            const int r = static_cast<int>(zeile);
+            const int c = static_cast<int>(spalte);
+            QTableWidgetItem* zelle = GridPaare->item(r, c);
+            if (zelle == nullptr) {
+                zelle = new QTableWidgetItem;
+                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                GridPaare->setItem(r, c, zelle);
+            }
+            zelle->setText(toQString(*texte[spalte]));
+        }
+    }
+    // The best pair is the one that Enter takes.
+    GridPaare->setCurrentCell(0, 0);
+    LabelMeldung->clear();
+    buttUebernehmen->setEnabled(true);
+}
+
+void frmTeilerZiel::showMeldung(const std::string& text) {
+    paare.clear();
+    GridPaare->setRowCount(0);
+    LabelMeldung->setText(messageText(text));
+    buttUebernehmen->setEnabled(false);
+}
+
+void frmTeilerZiel::buttUebernehmen_Click() {
+    const int zeile = GridPaare->currentRow();
+    if (zeile < 0 || static_cast<std::size_t>(zeile) >= paare.size()) {
+        return;
+    }
+    const TeilerPressInput felder = TeilerZielFelder(paare[static_cast<std::size_t>(zeile)].paar,
+                                                     toStdString(txtUEingang->text()));
+    // Closed first: a message of the window's press then stands over the
+    // window alone. The dialog is deleted only once the event loop runs again.
+    accept();
+    emit paarGewaehlt(felder);
+}
+
+}  // namespace brisko::ui

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <vector>
+
+#include <QDialog>
+
+#include "divider_press.h"
+#include "divider_target.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace brisko::ui {
+
+// The divider window's search for two resistors of a series that give a
+// wanted voltage: the input voltage, the wanted voltage, the series and the
+// range of the total in, the ten best pairs out, recomputed at every change
+// of a field. Choosing a pair (a double click, Enter or "Übernehmen") hands
+// the divider window its fields for that pair and closes the dialog.
+class frmTeilerZiel : public QDialog {
+    Q_OBJECT
+
+  public:
+    // `uEingang` is the divider window's input voltage, as typed there.
+    explicit frmTeilerZiel(const QString& uEingang, QWidget* parent = nullptr);
+
+  signals:
+    // The divider window's fields for the chosen pair (TeilerZielFelder).
+    void paarGewaehlt(const brisko::TeilerPressInput& felder);
+
+  private:
+    void Rechne();                 // every change of a field
+    void buttUebernehmen_Click();  // "Übernehmen", Enter, or a double click on a row
+    void showPaare(const std::vector<TeilerZielZeile>& zeilen);
+    void showMeldung(const std::string& text);
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtUEingang = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* txtUZiel = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* ComboReihe = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* txtGesamtMin = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* txtGesamtMax = nullptr;
+    QTableWidget* GridPaare = nullptr;
+    QLabel* LabelMeldung = nullptr;
+    QPushButton* buttUebernehmen = nullptr;
+    QPushButton* buttSchliessen = nullptr;
+
+    // The pairs the table shows, in its rows' order.
+    std::vector<TeilerZielZeile> paare;
+};
+
+}  // namespace brisko::ui
