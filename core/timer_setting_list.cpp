@@ -67,9 +67,8 @@ std::vector<TimerSettingRow> ScanRows(std::uint8_t timerNumber, const TimerScan&
         if (candidate == search.candidates.end()) {
             // Skipped, or the prescaler that ended the scan.
             row.texts[kColumnBewertung] = weighing.ticks > range
-                                              ? "passt nicht: braucht " + ToText(weighing.ticks) +
-                                                    " Takte, " + TimerName(timerNumber) +
-                                                    " zählt höchstens " + ToText(range)
+                                              ? "passt nicht: " + ToText(weighing.ticks) +
+                                                    " Takte, höchstens " + ToText(range)
                                               : std::string("passt nicht: weniger als ein Takt");
             rows.push_back(std::move(row));
             continue;
@@ -89,8 +88,7 @@ std::vector<TimerSettingRow> ScanRows(std::uint8_t timerNumber, const TimerScan&
             row.texts[kColumnBewertung] = "möglich";
         } else {
             row.texts[kColumnBewertung] = "passt nicht: weicht " + ToText(candidate->deviationUs) +
-                                          " us ab, erlaubt sind unter " +
-                                          ToText(kDeviationLimitUs) + " us";
+                                          " us ab (Grenze " + ToText(kDeviationLimitUs) + " us)";
         }
         rows.push_back(std::move(row));
     }
@@ -122,6 +120,11 @@ std::vector<TimerSettingRow> ListTimerSettings(const TimerPressInput& input) {
         }
     }
     return rows;
+}
+
+std::string TimerSettingListCaption(const TimerPressInput& input) {
+    const TimerPressInput normalized = NormalizedTimerInput(input);
+    return "Quarz " + normalized.quarz + " MHz, Interrupts pro Sekunde: " + normalized.intAnzahl;
 }
 
 }  // namespace brisko

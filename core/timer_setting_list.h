@@ -54,4 +54,8 @@ struct TimerSettingRow {
 // for the timer with the reason.
 std::vector<TimerSettingRow> ListTimerSettings(const TimerPressInput& input);
 
+// What the list is of: "Quarz 16 MHz, Interrupts pro Sekunde: 1000", with
+// the two texts as the press normalises them.
+std::string TimerSettingListCaption(const TimerPressInput& input);
+
 }  // namespace brisko

@@ -42,7 +42,7 @@ std::vector<TimerSettingRow> RowsOf(const std::vector<TimerSettingRow>& all, std
     return rows;
 }
 
-const std::string kTooManyTicks = "passt nicht: braucht ";
+const std::string kTooManyTicks = "passt nicht: ";
 
 TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
     const ListCase cases[] = {
@@ -54,8 +54,7 @@ TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
              // 1000 / 992 - 1 = 0,80645…%: ToFixed4 gives 0,8065, Runde 0,807.
              {{"Timer0", "256", "194", "1008,065", "992", "+0,807", "möglich"}, false, true},
              {{"Timer0", "64", "6", "1000", "1000", "0", "gewählt"}, true, true},
-             {{"Timer0", "8", "-", "-", "-", "-",
-               kTooManyTicks + "2000 Takte, Timer0 zählt höchstens 256"},
+             {{"Timer0", "8", "-", "-", "-", "-", kTooManyTicks + "2000 Takte, höchstens 256"},
               false,
               false},
          }},
@@ -81,8 +80,7 @@ TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
              {{"Timer0", "64", "198", "993,103", "1006,94444444444", "-0,69", "gewählt"},
               true,
               true},
-             {{"Timer0", "8", "-", "-", "-", "-",
-               kTooManyTicks + "461 Takte, Timer0 zählt höchstens 256"},
+             {{"Timer0", "8", "-", "-", "-", "-", kTooManyTicks + "461 Takte, höchstens 256"},
               false,
               false},
          }},
@@ -91,11 +89,10 @@ TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
          0,
          {
              {{"Timer0", "1024", "156", "0,153", "6553600", "+0,473",
-               "passt nicht: weicht 31000 us ab, erlaubt sind unter 30000 us"},
+               "passt nicht: weicht 31000 us ab (Grenze 30000 us)"},
               false,
               false},
-             {{"Timer0", "256", "-", "-", "-", "-",
-               kTooManyTicks + "402 Takte, Timer0 zählt höchstens 256"},
+             {{"Timer0", "256", "-", "-", "-", "-", kTooManyTicks + "402 Takte, höchstens 256"},
               false,
               false},
          }},
@@ -103,8 +100,7 @@ TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
          {"16", "1"},
          0,
          {
-             {{"Timer0", "1024", "-", "-", "-", "-",
-               kTooManyTicks + "15625 Takte, Timer0 zählt höchstens 256"},
+             {{"Timer0", "1024", "-", "-", "-", "-", kTooManyTicks + "15625 Takte, höchstens 256"},
               false,
               false},
          }},
@@ -151,6 +147,8 @@ TEST(ListTimerSettings, ListsBothTimersFromTheNormalisedTexts) {
     EXPECT_EQ(rows[2].texts[kColumnFrequenz], "993,103");
     // An empty count is one interrupt a second.
     EXPECT_EQ(ListTimerSettings({"16", ""})[0].texts, ListTimerSettings({"16", "1"})[0].texts);
+    EXPECT_EQ(TimerSettingListCaption({"3.6864", ""}),
+              "Quarz 3,6864 MHz, Interrupts pro Sekunde: 1");
 }
 
 // The figures of the row the search chooses are those that the press shows,
@@ -198,8 +196,7 @@ TEST(ListTimerSettings, GivesTheReasonWhenATimerHasNoRows) {
     // search's 16-bit deviation.
     const std::vector<TimerSettingRow> rows = ListTimerSettings({"0,015625", "0,050778"});
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].texts[kColumnBewertung],
-              kTooManyTicks + "301 Takte, Timer0 zählt höchstens 256");
+    EXPECT_EQ(rows[0].texts[kColumnBewertung], kTooManyTicks + "301 Takte, höchstens 256");
     EXPECT_EQ(rows[1].texts,
               (Texts{"Timer1", "-", "-", "-", "-", "-",
                      "keine Einstellung: Rechenfehler: Ein Wert ist zu groß für die Rechnung oder "
