@@ -143,6 +143,22 @@ class TestFrmTimerListe : public QObject {
         QCOMPARE(clippedCaptions(list), QStringList{});
     }
 
+    // Ctrl+T acts from wherever the focus is in the window.
+    void ctrlTOpensFromEveryControl_data() {
+        QTest::addColumn<QString>("focus");
+        for (const char* name : {"ComboQuarz", "txtIntAnzahl", "Timerwahl_0", "buttGeneriereCode",
+                                 "code", "CheckPiepser"}) {
+            QTest::newRow(name) << name;
+        }
+    }
+
+    void ctrlTOpensFromEveryControl() {
+        QFETCH(QString, focus);
+        PressedWindow pressed;
+        pressed.window.control<QWidget>(focus)->setFocus();
+        QVERIFY(pressed.window.openListByShortcut() != nullptr);
+    }
+
     // A right click on a result opens the window's menu with the entry; the
     // captions of the results name it and its shortcut.
     void contextMenuOpensTheList() {
