@@ -83,9 +83,9 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     gridEinstellungen->resizeRowsToContents();
     // Every row and column in view, without scroll bars.
     const int frame = 2 * gridEinstellungen->frameWidth();
-    gridEinstellungen->setMinimumSize(gridEinstellungen->horizontalHeader()->length() + frame,
-                                      gridEinstellungen->horizontalHeader()->sizeHint().height() +
-                                          gridEinstellungen->verticalHeader()->length() + frame);
+    gridEinstellungen->setFixedSize(gridEinstellungen->horizontalHeader()->length() + frame,
+                                    gridEinstellungen->horizontalHeader()->sizeHint().height() +
+                                        gridEinstellungen->verticalHeader()->length() + frame);
     gridEinstellungen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gridEinstellungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +142,10 @@ class TestFrmTimerListe : public QObject {
         QCOMPARE(page.grid()->currentRow(), page.rowOf(0, 64));
         QVERIFY(page.grid()->hasFocus());
         QCOMPARE(clippedCaptions(list), QStringList{});
+        // Every row and column in view: the list has no scroll bars.
+        const QTableWidget* grid = page.grid();
+        QVERIFY(grid->horizontalHeader()->length() <= grid->viewport()->width());
+        QVERIFY(grid->verticalHeader()->length() <= grid->viewport()->height());
     }
 
     // Ctrl+T acts from wherever the focus is in the window.
