@@ -48,6 +48,9 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     // so it is laid out rather than placed by twips.
     LabelVorgaben = new QLabel(toQString(caption), this);
     LabelVorgaben->setObjectName(QStringLiteral("LabelVorgaben"));
+    // Each label is exactly as tall as its text. Centred in that height, a
+    // text in Tahoma (Windows) needs one pixel more than the label has.
+    LabelVorgaben->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     gridEinstellungen = new QTableWidget(static_cast<int>(rows.size()),
                                          static_cast<int>(kTimerSettingColumns.size()), this);
@@ -96,6 +99,7 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
         this);
     LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
     LabelHinweis->setWordWrap(true);
+    LabelHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* buttons = new QDialogButtonBox(this);
     buttUebernehmen =

@@ -141,7 +141,8 @@ class TestFrmTimerListe : public QObject {
         }
         QCOMPARE(page.grid()->currentRow(), page.rowOf(0, 64));
         QVERIFY(page.grid()->hasFocus());
-        QCOMPARE(clippedCaptions(list), QStringList{});
+        const QStringList clipped = clippedCaptions(list);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
         // Every row and column in view: the list has no scroll bars.
         const QTableWidget* grid = page.grid();
         QVERIFY(grid->horizontalHeader()->length() <= grid->viewport()->width());
