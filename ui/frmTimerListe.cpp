@@ -93,9 +93,9 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     gridEinstellungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     LabelHinweis = new QLabel(
-        QStringLiteral("Fett: die Einstellung, die die Berechnung gewählt hat. Doppelklick, "
-                       "Eingabetaste oder „Übernehmen“ zeigt eine passende Einstellung im "
-                       "Timerfenster."),
+        QStringLiteral("„gewählt“: die Einstellung, die die Berechnung für diesen Timer nimmt. "
+                       "Doppelklick, Eingabetaste oder „Übernehmen“ zeigt eine passende "
+                       "Einstellung im Timerfenster."),
         this);
     LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
     LabelHinweis->setWordWrap(true);

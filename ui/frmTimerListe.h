@@ -25,12 +25,11 @@ struct TimerListSelection {
 };
 
 // Every timer setting that the search weighed for the last press, both
-// timers, as a table: the one the search chose in bold and named so, those
+// timers, as a table: the one the search chose named so and in bold, those
 // that do not fit named so with the reason. The user takes a row that fits
-// into the timer window with a double click, Enter or "Übernehmen"; the
-// list then closes. Escape or "Schließen" closes it without a change.
-// Opened with open(), modal for the timer window only, and deleted when
-// closed.
+// into the timer window with a double click, Enter or "Übernehmen"; the list
+// then closes. Escape or "Schließen" closes it without a change. Opened with
+// open(), modal for the timer window only, and deleted when closed.
 class frmTimerListe : public QDialog {
     Q_OBJECT
 
