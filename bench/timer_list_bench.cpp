@@ -3,9 +3,10 @@
 
 // How long the list of all timer settings takes to open: from Ctrl+T in the
 // timer window until the list has been drawn, after a press of 16 MHz and
-// 1000 per second. Beside it the same for a reference, a dialog with one
-// label opened the same way, so that what any new window costs on the
-// platform (Wine in particular) stands apart from what the list costs.
+// 1000 per second. Beside it the same for a reference, a dialog of the
+// list's size with one label, opened the same way, so that what any new
+// window of that size costs on the platform (Wine in particular) stands
+// apart from what the list costs.
 //
 //   timer_list_bench [RUNS]   (default 50 openings of each)
 //
@@ -40,6 +41,9 @@ using startup_bench::Clock;
 using startup_bench::msBetween;
 
 namespace {
+
+// The size of the list as last drawn, which the reference takes.
+QSize listSize(300, 100);
 
 // Notes that a widget of a dialog was painted.
 class PaintWatch : public QObject {
@@ -82,6 +86,9 @@ double openOnce(QWidget* window, Qt::Key key, PaintWatch& watch) {
         QApplication::processEvents(QEventLoop::AllEvents);
     }
     const auto drawn = Clock::now();
+    if (key == Qt::Key_T) {
+        listSize = dialog->size();
+    }
     if (!watch.painted) {
         std::fprintf(stderr, "The dialog was not drawn within 10 s.\n");
         return -1.0;
@@ -121,6 +128,7 @@ int main(int argc, char* argv[]) {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         auto* layout = new QVBoxLayout(dialog);
         layout->addWidget(new QLabel(QStringLiteral("Referenz"), dialog));
+        dialog->setFixedSize(listSize);
         dialog->open();
     });
     window->show();
@@ -149,7 +157,7 @@ int main(int argc, char* argv[]) {
         bare.push_back(b);
     }
     report("list of all timer settings", list);
-    report("reference dialog, one label", bare);
+    report("reference, one label", bare);
     delete window;
     return 0;
 }

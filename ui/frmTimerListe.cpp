@@ -3,6 +3,7 @@
 
 #include "frmTimerListe.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QDialogButtonBox>
@@ -83,7 +84,14 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
         }
     }
     gridEinstellungen->resizeColumnsToContents();
-    gridEinstellungen->resizeRowsToContents();
+    // Every row is one line of text, so the first row's height serves all:
+    // the other rows need not be measured.
+    if (!rows.empty()) {
+        QHeaderView* rowHeader = gridEinstellungen->verticalHeader();
+        const QAbstractItemView* view = gridEinstellungen;
+        rowHeader->setDefaultSectionSize(
+            std::max(view->sizeHintForRow(0), rowHeader->minimumSectionSize()));
+    }
     // Every row and column in view, without scroll bars.
     const int frame = 2 * gridEinstellungen->frameWidth();
     gridEinstellungen->setFixedSize(gridEinstellungen->horizontalHeader()->length() + frame,
