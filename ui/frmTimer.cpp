@@ -242,8 +242,14 @@ void frmTimer::buttGeneriereCode_Click() {
 
     const TimerSetting* setting = press.setting();
     const TimerMessage* message = press.message();
-    // The list of all settings belongs to a press that ran the search; after
-    // one that stopped before, it would be of other inputs than the fields'.
+    if (setting != nullptr) {
+        showSetting(setting->figures, setting->program);
+    }
+
+    // After the figures, so that they come first: the inputs for the list of
+    // all settings, which belongs to a press that ran the search. After one
+    // that stopped before it, the list would be of other inputs than the
+    // fields hold.
     if (setting != nullptr || (message != nullptr && message->search)) {
         listInput = TimerPressInput{.quarz = press.quarz,
                                     .intAnzahl = press.intAnzahl,
@@ -253,15 +259,14 @@ void frmTimer::buttGeneriereCode_Click() {
         listInput.reset();
     }
     listShown.reset();
-    mnuAlleTimereinstellungen->setEnabled(listInput.has_value());
-
     if (setting != nullptr) {
         const TimerSearchResult& search = setting->search;
         listShown = TimerListSelection{
             .timerNumber = timerNumber,
             .prescaler = search.candidates.at(static_cast<std::size_t>(search.chosen)).prescaler};
-        showSetting(setting->figures, setting->program);
     }
+    mnuAlleTimereinstellungen->setEnabled(listInput.has_value());
+
     if (message != nullptr) {
         showMessage(this, message->text);
     }
