@@ -46,7 +46,9 @@ TimerSettingRow ReasonRow(std::uint8_t timerNumber, const std::string& reason) {
 // that "+0,806" (too often) and "-2,344" (too seldom) read apart.
 std::string DeviationPercent(double wantedUs, double achievedUs) {
     const Fixed4 percent = Runde(ToFixed4(Mul(Sub(Div(wantedUs, achievedUs), 1.0), 100.0)));
-    return percent.count > 0 ? "+" + ToText(percent) : ToText(percent);
+    std::string text = percent.count > 0 ? "+" : "";
+    text += ToText(percent);
+    return text;
 }
 
 // The rows of one timer's scan, in the order it weighed the prescalers.
