@@ -75,6 +75,23 @@ struct TimerPressResult {
     const CalcErrorKind* error() const { return std::get_if<CalcErrorKind>(&outcome); }
 };
 
+// The press's inputs as it goes on with them: an empty count becomes '1',
+// and both texts have every "." turned into ",".
+TimerPressInput NormalizedTimerInput(const TimerPressInput& input);
+
+// The crystal in MHz and the interrupts per second, read from normalised
+// inputs.
+struct TimerNumbers {
+    double quarzMHz = 0.0;
+    double interruptsPerSecond = 0.0;
+};
+
+// The two numbers of normalised inputs, or the message that refuses them
+// before any search: a crystal below zero, or one that gives 0 Hz, then a
+// count below zero. Raises CalcError for a text that is no number, the
+// crystal's first.
+std::variant<TimerNumbers, TimerMessage> ReadTimerNumbers(const TimerPressInput& normalized);
+
 // The press, in this order: an empty count becomes '1'; both texts have
 // every "." turned into ","; the crystal, then the count, are read as
 // numbers; a crystal below zero, or one that gives 0 Hz, then a count below

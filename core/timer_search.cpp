@@ -18,13 +18,6 @@ constexpr std::array<std::int16_t, 5> kPrescalerTable{1024, 256, 64, 8, 1};
 // Ticks of one full timer cycle, by timer number.
 constexpr std::array<std::int32_t, 2> kTimerRange{256, 65536};
 
-std::int32_t TimerRange(std::uint8_t timerNumber) {
-    if (timerNumber >= kTimerRange.size()) {
-        throw CalcError(CalcErrorKind::SubscriptOutOfRange);
-    }
-    return kTimerRange[timerNumber];
-}
-
 std::int32_t CheckedSubtract(std::int32_t a, std::int32_t b) {
     std::int32_t difference = 0;
     if (__builtin_sub_overflow(a, b, &difference)) {
@@ -33,16 +26,17 @@ std::int32_t CheckedSubtract(std::int32_t a, std::int32_t b) {
     return difference;
 }
 
-}  // namespace
-
-std::int32_t CrystalHz(double crystalMHz) {
-    NearestRounding nearest;
-    return ToInt32(Mul(crystalMHz, 1'000'000.0));
+TimerAchievement Achieved(const TimerCandidate& candidate) {
+    TimerAchievement achieved;
+    achieved.intervalUs = Mul(candidate.ticks, candidate.tickUs);
+    achieved.frequencyHz = Runde(ToFixed4(Div(1'000'000.0, achieved.intervalUs)));
+    return achieved;
 }
 
-TimerSearchResult FindTimerSetting(double crystalMHz, double interruptsPerSecond,
-                                   std::uint8_t timerNumber) {
-    NearestRounding nearest;
+// The search; with `weighed`, it also notes every prescaler it weighs. The
+// press passes none, so that its search does no more than before.
+TimerSearchResult Search(double crystalMHz, double interruptsPerSecond, std::uint8_t timerNumber,
+                         std::vector<TimerWeighing>* weighed) {
     TimerSearchResult result;
 
     result.crystalHz = CrystalHz(crystalMHz);
@@ -60,6 +54,10 @@ TimerSearchResult FindTimerSetting(double crystalMHz, double interruptsPerSecond
         tickUs = Mul(prescaler, crystalPeriodUs);
         ticks = ToInt32(Div(result.intervalUs, tickUs));
         const std::int32_t range = TimerRange(timerNumber);
+        if (weighed != nullptr) {
+            weighed->push_back(
+                TimerWeighing{.prescaler = prescaler, .tickUs = tickUs, .ticks = ticks});
+        }
         if (ticks > range) {
             endedEarly = true;
             break;
@@ -81,14 +79,15 @@ TimerSearchResult FindTimerSetting(double crystalMHz, double interruptsPerSecond
         // The last candidate within the limit wins, not the closest one: with
         // the prescalers falling, later candidates have the finer ticks.
         for (std::size_t i = 0; i < result.candidates.size(); ++i) {
-            if (result.candidates[i].deviationUs < kDeviationLimitUs) {
+            if (MayBeChosen(result.candidates[i])) {
                 result.chosen = static_cast<std::int16_t>(i);
             }
         }
         if (result.chosen >= 0) {
-            const TimerCandidate& c = result.candidates[static_cast<std::size_t>(result.chosen)];
-            result.achievedUs = Mul(c.ticks, c.tickUs);
-            result.frequencyHz = Runde(ToFixed4(Div(1'000'000.0, result.achievedUs)));
+            const TimerAchievement achieved =
+                Achieved(result.candidates[static_cast<std::size_t>(result.chosen)]);
+            result.achievedUs = achieved.intervalUs;
+            result.frequencyHz = achieved.frequencyHz;
         }
         return result;
     }
@@ -101,6 +100,39 @@ TimerSearchResult FindTimerSetting(double crystalMHz, double interruptsPerSecond
     result.timer1Hint = timerNumber == 0 && ticks < kTimerRange[1];
     result.tooShort = !endedEarly;
     return result;
+}
+
+}  // namespace
+
+std::int32_t TimerRange(std::uint8_t timerNumber) {
+    if (timerNumber >= kTimerRange.size()) {
+        throw CalcError(CalcErrorKind::SubscriptOutOfRange);
+    }
+    return kTimerRange[timerNumber];
+}
+
+std::int32_t CrystalHz(double crystalMHz) {
+    NearestRounding nearest;
+    return ToInt32(Mul(crystalMHz, 1'000'000.0));
+}
+
+TimerAchievement AchievedBy(const TimerCandidate& candidate) {
+    NearestRounding nearest;
+    return Achieved(candidate);
+}
+
+TimerSearchResult FindTimerSetting(double crystalMHz, double interruptsPerSecond,
+                                   std::uint8_t timerNumber) {
+    NearestRounding nearest;
+    return Search(crystalMHz, interruptsPerSecond, timerNumber, nullptr);
+}
+
+TimerScan ScanTimerSettings(double crystalMHz, double interruptsPerSecond,
+                            std::uint8_t timerNumber) {
+    NearestRounding nearest;
+    TimerScan scan;
+    scan.search = Search(crystalMHz, interruptsPerSecond, timerNumber, &scan.weighed);
+    return scan;
 }
 
 }  // namespace brisko

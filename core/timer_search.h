@@ -47,6 +47,42 @@ struct TimerSearchResult {
 // The deviation below which a candidate may be chosen, in microseconds.
 inline constexpr std::int16_t kDeviationLimitUs = 30000;
 
+// Whether the search may choose `candidate`: its deviation lies below the limit.
+inline bool MayBeChosen(const TimerCandidate& candidate) {
+    return candidate.deviationUs < kDeviationLimitUs;
+}
+
+// One prescaler as the search weighs it: the length of a tick and the tick
+// count nearest to the wanted interval. The count may be 0 or less (the
+// prescaler is skipped) or beyond the timer's range (the scan ends there).
+struct TimerWeighing {
+    std::int16_t prescaler = 0;
+    double tickUs = 0.0;
+    std::int32_t ticks = 0;
+
+    friend bool operator==(const TimerWeighing&, const TimerWeighing&) = default;
+};
+
+// A search with every prescaler that its scan weighed, in scan order: the
+// candidates, the skipped ones and the one that ended the scan.
+struct TimerScan {
+    TimerSearchResult search;
+    std::vector<TimerWeighing> weighed;
+};
+
+// What a candidate achieves, worked out as the search does for the one it
+// chooses: the interval is ticks × tick length, the frequency 1 000 000 over
+// it, rounded to three decimals (ToFixed4, then Runde).
+struct TimerAchievement {
+    Fixed4 frequencyHz;
+    double intervalUs = 0.0;
+};
+TimerAchievement AchievedBy(const TimerCandidate& candidate);
+
+// The ticks of one full cycle of timer `timerNumber`: 256 for Timer0, 65536
+// for Timer1. Raises CalcError(SubscriptOutOfRange) for any other number.
+std::int32_t TimerRange(std::uint8_t timerNumber);
+
 // The crystal frequency in whole Hz, as the search and the generated program
 // take it: MHz × 1 000 000 rounded to the nearest integer, an exact half to
 // the even one, so that everything below 0.0000005 MHz and that value itself
@@ -61,5 +97,9 @@ std::int32_t CrystalHz(double crystalMHz);
 // number other than 0 and 1.
 TimerSearchResult FindTimerSetting(double crystalMHz, double interruptsPerSecond,
                                    std::uint8_t timerNumber);
+
+// FindTimerSetting, keeping every prescaler weighed; the same errors.
+TimerScan ScanTimerSettings(double crystalMHz, double interruptsPerSecond,
+                            std::uint8_t timerNumber);
 
 }  // namespace brisko

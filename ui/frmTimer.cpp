@@ -23,12 +23,14 @@
 #include "artwork.h"
 #include "atomic_save.h"
 #include "calc_error.h"
+#include "context_entry.h"
 #include "conversions.h"
 #include "layout.h"
 #include "messages.h"
 #include "number_text.h"
 #include "speed_measures.h"
 #include "timer_press.h"
+#include "timer_setting_list.h"
 #include "user_actions.h"
 #include "window_placement.h"
 #include "windows1252.h"
@@ -170,6 +172,21 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     connect(code, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { code_ContextMenu(position); });
 
+    // Every setting the search weighed, for both timers: an entry in the
+    // window's context menu, which a right click on the results opens too, and
+    // Ctrl+T. The captions of the results name it in their tooltip; the
+    // figures keep none, so that a tooltip does not cover them.
+    mnuAlleTimereinstellungen = addContextEntry(
+        this,
+        ContextEntry{"mnuAlleTimereinstellungen", QStringLiteral("Alle Timereinstellungen …"),
+                     QKeySequence(Qt::CTRL | Qt::Key_T),
+                     QStringLiteral("Alle Einstellungen beider Timer, die die Berechnung erwogen "
+                                    "hat")},
+        {Label3, Label6, Label4, Label5});
+    mnuAlleTimereinstellungen->setEnabled(false);
+    connect(mnuAlleTimereinstellungen, &QAction::triggered, this,
+            [this] { mnuAlleTimereinstellungen_Click(); });
+
     placeOnScreen(this);
 }
 
@@ -185,6 +202,9 @@ void frmTimer::Form_Load() {
     code->clear();
     program.clear();
     mnuProgrammSpeichern->setEnabled(false);
+    listInput.reset();
+    listShown.reset();
+    mnuAlleTimereinstellungen->setEnabled(false);
     setWindowTitle(kProgramTitle + QStringLiteral("        © ") + kPublisher);
     for (QLabel* result : {labelteiler, LabelFrequenz, LabelAbstand, LabelTimervorgabe}) {
         result->setText(QStringLiteral("-"));
@@ -220,31 +240,59 @@ void frmTimer::buttGeneriereCode_Click() {
     txtIntAnzahl->setText(toQString(press.intAnzahl));
     ComboQuarz->setEditText(toQString(press.quarz));
 
-    if (const TimerSetting* setting = press.setting()) {
-        labelteiler->setText(toQString(setting->figures.teiler));
-        LabelFrequenz->setText(toQString(setting->figures.frequenz));
-        LabelAbstand->setText(toQString(setting->figures.abstand));
-        LabelTimervorgabe->setText(toQString(setting->figures.timervorgabe));
-        // Draws the figures now, before the program is laid out: repaint()
-        // draws at once all that waits for drawing in the window, the other
-        // three figures with this one. The listing and its scroll bars, slower
-        // to draw, follow with Qt's next redraw. Only the label is repainted,
-        // not the whole results frame, which would redraw the frame and its
-        // captions too (the costs of both: bench/README.md).
-        LabelTimervorgabe->repaint();
-
-        program = setting->program.text;
-        programFileName = toQString(setting->program.fileName);
-        mnuProgrammSpeichern->setEnabled(true);
-        // Qt takes each CR LF of the program as one line break.
-        replaceListing(code, toQString(program));
+    const TimerSetting* setting = press.setting();
+    const TimerMessage* message = press.message();
+    if (setting != nullptr) {
+        showSetting(setting->figures, setting->program);
     }
-    if (const TimerMessage* message = press.message()) {
+
+    // After the figures, so that they come first: the inputs for the list of
+    // all settings, which belongs to a press that ran the search. After one
+    // that stopped before it, the list would be of other inputs than the
+    // fields hold.
+    if (setting != nullptr || (message != nullptr && message->search)) {
+        listInput = TimerPressInput{.quarz = press.quarz,
+                                    .intAnzahl = press.intAnzahl,
+                                    .timerNumber = timerNumber,
+                                    .beeper = CheckPiepser->isChecked()};
+    } else {
+        listInput.reset();
+    }
+    listShown.reset();
+    if (setting != nullptr) {
+        const TimerSearchResult& search = setting->search;
+        listShown = TimerListSelection{
+            .timerNumber = timerNumber,
+            .prescaler = search.candidates.at(static_cast<std::size_t>(search.chosen)).prescaler};
+    }
+    mnuAlleTimereinstellungen->setEnabled(listInput.has_value());
+
+    if (message != nullptr) {
         showMessage(this, message->text);
     }
     if (const CalcErrorKind* kind = press.error()) {
         showErrorMessage(this, *kind);
     }
+}
+
+void frmTimer::showSetting(const TimerFigures& figures, const TimerProgram& settingProgram) {
+    labelteiler->setText(toQString(figures.teiler));
+    LabelFrequenz->setText(toQString(figures.frequenz));
+    LabelAbstand->setText(toQString(figures.abstand));
+    LabelTimervorgabe->setText(toQString(figures.timervorgabe));
+    // Draws the figures now, before the program is laid out: repaint()
+    // draws at once all that waits for drawing in the window, the other
+    // three figures with this one. The listing and its scroll bars, slower
+    // to draw, follow with Qt's next redraw. Only the label is repainted,
+    // not the whole results frame, which would redraw the frame and its
+    // captions too (the costs of both: bench/README.md).
+    LabelTimervorgabe->repaint();
+
+    program = settingProgram.text;
+    programFileName = toQString(settingProgram.fileName);
+    mnuProgrammSpeichern->setEnabled(true);
+    // Qt takes each CR LF of the program as one line break.
+    replaceListing(code, toQString(program));
 }
 
 void frmTimer::code_ContextMenu(const QPoint& position) {
@@ -281,6 +329,39 @@ void frmTimer::mnuProgrammSpeichern_Click() {
         return;
     }
     lastSaveFolder() = QFileInfo(path).absolutePath();
+}
+
+void frmTimer::mnuAlleTimereinstellungen_Click() {
+    if (!listInput) {
+        return;
+    }
+    // Worked out only now, from the inputs the press kept.
+    auto* liste = new frmTimerListe(ListTimerSettings(*listInput),
+                                    TimerSettingListCaption(*listInput), listShown, this);
+    connect(liste, &frmTimerListe::settingChosen, this, [this](int timer, int prescaler) {
+        runUserAction(this, [this, timer, prescaler] { liste_SettingChosen(timer, prescaler); });
+    });
+    // Modal for this window only, and without a loop of its own.
+    liste->open();
+}
+
+void frmTimer::liste_SettingChosen(int timer, int prescaler) {
+    if (!listInput) {
+        return;
+    }
+    TimerPressInput input = *listInput;
+    input.timerNumber = ToByte(static_cast<std::int16_t>(timer));
+    const std::optional<TimerCandidateSetting> choice =
+        ChooseTimerCandidate(input, static_cast<std::int16_t>(prescaler));
+    if (!choice) {
+        return;  // the list offers only rows that the search may choose
+    }
+    // Runs Timerwahl_Click through the option group, as a click would, so
+    // that the window's timer number follows the setting shown.
+    (input.timerNumber == 0 ? Timerwahl_0 : Timerwahl_1)->setChecked(true);
+    listShown = TimerListSelection{.timerNumber = input.timerNumber,
+                                   .prescaler = static_cast<std::int16_t>(prescaler)};
+    showSetting(choice->figures, choice->program);
 }
 
 }  // namespace brisko::ui

@@ -4,10 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <QString>
 #include <QWidget>
+
+#include "frmTimerListe.h"
+#include "timer_candidate_setting.h"
+#include "timer_press.h"
 
 class QAction;
 class QButtonGroup;
@@ -48,6 +53,12 @@ class frmTimer : public QWidget {
     void buttGeneriereCode_Click();                 // the calculate press
     void code_ContextMenu(const QPoint& position);  // the listing's context menu
     void mnuProgrammSpeichern_Click();              // "Programm speichern unter …" or Ctrl+S
+    void mnuAlleTimereinstellungen_Click();         // "Alle Timereinstellungen …" or Ctrl+T
+    void liste_SettingChosen(int timerNumber, int prescaler);  // a row taken from the list
+
+    // The four figures into the result labels, then the program into `code`
+    // and to be saved: after a press, and for a setting taken from the list.
+    void showSetting(const TimerFigures& figures, const TimerProgram& settingProgram);
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -77,6 +88,9 @@ class frmTimer : public QWidget {
     // In the context menu of `code`, and Ctrl+S in the whole window; enabled
     // once there is a program to save.
     QAction* mnuProgrammSpeichern = nullptr;
+    // In the context menu of the window and of its results, and Ctrl+T in the
+    // whole window; enabled after a press that ran the search.
+    QAction* mnuAlleTimereinstellungen = nullptr;
 
     // The index of the selected Timerwahl option: 0 for Timer0, 1 for Timer1.
     std::uint8_t timerNumber = 0;
@@ -85,6 +99,12 @@ class frmTimer : public QWidget {
     // offered for it. What the user typed into `code` is not saved.
     std::string program;
     QString programFileName;
+    // What the user had entered for the last press, when that press ran the
+    // search: the list of all settings is worked out from it when it opens,
+    // so that the press itself does no more than keep it. The setting shown,
+    // when it came from these inputs, is selected when the list opens.
+    std::optional<TimerPressInput> listInput;
+    std::optional<TimerListSelection> listShown;
 };
 
 }  // namespace brisko::ui

@@ -3,6 +3,8 @@
 
 #include "timer_page.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QTest>
 
 namespace brisko::ui::testing {
@@ -86,6 +88,103 @@ void TimerPage::press() const {
 
 void TimerPage::save() const {
     saveEntry()->trigger();
+}
+
+QAction* TimerPage::listEntry() const {
+    return control<QAction>(QStringLiteral("mnuAlleTimereinstellungen"));
+}
+
+frmTimerListe* TimerPage::list() const {
+    return window()->findChild<frmTimerListe*>(QStringLiteral("frmTimerListe"));
+}
+
+frmTimerListe* TimerPage::openListByShortcut() const {
+    // A window shortcut acts in the active window only.
+    window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(window())) {
+        return nullptr;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : window(), Qt::Key_T, Qt::ControlModifier);
+    return list();
+}
+
+QTableWidget* TimerListPage::grid() const {
+    return control<QTableWidget>(QStringLiteral("gridEinstellungen"));
+}
+
+QPushButton* TimerListPage::takeButton() const {
+    return control<QPushButton>(QStringLiteral("buttUebernehmen"));
+}
+
+QPushButton* TimerListPage::closeButton() const {
+    return control<QPushButton>(QStringLiteral("buttSchliessen"));
+}
+
+QStringList TimerListPage::headers() const {
+    QStringList texts;
+    for (int c = 0; c < grid()->columnCount(); ++c) {
+        texts.append(grid()->horizontalHeaderItem(c)->text());
+    }
+    return texts;
+}
+
+QList<QStringList> TimerListPage::rows() const {
+    QList<QStringList> all;
+    for (int r = 0; r < grid()->rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 0; c < grid()->columnCount(); ++c) {
+            texts.append(grid()->item(r, c)->text());
+        }
+        all.append(texts);
+    }
+    return all;
+}
+
+int TimerListPage::rowOf(int timer, int prescaler) const {
+    const QString timerText = QStringLiteral("Timer%1").arg(timer);
+    const QString prescalerText = QString::number(prescaler);
+    for (int r = 0; r < grid()->rowCount(); ++r) {
+        if (grid()->item(r, 0)->text() == timerText &&
+            grid()->item(r, 1)->text() == prescalerText) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+bool TimerListPage::isBold(int row) const {
+    return grid()->item(row, 0)->font().bold();
+}
+
+void TimerListPage::goToRow(int row) const {
+    QTableWidget* table = grid();
+    while (table->currentRow() < row) {
+        const int before = table->currentRow();
+        QTest::keyClick(table, Qt::Key_Down);
+        if (table->currentRow() == before) {
+            return;
+        }
+    }
+    while (table->currentRow() > row) {
+        const int before = table->currentRow();
+        QTest::keyClick(table, Qt::Key_Up);
+        if (table->currentRow() == before) {
+            return;
+        }
+    }
+}
+
+void TimerListPage::doubleClickRow(int row) const {
+    QTableWidget* table = grid();
+    const QPoint at = table->visualRect(table->model()->index(row, 0)).center();
+    // A double click is a press, a release and a double-click event.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void TimerListPage::pressKey(Qt::Key key) const {
+    QTest::keyClick(grid(), key);
 }
 
 }  // namespace brisko::ui::testing

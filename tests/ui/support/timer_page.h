@@ -16,8 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QTableWidget>
 
 #include "frmTimer.h"
+#include "frmTimerListe.h"
 #include "window_page.h"
 
 namespace brisko::ui::testing {
@@ -50,6 +52,37 @@ class TimerPage : public WindowPage {
     void setBeeper(bool on) const;
     void press() const;
     void save() const;
+
+    // "Alle Timereinstellungen …", the entry of the window's context menu.
+    QAction* listEntry() const;
+    // The list of all settings while it is open, or null.
+    frmTimerListe* list() const;
+    // Ctrl+T in the window, made active as the user's window is, with the
+    // focus where it is; the list that opened, or null.
+    frmTimerListe* openListByShortcut() const;
+};
+
+// The list of all timer settings as its tests see it.
+class TimerListPage : public WindowPage {
+  public:
+    using WindowPage::WindowPage;
+
+    QTableWidget* grid() const;        // gridEinstellungen
+    QPushButton* takeButton() const;   // buttUebernehmen
+    QPushButton* closeButton() const;  // buttSchliessen
+
+    QStringList headers() const;
+    // The texts of each row, column by column.
+    QList<QStringList> rows() const;
+    // The row of `timer` and `prescaler`, or -1.
+    int rowOf(int timer, int prescaler) const;
+    // Whether the row is drawn in bold.
+    bool isBold(int row) const;
+
+    // Makes `row` the current one with the arrow keys, as a keyboard user does.
+    void goToRow(int row) const;
+    void doubleClickRow(int row) const;
+    void pressKey(Qt::Key key) const;  // to the grid, which has the focus
 };
 
 using ShownTimer = ShownWindow<frmTimer, TimerPage>;

@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+#include "timer_setting_list.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <variant>
+
+#include "calc_error.h"
+#include "checked_math.h"
+#include "conversions.h"
+#include "messages.h"
+#include "number_text.h"
+#include "timer_candidate_setting.h"
+#include "timer_search.h"
+
+namespace brisko {
+namespace {
+
+const std::string kNone = "-";
+
+std::string TimerName(std::uint8_t timerNumber) {
+    return "Timer" + ToText(timerNumber);
+}
+
+// A message's first line: the rest explains it at more length than a cell has room for.
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\r'));
+}
+
+TimerSettingRow ReasonRow(std::uint8_t timerNumber, const std::string& reason) {
+    TimerSettingRow row;
+    row.timerNumber = timerNumber;
+    row.texts.fill(kNone);
+    row.texts[kColumnTimer] = TimerName(timerNumber);
+    row.texts[kColumnBewertung] = "keine Einstellung: " + FirstLine(reason);
+    return row;
+}
+
+// How far the achieved rate lies from the wanted one, in percent of the
+// wanted: (wanted interval / achieved interval - 1) × 100, the same as
+// (achieved rate / wanted rate - 1) × 100. Rounded as every figure shown
+// rounded, ToFixed4 and then Runde to three decimals; positive with a '+', so
+// that "+0,806" (too often) and "-2,344" (too seldom) read apart.
+std::string DeviationPercent(double wantedUs, double achievedUs) {
+    const Fixed4 percent = Runde(ToFixed4(Mul(Sub(Div(wantedUs, achievedUs), 1.0), 100.0)));
+    std::string text = percent.count > 0 ? "+" : "";
+    text += ToText(percent);
+    return text;
+}
+
+// The rows of one timer's scan, in the order it weighed the prescalers.
+std::vector<TimerSettingRow> ScanRows(std::uint8_t timerNumber, const TimerScan& scan) {
+    const TimerSearchResult& search = scan.search;
+    const std::int32_t range = TimerRange(timerNumber);
+    std::vector<TimerSettingRow> rows;
+    for (const TimerWeighing& weighing : scan.weighed) {
+        TimerSettingRow row;
+        row.timerNumber = timerNumber;
+        row.prescaler = weighing.prescaler;
+        row.texts.fill(kNone);
+        row.texts[kColumnTimer] = TimerName(timerNumber);
+        row.texts[kColumnTeiler] = ToText(weighing.prescaler);
+
+        const auto candidate =
+            std::ranges::find(search.candidates, weighing.prescaler, &TimerCandidate::prescaler);
+        if (candidate == search.candidates.end()) {
+            // Skipped, or the prescaler that ended the scan.
+            row.texts[kColumnBewertung] = weighing.ticks > range
+                                              ? "passt nicht: " + ToText(weighing.ticks) +
+                                                    " Takte, höchstens " + ToText(range)
+                                              : std::string("passt nicht: weniger als ein Takt");
+            rows.push_back(std::move(row));
+            continue;
+        }
+
+        const TimerAchievement achieved = AchievedBy(*candidate);
+        const TimerFigures figures = CandidateFigures(*candidate, achieved);
+        row.texts[kColumnTimervorgabe] = figures.timervorgabe;
+        row.texts[kColumnFrequenz] = figures.frequenz;
+        row.texts[kColumnAbstand] = figures.abstand;
+        row.texts[kColumnAbweichung] = DeviationPercent(search.intervalUs, achieved.intervalUs);
+        row.chosen = candidate - search.candidates.begin() == search.chosen;
+        row.choosable = MayBeChosen(*candidate);
+        if (row.chosen) {
+            row.texts[kColumnBewertung] = "gewählt";
+        } else if (row.choosable) {
+            row.texts[kColumnBewertung] = "möglich";
+        } else {
+            row.texts[kColumnBewertung] = "passt nicht: weicht " + ToText(candidate->deviationUs) +
+                                          " us ab (Grenze " + ToText(kDeviationLimitUs) + " us)";
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::vector<TimerSettingRow> ListTimerSettings(const TimerPressInput& input) {
+    NearestRounding nearest;
+    const TimerPressInput normalized = NormalizedTimerInput(input);
+    std::vector<TimerSettingRow> rows;
+    for (const std::uint8_t timerNumber : {std::uint8_t{0}, std::uint8_t{1}}) {
+        try {
+            const auto read = ReadTimerNumbers(normalized);
+            if (const auto* refusal = std::get_if<TimerMessage>(&read)) {
+                rows.push_back(ReasonRow(timerNumber, refusal->text));
+                continue;
+            }
+            const auto& numbers = std::get<TimerNumbers>(read);
+            // A timer's rows go in whole or not at all: an error on the way
+            // leaves only its reason.
+            std::vector<TimerSettingRow> timerRows = ScanRows(
+                timerNumber,
+                ScanTimerSettings(numbers.quarzMHz, numbers.interruptsPerSecond, timerNumber));
+            std::ranges::move(timerRows, std::back_inserter(rows));
+        } catch (const CalcError& error) {
+            rows.push_back(ReasonRow(timerNumber, ErrorMessage(error.kind())));
+        }
+    }
+    return rows;
+}
+
+std::string TimerSettingListCaption(const TimerPressInput& input) {
+    const TimerPressInput normalized = NormalizedTimerInput(input);
+    return "Quarz " + normalized.quarz + " MHz, Interrupts pro Sekunde: " + normalized.intAnzahl;
+}
+
+}  // namespace brisko

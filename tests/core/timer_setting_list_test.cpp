@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+#include "timer_setting_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "timer_candidate_setting.h"
+#include "timer_press.h"
+
+namespace brisko {
+namespace {
+
+using Texts = std::array<std::string, kTimerSettingColumns.size()>;
+
+// A row as the table shows it, and whether it is marked and choosable.
+struct ExpectedRow {
+    Texts texts;
+    bool chosen;
+    bool choosable;
+};
+
+struct ListCase {
+    const char* name;
+    TimerPressInput input;
+    std::uint8_t timerNumber;  // the timer whose rows are compared
+    std::vector<ExpectedRow> rows;
+};
+
+std::vector<TimerSettingRow> RowsOf(const std::vector<TimerSettingRow>& all, std::uint8_t timer) {
+    std::vector<TimerSettingRow> rows;
+    for (const TimerSettingRow& row : all) {
+        if (row.timerNumber == timer) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+const std::string kTooManyTicks = "passt nicht: ";
+
+TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
+    const ListCase cases[] = {
+        {"16 MHz, 1000/s, Timer0: the prescaler 8 ends the scan",
+         {"16", "1000"},
+         0,
+         {
+             {{"Timer0", "1024", "240", "976,563", "1024", "-2,344", "möglich"}, false, true},
+             // 1000 / 992 - 1 = 0,80645…%: ToFixed4 gives 0,8065, Runde 0,807.
+             {{"Timer0", "256", "194", "1008,065", "992", "+0,807", "möglich"}, false, true},
+             {{"Timer0", "64", "6", "1000", "1000", "0", "gewählt"}, true, true},
+             {{"Timer0", "8", "-", "-", "-", "-", kTooManyTicks + "2000 Takte, höchstens 256"},
+              false,
+              false},
+         }},
+        {"16 MHz, 1000/s, Timer1: five candidates, the last chosen",
+         {"16", "1000"},
+         1,
+         {
+             {{"Timer1", "1024", "65520", "976,563", "1024", "-2,344", "möglich"}, false, true},
+             {{"Timer1", "256", "65474", "1008,065", "992", "+0,807", "möglich"}, false, true},
+             {{"Timer1", "64", "65286", "1000", "1000", "0", "möglich"}, false, true},
+             {{"Timer1", "8", "63536", "1000", "1000", "0", "möglich"}, false, true},
+             {{"Timer1", "1", "49536", "1000", "1000", "0", "gewählt"}, true, true},
+         }},
+        {"3,6864 MHz, 1000/s, Timer0",
+         {"3,6864", "1000"},
+         0,
+         {
+             {{"Timer0", "1024", "252", "900", "1111,11111111111", "-10", "möglich"}, false, true},
+             {{"Timer0", "256", "242", "1028,571", "972,222222222222", "+2,857", "möglich"},
+              false,
+              true},
+             // -0,68966%: ToFixed4 -0,6897, Runde -0,690.
+             {{"Timer0", "64", "198", "993,103", "1006,94444444444", "-0,69", "gewählt"},
+              true,
+              true},
+             {{"Timer0", "8", "-", "-", "-", "-", kTooManyTicks + "461 Takte, höchstens 256"},
+              false,
+              false},
+         }},
+        {"0,015625 MHz: the one candidate is too far off, none chosen; 256 ends the scan",
+         {"0,015625", "0,1518695137138171"},
+         0,
+         {
+             {{"Timer0", "1024", "156", "0,153", "6553600", "+0,473",
+               "passt nicht: weicht 31000 us ab (Grenze 30000 us)"},
+              false,
+              false},
+             {{"Timer0", "256", "-", "-", "-", "-", kTooManyTicks + "402 Takte, höchstens 256"},
+              false,
+              false},
+         }},
+        {"16 MHz, 1/s, Timer0: too long already for the largest prescaler",
+         {"16", "1"},
+         0,
+         {
+             {{"Timer0", "1024", "-", "-", "-", "-", kTooManyTicks + "15625 Takte, höchstens 256"},
+              false,
+              false},
+         }},
+        {"16 MHz, 1000000/s, Timer0: zero ticks are skipped, not the end",
+         {"16", "1000000"},
+         0,
+         {
+             {{"Timer0", "1024", "-", "-", "-", "-", "passt nicht: weniger als ein Takt"},
+              false,
+              false},
+             {{"Timer0", "256", "-", "-", "-", "-", "passt nicht: weniger als ein Takt"},
+              false,
+              false},
+             {{"Timer0", "64", "-", "-", "-", "-", "passt nicht: weniger als ein Takt"},
+              false,
+              false},
+             {{"Timer0", "8", "254", "1000000", "1", "0", "möglich"}, false, true},
+             {{"Timer0", "1", "240", "1000000", "1", "0", "gewählt"}, true, true},
+         }},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<TimerSettingRow> rows = RowsOf(ListTimerSettings(c.input), c.timerNumber);
+        ASSERT_EQ(rows.size(), c.rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rows[i].texts, c.rows[i].texts);
+            EXPECT_EQ(rows[i].chosen, c.rows[i].chosen);
+            EXPECT_EQ(rows[i].choosable, c.rows[i].choosable);
+            EXPECT_EQ(rows[i].prescaler, std::stoi(c.rows[i].texts[kColumnTeiler]));
+        }
+    }
+}
+
+// Timer0's rows come first, then Timer1's, whichever timer was pressed; the
+// texts are read as the press reads them.
+TEST(ListTimerSettings, ListsBothTimersFromTheNormalisedTexts) {
+    const std::vector<TimerSettingRow> rows = ListTimerSettings(
+        TimerPressInput{.quarz = "3.6864", .intAnzahl = "1000", .timerNumber = 1});
+    ASSERT_EQ(rows.size(), 9u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].timerNumber, i < 4 ? 0 : 1) << i;
+    }
+    EXPECT_EQ(rows[2].texts[kColumnFrequenz], "993,103");
+    // An empty count is one interrupt a second.
+    EXPECT_EQ(ListTimerSettings({"16", ""})[0].texts, ListTimerSettings({"16", "1"})[0].texts);
+    EXPECT_EQ(TimerSettingListCaption({"3.6864", ""}),
+              "Quarz 3,6864 MHz, Interrupts pro Sekunde: 1");
+}
+
+// The figures of the row the search chooses are those that the press shows,
+// and choosing that row gives the press's program.
+TEST(ListTimerSettings, TheChosenRowShowsWhatThePressShows) {
+    const TimerPressInput inputs[] = {
+        {"16", "1000"}, {"3,6864", "1000"}, {"16", "1"},       {"8", "50"},
+        {"1", "1"},     {"16", "10"},       {"14,746", "0,3"}, {"16", "1000000", 0, true},
+    };
+    for (TimerPressInput input : inputs) {
+        for (const std::uint8_t timer : {std::uint8_t{0}, std::uint8_t{1}}) {
+            SCOPED_TRACE(input.quarz + " MHz, " + input.intAnzahl + "/s, Timer" +
+                         std::to_string(timer));
+            input.timerNumber = timer;
+            const TimerPressResult press = RunTimerPress(input);
+            const std::vector<TimerSettingRow> rows = RowsOf(ListTimerSettings(input), timer);
+            const auto chosen = std::ranges::find(rows, true, &TimerSettingRow::chosen);
+            const TimerSetting* setting = press.setting();
+            ASSERT_EQ(chosen != rows.end(), setting != nullptr);
+            if (setting == nullptr) {
+                continue;
+            }
+            EXPECT_EQ(std::ranges::count(rows, true, &TimerSettingRow::chosen), 1);
+            const TimerFigures& f = setting->figures;
+            EXPECT_EQ(chosen->texts[kColumnTeiler], f.teiler);
+            EXPECT_EQ(chosen->texts[kColumnFrequenz], f.frequenz);
+            EXPECT_EQ(chosen->texts[kColumnAbstand], f.abstand);
+            EXPECT_EQ(chosen->texts[kColumnTimervorgabe], f.timervorgabe);
+
+            const auto choice = ChooseTimerCandidate(input, chosen->prescaler);
+            ASSERT_TRUE(choice.has_value());
+            EXPECT_EQ(choice->figures, f);
+            EXPECT_EQ(choice->program.text, setting->program.text);
+            EXPECT_EQ(choice->program.fileName, setting->program.fileName);
+        }
+    }
+}
+
+// A timer whose search fails, or inputs the press refuses, give one row with
+// the reason; the other timer's rows stay.
+TEST(ListTimerSettings, GivesTheReasonWhenATimerHasNoRows) {
+    // 0,015625 MHz: a tick of prescaler 1024 lasts 65536 us. 0,050778
+    // interrupts a second are 300,500001 ticks apart, too many for Timer0;
+    // Timer1 takes 301 ticks, whose deviation of 32767,9 us overflows the
+    // search's 16-bit deviation.
+    const std::vector<TimerSettingRow> rows = ListTimerSettings({"0,015625", "0,050778"});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].texts[kColumnBewertung], kTooManyTicks + "301 Takte, höchstens 256");
+    EXPECT_EQ(rows[1].texts,
+              (Texts{"Timer1", "-", "-", "-", "-", "-",
+                     "keine Einstellung: Rechenfehler: Ein Wert ist zu groß für die Rechnung oder "
+                     "ihr Ergebnis."}));
+    EXPECT_FALSE(rows[1].choosable);
+
+    const struct {
+        TimerPressInput input;
+        std::string reason;
+    } refused[] = {
+        {{"-16", "1000"}, "keine Einstellung: Die Quarzfrequenz darf nicht negativ sein!"},
+        {{"16", "abc"}, "keine Einstellung: Rechenfehler: Die Eingabe ist keine gültige Zahl."},
+        {{"16", "0"}, "keine Einstellung: Rechenfehler: Division durch null."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.input.intAnzahl);
+        const std::vector<TimerSettingRow> reasons = ListTimerSettings(r.input);
+        ASSERT_EQ(reasons.size(), 2u);
+        for (std::uint8_t timer = 0; timer < 2; ++timer) {
+            EXPECT_EQ(reasons[timer].timerNumber, timer);
+            EXPECT_EQ(reasons[timer].texts[kColumnBewertung], r.reason);
+            EXPECT_FALSE(reasons[timer].choosable);
+            EXPECT_FALSE(reasons[timer].chosen);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brisko

@@ -1,0 +1,267 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+// The list of all timer settings: its way in from the timer window, its rows
+// as the core gives them, and a row taken into the window. What the rows
+// say is tested with the core.
+
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "application.h"
+#include "core_texts.h"
+#include "dialog_recorders.h"
+#include "text_fit.h"
+#include "timer_candidate_setting.h"
+#include "timer_page.h"
+#include "timer_press.h"
+#include "timer_setting_list.h"
+
+using namespace brisko;
+using namespace brisko::ui;
+using namespace brisko::ui::testing;
+
+namespace {
+
+// A timer window after a press of 16 MHz and 1000 per second with Timer0,
+// its message boxes recorded.
+struct PressedWindow {
+    MessageRecorder recorder;
+    ShownTimer window;
+
+    PressedWindow() {
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+    }
+};
+
+// The entries of the menu that a right click on `target` opens, and
+// triggers the entry named `take` there, if it is given. The menu closes.
+QStringList rightClickMenu(QWidget* target, const QString& take = {}) {
+    auto entries = std::make_shared<QStringList>();
+    QTimer::singleShot(0, [entries, take] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        QAction* taken = nullptr;
+        for (QAction* action : menu->actions()) {
+            entries->append(action->text() + (action->isEnabled() ? "" : " (gesperrt)"));
+            if (action->text() == take) {
+                taken = action;
+            }
+        }
+        menu->close();
+        if (taken != nullptr) {
+            taken->trigger();
+        }
+    });
+    const QPoint at = target->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &rightClick);
+    QCoreApplication::processEvents();
+    return *entries;
+}
+
+const QString kEntry = QStringLiteral("Alle Timereinstellungen …");
+
+}  // namespace
+
+class TestFrmTimerListe : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // As the launcher does before a tool window opens: Qt's German texts.
+    void initTestCase() { useGermanTranslations(); }
+
+    // The list belongs to a press that ran the search: one with a setting,
+    // or one whose message came from the search. A press that stops before
+    // the search closes the way in again.
+    void entryFollowsThePress_data() {
+        QTest::addColumn<QStringList>("counts");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("before any press") << QStringList{} << false;
+        QTest::newRow("a setting") << QStringList{"1000"} << true;
+        QTest::newRow("the search finds none") << QStringList{"1"} << true;
+        QTest::newRow("a setting, then a refused count") << QStringList{"1000", "-1"} << false;
+        QTest::newRow("a setting, then an error") << QStringList{"1000", "0"} << false;
+    }
+
+    void entryFollowsThePress() {
+        QFETCH(QStringList, counts);
+        QFETCH(bool, enabled);
+        MessageRecorder recorder;
+        ShownTimer window;
+        for (const QString& count : counts) {
+            window.setCount(count);
+            window.press();
+        }
+        QCOMPARE(window.listEntry()->isEnabled(), enabled);
+        QCOMPARE(window.openListByShortcut() != nullptr, enabled);
+    }
+
+    // Ctrl+T opens the list over the window, modal for it alone, without a
+    // loop of its own; its rows are the core's for the press's inputs, the
+    // chosen one in bold and selected.
+    void ctrlTShowsTheCoresRows() {
+        PressedWindow pressed;
+        pressed.window.count()->setFocus();
+        frmTimerListe* list = pressed.window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        QCOMPARE(list->windowModality(), Qt::WindowModal);
+        QCOMPARE(list->parentWidget(), pressed.window.window());
+        QCOMPARE(pressed.window.count()->text(), QStringLiteral("1000"));  // no "t" typed
+
+        const TimerListPage page(list);
+        QStringList headers;
+        for (const std::string_view header : kTimerSettingColumns) {
+            headers.append(fromStd(std::string(header)));
+        }
+        QCOMPARE(page.headers(), headers);
+        const std::vector<TimerSettingRow> rows = ListTimerSettings({"16", "1000"});
+        QList<QStringList> expected;
+        for (const TimerSettingRow& row : rows) {
+            QStringList texts;
+            for (const std::string& text : row.texts) {
+                texts.append(fromStd(text));
+            }
+            expected.append(texts);
+        }
+        QCOMPARE(page.rows(), expected);
+        for (int r = 0; r < page.grid()->rowCount(); ++r) {
+            QCOMPARE(page.isBold(r), rows[static_cast<std::size_t>(r)].chosen);
+        }
+        QCOMPARE(page.grid()->currentRow(), page.rowOf(0, 64));
+        QVERIFY(page.grid()->hasFocus());
+        const QStringList clipped = clippedCaptions(list);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+        // Every row and column in view: the list has no scroll bars.
+        const QTableWidget* grid = page.grid();
+        QVERIFY(grid->horizontalHeader()->length() <= grid->viewport()->width());
+        QVERIFY(grid->verticalHeader()->length() <= grid->viewport()->height());
+    }
+
+    // Ctrl+T acts from wherever the focus is in the window.
+    void ctrlTOpensFromEveryControl_data() {
+        QTest::addColumn<QString>("focus");
+        for (const char* name : {"ComboQuarz", "txtIntAnzahl", "Timerwahl_0", "buttGeneriereCode",
+                                 "code", "CheckPiepser"}) {
+            QTest::newRow(name) << name;
+        }
+    }
+
+    void ctrlTOpensFromEveryControl() {
+        QFETCH(QString, focus);
+        PressedWindow pressed;
+        pressed.window.control<QWidget>(focus)->setFocus();
+        QVERIFY(pressed.window.openListByShortcut() != nullptr);
+    }
+
+    // A right click on a result opens the window's menu with the entry; the
+    // captions of the results name it and its shortcut.
+    void contextMenuOpensTheList() {
+        MessageRecorder recorder;
+        ShownTimer window;
+        QWidget* result = window.resultLabels().first();
+        QCOMPARE(rightClickMenu(result), QStringList{kEntry + " (gesperrt)"});
+        QCOMPARE(window.list(), nullptr);
+
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        QCOMPARE(rightClickMenu(result, kEntry), QStringList{kEntry});
+        QVERIFY(window.list() != nullptr);
+        QVERIFY(window.list()->isVisible());
+        QVERIFY(hoverToolTip(window.control<QLabel>(QStringLiteral("Label3")))
+                    .endsWith(QStringLiteral("(Rechtsklick oder Strg+T)")));
+    }
+
+    // A Timer1 row taken while Timer0 is selected: the option follows, and
+    // the window shows what a press with Timer1 shows when the search
+    // chooses that prescaler (16 MHz, 1000/s: prescaler 1, preload 49536),
+    // the program kept to be saved under the name of that press.
+    void takenRowIsShownAsItsPress_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("double click") << "double click";
+        QTest::newRow("Übernehmen") << "Übernehmen";
+    }
+
+    void takenRowIsShownAsItsPress() {
+        QFETCH(QString, way);
+        PressedWindow pressed;
+        TimerPage& window = pressed.window;
+        QVERIFY(window.timerOption(0)->isChecked());
+        frmTimerListe* list = window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        const TimerListPage page(list);
+        const int row = page.rowOf(1, 1);
+        QVERIFY(row >= 0);
+        if (way == u"Enter") {
+            page.goToRow(row);
+            page.pressKey(Qt::Key_Return);
+        } else if (way == u"double click") {
+            page.doubleClickRow(row);
+        } else {
+            page.goToRow(row);
+            QTest::mouseClick(page.takeButton(), Qt::LeftButton);
+        }
+        QTRY_COMPARE(window.list(), nullptr);
+
+        QVERIFY(window.timerOption(1)->isChecked());
+        const auto choice = ChooseTimerCandidate({"16", "1000", 1}, 1);
+        QVERIFY(choice.has_value());
+        const TimerFigures& f = choice->figures;
+        QCOMPARE(window.results(), (QStringList{fromStd(f.teiler), fromStd(f.frequenz),
+                                                fromStd(f.abstand), fromStd(f.timervorgabe)}));
+        QCOMPARE(window.results().last(), QStringLiteral("49536"));
+        QCOMPARE(window.code()->toPlainText(), shownProgram({1, 1, 16000000, 49536, false}));
+
+        SaveDialogAnswerer answerer;
+        window.save();
+        QCOMPARE(answerer.questions.size(), 1);
+        QVERIFY(answerer.questions[0].suggestion.endsWith(fromStd(choice->program.fileName)));
+
+        // The press with Timer1, which the option now holds, shows the same.
+        const QStringList taken = window.results();
+        const QString program = window.code()->toPlainText();
+        window.press();
+        QCOMPARE(window.results(), taken);
+        QCOMPARE(window.code()->toPlainText(), program);
+        QCOMPARE(pressed.recorder.messages.size(), 0);
+    }
+
+    // Escape closes the list and changes nothing; a row that does not fit
+    // cannot be taken.
+    void onlyFittingRowsAreTaken() {
+        PressedWindow pressed;
+        TimerPage& window = pressed.window;
+        const QStringList before = window.results();
+        frmTimerListe* list = window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        const TimerListPage page(list);
+        const int tooMany = page.rowOf(0, 8);  // 2000 ticks
+        page.goToRow(tooMany);
+        QCOMPARE(page.grid()->currentRow(), tooMany);
+        QVERIFY(!page.takeButton()->isEnabled());
+        page.pressKey(Qt::Key_Return);
+        page.doubleClickRow(tooMany);
+        QVERIFY(window.list() != nullptr);
+        page.goToRow(page.rowOf(0, 256));
+        QVERIFY(page.takeButton()->isEnabled());
+        page.pressKey(Qt::Key_Escape);
+        QTRY_COMPARE(window.list(), nullptr);
+        QCOMPARE(window.results(), before);
+        QVERIFY(window.timerOption(0)->isChecked());
+    }
+};
+
+QTEST_MAIN(TestFrmTimerListe)
+#include "tst_frmTimerListe.moc"

@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+#include "frmTimerListe.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "application.h"
+#include "user_actions.h"
+
+namespace brisko::ui {
+namespace {
+
+// The row to select first: the one the window shows, else the first one
+// that can be taken, else the first.
+int firstRow(const std::vector<TimerSettingRow>& rows,
+             const std::optional<TimerListSelection>& shown) {
+    int fallback = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TimerSettingRow& row = rows[i];
+        if (shown && row.timerNumber == shown->timerNumber && row.prescaler == shown->prescaler) {
+            return static_cast<int>(i);
+        }
+        if (fallback < 0 && row.choosable) {
+            fallback = static_cast<int>(i);
+        }
+    }
+    return fallback >= 0 ? fallback : 0;
+}
+
+}  // namespace
+
+frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std::string& caption,
+                             std::optional<TimerListSelection> shown, QWidget* parent)
+    : QDialog(parent), rows(std::move(settingRows)) {
+    setObjectName(QStringLiteral("frmTimerListe"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Alle Timereinstellungen – ") + kProgramTitle);
+
+    // A dialog of its own size: the table takes the room its texts need,
+    // so it is laid out rather than placed by twips.
+    LabelVorgaben = new QLabel(toQString(caption), this);
+    LabelVorgaben->setObjectName(QStringLiteral("LabelVorgaben"));
+    // Each label is exactly as tall as its text. Centred in that height, a
+    // text in Tahoma (Windows) needs one pixel more than the label has.
+    LabelVorgaben->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    gridEinstellungen = new QTableWidget(static_cast<int>(rows.size()),
+                                         static_cast<int>(kTimerSettingColumns.size()), this);
+    gridEinstellungen->setObjectName(QStringLiteral("gridEinstellungen"));
+    gridEinstellungen->setAccessibleName(QStringLiteral("Timereinstellungen"));
+    QStringList headers;
+    for (const std::string_view header : kTimerSettingColumns) {
+        headers.append(QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size())));
+    }
+    gridEinstellungen->setHorizontalHeaderLabels(headers);
+    gridEinstellungen->verticalHeader()->hide();
+    gridEinstellungen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridEinstellungen->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gridEinstellungen->setSelectionMode(QAbstractItemView::SingleSelection);
+    gridEinstellungen->setTabKeyNavigation(false);
+    gridEinstellungen->setWordWrap(false);
+    QFont bold = gridEinstellungen->font();
+    bold.setBold(true);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < kTimerSettingColumns.size(); ++c) {
+            auto* item = new QTableWidgetItem(toQString(rows[r].texts[c]));
+            // Figures align to the right, words to the left.
+            if (c != kColumnTimer && c != kColumnBewertung) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            if (rows[r].chosen) {
+                item->setFont(bold);
+            }
+            gridEinstellungen->setItem(static_cast<int>(r), static_cast<int>(c), item);
+        }
+    }
+    gridEinstellungen->resizeColumnsToContents();
+    // Every row is one line of text, so the first row's height serves all:
+    // the other rows need not be measured.
+    if (!rows.empty()) {
+        QHeaderView* rowHeader = gridEinstellungen->verticalHeader();
+        const QAbstractItemView* view = gridEinstellungen;
+        rowHeader->setDefaultSectionSize(
+            std::max(view->sizeHintForRow(0), rowHeader->minimumSectionSize()));
+    }
+    // Every row and column in view, without scroll bars.
+    const int frame = 2 * gridEinstellungen->frameWidth();
+    gridEinstellungen->setFixedSize(gridEinstellungen->horizontalHeader()->length() + frame,
+                                    gridEinstellungen->horizontalHeader()->sizeHint().height() +
+                                        gridEinstellungen->verticalHeader()->length() + frame);
+    gridEinstellungen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gridEinstellungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    LabelHinweis = new QLabel(
+        QStringLiteral("„gewählt“: die Einstellung, die die Berechnung für diesen Timer nimmt. "
+                       "Doppelklick, Eingabetaste oder „Übernehmen“ zeigt eine passende "
+                       "Einstellung im Timerfenster."),
+        this);
+    LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
+    LabelHinweis->setWordWrap(true);
+    LabelHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttUebernehmen =
+        buttons->addButton(QStringLiteral("Übernehmen"), QDialogButtonBox::AcceptRole);
+    buttUebernehmen->setObjectName(QStringLiteral("buttUebernehmen"));
+    buttSchliessen = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    buttSchliessen->setObjectName(QStringLiteral("buttSchliessen"));
+    buttUebernehmen->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LabelVorgaben);
+    layout->addWidget(gridEinstellungen);
+    layout->addWidget(LabelHinweis);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(gridEinstellungen, buttUebernehmen);
+    setTabOrder(buttUebernehmen, buttSchliessen);
+
+    connect(gridEinstellungen, &QTableWidget::currentCellChanged, this,
+            [this](int row) { gridEinstellungen_RowChanged(row); });
+    connect(gridEinstellungen, &QTableWidget::cellDoubleClicked, this,
+            [this](int row) { gridEinstellungen_DblClick(row); });
+    connect(buttUebernehmen, &QPushButton::clicked, this, [this] { buttUebernehmen_Click(); });
+    connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
+
+    gridEinstellungen->setCurrentCell(firstRow(rows, shown), 0);
+    gridEinstellungen_RowChanged(gridEinstellungen->currentRow());
+    gridEinstellungen->setFocus();
+}
+
+void frmTimerListe::gridEinstellungen_RowChanged(int row) {
+    buttUebernehmen->setEnabled(row >= 0 && rows.at(static_cast<std::size_t>(row)).choosable);
+}
+
+void frmTimerListe::gridEinstellungen_DblClick(int row) {
+    gridEinstellungen->setCurrentCell(row, 0);
+    buttUebernehmen_Click();
+}
+
+void frmTimerListe::buttUebernehmen_Click() {
+    const int row = gridEinstellungen->currentRow();
+    if (row < 0 || !rows.at(static_cast<std::size_t>(row)).choosable) {
+        return;
+    }
+    const TimerSettingRow& chosen = rows.at(static_cast<std::size_t>(row));
+    const int timerNumber = chosen.timerNumber;
+    const int prescaler = chosen.prescaler;
+    // Closed first, so that what the window then shows is not behind the list.
+    accept();
+    emit settingChosen(timerNumber, prescaler);
+}
+
+}  // namespace brisko::ui

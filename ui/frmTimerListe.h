@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+#include "timer_setting_list.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace brisko::ui {
+
+// The row the timer window shows, to be selected when the list opens.
+struct TimerListSelection {
+    std::uint8_t timerNumber = 0;
+    std::int16_t prescaler = 0;
+};
+
+// Every timer setting that the search weighed for the last press, both
+// timers, as a table: the one the search chose named so and in bold, those
+// that do not fit named so with the reason. The user takes a row that fits
+// into the timer window with a double click, Enter or "Übernehmen"; the list
+// then closes. Escape or "Schließen" closes it without a change. Opened with
+// open(), modal for the timer window only, and deleted when closed.
+class frmTimerListe : public QDialog {
+    Q_OBJECT
+
+  public:
+    frmTimerListe(std::vector<TimerSettingRow> rows, const std::string& caption,
+                  std::optional<TimerListSelection> shown, QWidget* parent);
+
+  signals:
+    // The user took the row of `timerNumber` and `prescaler`.
+    void settingChosen(int timerNumber, int prescaler);
+
+  private:
+    void gridEinstellungen_RowChanged(int row);  // another row became the current one
+    void gridEinstellungen_DblClick(int row);
+    void buttUebernehmen_Click();
+
+    QLabel* LabelVorgaben = nullptr;
+    QTableWidget* gridEinstellungen = nullptr;
+    QLabel* LabelHinweis = nullptr;
+    QPushButton* buttUebernehmen = nullptr;
+    QPushButton* buttSchliessen = nullptr;
+
+    std::vector<TimerSettingRow> rows;
+};
+
+}  // namespace brisko::ui
