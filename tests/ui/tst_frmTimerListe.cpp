@@ -5,17 +5,11 @@
 // as the core gives them, and a row taken into the window. What the rows
 // say is tested with the core.
 
-#include <memory>
-
-#include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QMenu>
 #include <QTest>
-#include <QTimer>
 
 #include "application.h"
+#include "context_menu.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
 #include "text_fit.h"
@@ -41,34 +35,6 @@ struct PressedWindow {
         window.press();
     }
 };
-
-// The entries of the menu that a right click on `target` opens, and
-// triggers the entry named `take` there, if it is given. The menu closes.
-QStringList rightClickMenu(QWidget* target, const QString& take = {}) {
-    auto entries = std::make_shared<QStringList>();
-    QTimer::singleShot(0, [entries, take] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        QAction* taken = nullptr;
-        for (QAction* action : menu->actions()) {
-            entries->append(action->text() + (action->isEnabled() ? "" : " (gesperrt)"));
-            if (action->text() == take) {
-                taken = action;
-            }
-        }
-        menu->close();
-        if (taken != nullptr) {
-            taken->trigger();
-        }
-    });
-    const QPoint at = target->rect().center();
-    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &rightClick);
-    QCoreApplication::processEvents();
-    return *entries;
-}
 
 const QString kEntry = QStringLiteral("Alle Timereinstellungen …");
 
@@ -176,7 +142,8 @@ class TestFrmTimerListe : public QObject {
 
         window.setCount(QStringLiteral("1000"));
         window.press();
-        QCOMPARE(rightClickMenu(result, kEntry), QStringList{kEntry});
+        QCOMPARE(rightClickMenu(result), QStringList{kEntry});
+        QVERIFY(chooseFromRightClickMenu(result, kEntry));
         QVERIFY(window.list() != nullptr);
         QVERIFY(window.list()->isVisible());
         QVERIFY(hoverToolTip(window.control<QLabel>(QStringLiteral("Label3")))

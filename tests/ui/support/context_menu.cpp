@@ -44,7 +44,8 @@ QStringList rightClickMenu(QWidget* target) {
     auto entries = std::make_shared<QStringList>();
     rightClick(target, [entries](QMenu* menu) {
         for (QAction* action : menu->actions()) {
-            entries->append(action->text());
+            entries->append(action->text() +
+                            (action->isEnabled() ? QString() : QStringLiteral(" (gesperrt)")));
         }
     });
     return *entries;

@@ -12,8 +12,9 @@
 
 namespace brisko::ui::testing {
 
-// The entries of the menu that a right click on `target` opens; empty when
-// no menu of the window's entries opened. The menu is closed again.
+// The entries of the menu that a right click on `target` opens, a disabled
+// one with " (gesperrt)" behind it; empty when no menu of the window's
+// entries opened. The menu is closed again.
 QStringList rightClickMenu(QWidget* target);
 
 // Right-clicks `target` and chooses `entry` in the menu of the window's
