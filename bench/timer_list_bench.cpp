@@ -17,8 +17,10 @@
 // The first opening in the process is given apart: it creates the table's
 // classes and styles for the first time. The figures: bench/README.md.
 
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <QAction>
@@ -112,7 +114,15 @@ void report(const char* what, const std::vector<double>& times) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 50;
+    int runs = 50;
+    if (argc > 1) {
+        const std::string_view text(argv[1]);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), runs);
+        if (error != std::errc() || end != text.data() + text.size() || runs < 2) {
+            std::fprintf(stderr, "usage: timer_list_bench [RUNS], RUNS a whole number from 2\n");
+            return 2;
+        }
+    }
     QApplication app(argc, argv);
     brisko::ui::setUpApplication();
     brisko::ui::useGermanTranslations();  // as before any tool window
