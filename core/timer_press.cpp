@@ -75,15 +75,21 @@ std::variant<TimerNumbers, TimerMessage> ReadTimerNumbers(const TimerPressInput&
     const double quarzMHz = ToNumber(normalized.quarz);
     const double interruptsPerSecond = ToNumber(normalized.intAnzahl);
 
-    // The refusals come after the two texts were read, so that a text that
-    // is no number is reported first, and before the search, whose own
+    // The order of what can stop a press: a text that is no number (the
+    // crystal's first), then the refusals, then the search with its own
+    // errors in their order. The refusals come before the search, whose
     // errors a refused input would only hide: a tiny negative count makes an
-    // interval that overflows the tick count at prescaler 1. A count of 0 is
-    // left to the search, which reports the division by zero.
+    // interval that overflows the tick count at prescaler 1. They never raise
+    // an error themselves, or a refusal further down (a negative count)
+    // would be hidden by an error that only the search should report (a
+    // crystal too large for a 32-bit count of Hz). A count of 0 is left to
+    // the search, which reports the division by zero.
     if (quarzMHz < 0.0) {
         return TimerMessage{.text = NegativeCrystalMessage(), .search = std::nullopt};
     }
-    if (quarzMHz > 0.0 && CrystalHz(quarzMHz) == 0) {
+    // Only a crystal below 1 MHz can round to 0 Hz, and below it the
+    // conversion to Hz cannot overflow.
+    if (quarzMHz > 0.0 && quarzMHz < 1.0 && CrystalHz(quarzMHz) == 0) {
         return TimerMessage{.text = CrystalRoundsToZeroHzMessage(), .search = std::nullopt};
     }
     if (interruptsPerSecond < 0.0) {

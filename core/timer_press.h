@@ -89,7 +89,8 @@ struct TimerNumbers {
 // The two numbers of normalised inputs, or the message that refuses them
 // before any search: a crystal below zero, or one that gives 0 Hz, then a
 // count below zero. Raises CalcError for a text that is no number, the
-// crystal's first.
+// crystal's first, and for nothing else: an error of the numbers themselves
+// (a crystal too large for the search) is the search's to report.
 std::variant<TimerNumbers, TimerMessage> ReadTimerNumbers(const TimerPressInput& normalized);
 
 // The press, in this order: an empty count becomes '1'; both texts have
