@@ -27,7 +27,10 @@ using nlohmann::json;
 constexpr std::int32_t kMaxDepth = 64;
 
 bool NestsTooDeep(std::string_view line) {
-    int depth = 0;
+    // A closing bracket without an opening one is an error that the parser
+    // reports; here it must not take the count below zero, where it could
+    // overflow and would let deeper nesting through after it.
+    std::int32_t depth = 0;
     bool inString = false;
     bool escaped = false;
     for (const char c : line) {
@@ -45,7 +48,7 @@ bool NestsTooDeep(std::string_view line) {
             if (++depth > kMaxDepth) {
                 return true;
             }
-        } else if (c == ']' || c == '}') {
+        } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
     }

@@ -387,6 +387,11 @@ const AnswerCase kMalformedCases[] = {
     {"DeepNestingInIgnoredField",
      R"({"op":"ToInt32","x":1,"extra":)" + std::string(65, '[') + std::string(65, ']') + "}", kBad,
      "verschachtelt"},
+    // Closing brackets without opening ones take the count no lower than
+    // zero, where 2^31 of them would overflow it: 65 levels after them are
+    // still too deep.
+    {"DeepNestingAfterClosingBrackets", std::string(100, ']') + std::string(65, '['), kBad,
+     "verschachtelt"},
     // Brackets inside a string, behind an escaped quote, are text, not nesting.
     {"BracketsInText", R"({"op":"NormalizeComma","text":"\"\\)" + std::string(100, '[') + "\"}",
      R"({"ok":true,"text":"\"\\)" + std::string(100, '[') + "\"}"},
