@@ -88,8 +88,11 @@ JSON-Zeilen:
   brisko-cli --jsonl liest je Zeile ein JSON-Objekt von der Standardeingabe und
   schreibt je Zeile ein JSON-Objekt als Antwort, in derselben Reihenfolge, jede
   Antwort sofort. Leere Zeilen werden übersprungen; Zeilenenden LF oder CR LF.
-  Am Ende der Eingabe endet das Programm mit Exit-Status 0; lässt sich eine
-  Antwort nicht schreiben, endet es dort mit Exit-Status 1.
+  Eine Zeile darf höchstens 1048576 Bytes (1 MiB) lang sein, ohne ihr
+  Zeilenende; eine längere wird bis zu ihrem Ende überlesen und mit BadRequest
+  beantwortet, dann geht es mit der nächsten weiter. Am Ende der Eingabe endet
+  das Programm mit Exit-Status 0; lässt sich eine Antwort nicht schreiben,
+  endet es dort mit Exit-Status 1.
 
   Anfrage: {"op": NAME, Felder...}; unbekannte weitere Felder werden ignoriert.
   Die Operationen mit ihren Feldern und, nach "->", ihren Ergebnisfeldern:
@@ -146,9 +149,9 @@ Antworten auf JSON-Zeilen:
                     DivisionByZero, InvalidOperation oder SubscriptOutOfRange
   {"ok": false, "error": "BadRequest", "message": TEXT}
                     kein JSON, kein Objekt, unbekannte Operation, fehlendes
-                    Feld, falscher Typ oder Wert außerhalb des Bereichs;
-                    bei TeilerZiel auch eine abgelehnte Eingabe mit der
-                    Meldung des Dialogs
+                    Feld, falscher Typ oder Wert außerhalb des Bereichs, eine
+                    zu lange Zeile; bei TeilerZiel auch eine abgelehnte
+                    Eingabe mit der Meldung des Dialogs
 
 Exit-Status:
   0  Ergebnis (auch der Kurzschluss; --jsonl am Ende der Eingabe)
@@ -158,6 +161,8 @@ Exit-Status:
      steht auf der Standardfehlerausgabe
   2  falscher Aufruf
 )";
+
+static_assert(brisko::cli::kMaxRequestLineBytes == 1048576, "the help names the line limit");
 
 constexpr std::string_view kUsage = "brisko-cli timer|teiler ... | --jsonl | --help | --version";
 
