@@ -320,4 +320,21 @@ TEST(CliBinary, ClosedStandardOutput) {
     EXPECT_EQ(message.err.find("Ausgabe"), std::string::npos) << message.err;
 }
 
+// Input that cannot be read is no end of the input: the program says so and
+// ends with status 1. A call that reads no input does not notice that there
+// is none.
+TEST(CliBinary, ClosedStandardInput) {
+    using brisko::test_support::InputEnd;
+    const CliRun jsonl = RunCli({"--jsonl"}, "", {}, {InputEnd::Closed, ""});
+    EXPECT_EQ(jsonl.exitStatus, 1);
+    EXPECT_EQ(jsonl.out, "");
+    EXPECT_EQ(jsonl.err,
+              "brisko-cli: Die Eingabe konnte nicht gelesen werden: Die Standardeingabe ist "
+              "geschlossen.\n");
+
+    const CliRun timer = RunCli({"timer", "16", "1000"}, "", {}, {InputEnd::Closed, ""});
+    EXPECT_EQ(timer.exitStatus, 0);
+    EXPECT_EQ(timer.err, "");
+}
+
 }  // namespace
