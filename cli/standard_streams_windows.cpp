@@ -1,13 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -16,7 +13,7 @@
 namespace brisko::cli {
 namespace {
 
-WriteFailure FailureOf(DWORD error) {
+WriteFailure WriteFailureOf(DWORD error) {
     switch (error) {
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
@@ -44,6 +41,55 @@ WriteFailure FailureOf(DWORD error) {
     }
 }
 
+ReadFailure ReadFailureOf(DWORD error) {
+    switch (error) {
+        case ERROR_INVALID_HANDLE:
+            return {ReadProblem::Closed, error};
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+        case ERROR_NO_SYSTEM_RESOURCES:
+            return {ReadProblem::NoMemory, error};
+        case ERROR_ACCESS_DENIED:
+            return {ReadProblem::NoPermission, error};
+        case ERROR_READ_FAULT:
+        case ERROR_CRC:
+        case ERROR_GEN_FAILURE:
+        case ERROR_NOT_READY:
+        case ERROR_IO_DEVICE:
+            return {ReadProblem::DeviceError, error};
+        default:
+            return {ReadProblem::Other, error};
+    }
+}
+
+// Standard input as bytes, straight from its handle: the C runtime would
+// read CR LF and Ctrl+Z as text, and its own reads hide why one failed. A
+// console gives the bytes of its input code page.
+class HandleInput final : public InputBuffer {
+  public:
+    HandleInput() : handle_(GetStdHandle(STD_INPUT_HANDLE)) {}
+
+  private:
+    std::variant<std::size_t, ReadFailure> ReadIn(std::span<char> bytes) override {
+        const auto size =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::uint32_t{1} << 30));
+        DWORD count = 0;
+        if (ReadFile(handle_, bytes.data(), size, &count, nullptr)) {
+            return std::size_t{count};
+        }
+        const DWORD error = GetLastError();
+        if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
+            // The writing end of the pipe is closed: the end of the input.
+            return std::size_t{0};
+        }
+        return ReadFailureOf(error);
+    }
+
+    // nullptr when the program was started without standard input; reading
+    // it fails as a closed handle.
+    HANDLE handle_;
+};
+
 // A console window (cmd.exe, PowerShell, Windows Terminal) takes text as
 // characters; files and pipes take bytes.
 bool IsConsole(HANDLE handle) {
@@ -59,7 +105,7 @@ std::optional<WriteFailure> WriteBytes(HANDLE handle, std::string_view bytes) {
             static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::uint32_t{1} << 30));
         DWORD written = 0;
         if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr)) {
-            return FailureOf(GetLastError());
+            return WriteFailureOf(GetLastError());
         }
         bytes.remove_prefix(written);
     }
@@ -83,7 +129,7 @@ std::optional<WriteFailure> WriteCharacters(HANDLE console, std::string_view utf
         DWORD written = 0;
         if (!WriteConsoleW(console, left.data(), static_cast<DWORD>(left.size()), &written,
                            nullptr)) {
-            return FailureOf(GetLastError());
+            return WriteFailureOf(GetLastError());
         }
         left.remove_prefix(written);
     }
@@ -106,9 +152,8 @@ class HandleBuffer final : public OutputBuffer {
 
 }  // namespace
 
-void PrepareStandardInput() {
-    // In text mode the C runtime reads CR LF and Ctrl+Z as text.
-    _setmode(_fileno(stdin), _O_BINARY);
+std::unique_ptr<InputBuffer> MakeStandardInputBuffer() {
+    return std::make_unique<HandleInput>();
 }
 
 std::unique_ptr<OutputBuffer> MakeStandardStreamBuffer(StandardStream stream) {
