@@ -141,6 +141,11 @@ TimerAchievement AchievedBy(const TimerCandidate& candidate) {
     return Achieved(candidate);
 }
 
+Fixed4 DeviationPercent(double wantedUs, double achievedUs) {
+    NearestRounding nearest;
+    return Runde(ToFixed4(Mul(Sub(Div(wantedUs, achievedUs), 1.0), 100.0)));
+}
+
 TimerSearchResult FindTimerSetting(double crystalMHz, double interruptsPerSecond,
                                    std::uint8_t timerNumber) {
     NearestRounding nearest;

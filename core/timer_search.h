@@ -89,6 +89,13 @@ struct TimerAchievement {
 };
 TimerAchievement AchievedBy(const TimerCandidate& candidate);
 
+// How far an achieved rate lies from the wanted one, in percent of the
+// wanted: (wanted interval / achieved interval - 1) × 100, the same as
+// (achieved rate / wanted rate - 1) × 100. Rounded as every figure shown
+// rounded, ToFixed4 and then Runde to three decimals; positive when the
+// interrupts come too often.
+Fixed4 DeviationPercent(double wantedUs, double achievedUs);
+
 // The ticks of one full cycle of timer `timerNumber`: 256 for Timer0, 65536
 // for Timer1. Raises CalcError(SubscriptOutOfRange) for any other number.
 std::int32_t TimerRange(std::uint8_t timerNumber);

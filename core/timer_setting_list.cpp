@@ -39,18 +39,6 @@ TimerSettingRow ReasonRow(std::uint8_t timerNumber, const std::string& reason) {
     return row;
 }
 
-// How far the achieved rate lies from the wanted one, in percent of the
-// wanted: (wanted interval / achieved interval - 1) × 100, the same as
-// (achieved rate / wanted rate - 1) × 100. Rounded as every figure shown
-// rounded, ToFixed4 and then Runde to three decimals; positive with a '+', so
-// that "+0,806" (too often) and "-2,344" (too seldom) read apart.
-std::string DeviationPercent(double wantedUs, double achievedUs) {
-    const Fixed4 percent = Runde(ToFixed4(Mul(Sub(Div(wantedUs, achievedUs), 1.0), 100.0)));
-    std::string text = percent.count > 0 ? "+" : "";
-    text += ToText(percent);
-    return text;
-}
-
 // The rows of one timer's scan, in the order it weighed the prescalers.
 std::vector<TimerSettingRow> ScanRows(std::uint8_t timerNumber, const TimerScan& scan) {
     const TimerSearchResult& search = scan.search;
@@ -81,7 +69,8 @@ std::vector<TimerSettingRow> ScanRows(std::uint8_t timerNumber, const TimerScan&
         row.texts[kColumnTimervorgabe] = figures.timervorgabe;
         row.texts[kColumnFrequenz] = figures.frequenz;
         row.texts[kColumnAbstand] = figures.abstand;
-        row.texts[kColumnAbweichung] = DeviationPercent(search.intervalUs, achieved.intervalUs);
+        row.texts[kColumnAbweichung] =
+            ToSignedText(DeviationPercent(search.intervalUs, achieved.intervalUs));
         row.chosen = candidate - search.candidates.begin() == search.chosen;
         row.choosable = MayBeChosen(*candidate);
         if (row.chosen) {
