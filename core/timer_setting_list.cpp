@@ -65,7 +65,7 @@ std::vector<TimerSettingRow> ScanRows(std::uint8_t timerNumber, const TimerScan&
         }
 
         const TimerAchievement achieved = AchievedBy(*candidate);
-        const TimerFigures figures = CandidateFigures(*candidate, achieved);
+        const TimerFigures figures = CandidateFigures(*candidate, achieved, TimerMode::Overflow);
         row.texts[kColumnTimervorgabe] = figures.timervorgabe;
         row.texts[kColumnFrequenz] = figures.frequenz;
         row.texts[kColumnAbstand] = figures.abstand;
