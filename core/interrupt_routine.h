@@ -54,8 +54,9 @@ inline constexpr std::int32_t kInterruptCycles =
 // a waiting interrupt. If the next interrupt comes no sooner than this after
 // the last one, it finds the main loop running and waits 0 to 2 cycles, as
 // every other; at exactly this interval it waits the whole jump of 2 cycles,
-// which is still inside the model's range. Any shorter interval makes each
-// interrupt wait a little longer than the one before, until one is lost.
+// which is still inside the model's range. At any shorter interval an
+// interrupt can wait longer than that, the next one longer still, until one
+// is lost.
 inline constexpr std::int32_t kShortestServedCycles = kMainLoopWaitMaxCycles + kInterruptCycles;
 
 // Whether the program serves an interrupt every `intervalCycles` crystal clocks.

@@ -132,7 +132,7 @@ TEST(FindCompareSetting, FollowsItsRuleForEveryListedCrystal) {
     EXPECT_EQ(chosenCount, 120 - 23);
 }
 
-TEST(FindCompareSetting, TheIssuesExamples) {
+TEST(FindCompareSetting, ChoosesTheCompareValueOfTypicalSettings) {
     const struct {
         double crystalMHz;
         double perSecond;
@@ -144,8 +144,7 @@ TEST(FindCompareSetting, TheIssuesExamples) {
         {16, 1000, 1, 1, 15999, "1000"},
         {16, 1000, 0, 64, 249, "1000"},
         {8, 10000, 0, 8, 99, "10000"},
-        {16, 1, 1, 256, 62499, "1"},
-        // 16 MHz, 1/s, 64 × 250000: beyond Timer1, so 256 is the last.
+        {16, 1, 1, 256, 62499, "1"},           // 250000 ticks of prescaler 64 end the scan
         {3.6864, 1000, 0, 64, 57, "993,103"},  // 57,6 ticks: 58, as in overflow mode
         {16, 1000000, 0, 1, 15, "1000000"},
     };

@@ -47,7 +47,7 @@ TimerCandidate CandidateOf(double crystalMHz, double perSecond, std::uint8_t tim
     return {};
 }
 
-TEST(OverflowTimingOnChip, TheIssuesCases) {
+TEST(OverflowTimingOnChip, LostTicksRateAndShareOfTypicalSettings) {
     const struct {
         const char* name;
         double crystalMHz;
