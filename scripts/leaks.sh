@@ -22,10 +22,9 @@ tests=build-ru/tests/ui
 logs=build-ru/leaks
 mkdir -p "$logs"
 
-# No suppressions: on Debian 12 neither Qt nor fontconfig leaves a definite
-# leak in these sessions. Should one appear, it belongs in tests/valgrind.supp,
-# matched by its library's frames only, so that a block allocated from
-# Brisko's code can never match it.
+# The definite leaks that Qt leaves in these sessions on Debian 12 are in
+# tests/valgrind.supp, each matched by its library's frames only, so that a
+# block allocated from Brisko's code can never match it.
 memcheck=(valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite
           --error-exitcode=1 --num-callers=30 --track-origins=yes)
 if [ -f tests/valgrind.supp ]; then

@@ -66,22 +66,6 @@ Shown coreAnswer(const TeilerZielInput& input) {
     return {{}, shownText(ErrorMessage(std::get<CalcErrorKind>(result)))};
 }
 
-// The result labels that the divider's own press shows for `felder`.
-QStringList pressResults(const TeilerPressInput& felder) {
-    const TeilerPressResult press = RunTeilerPress(felder);
-    QStringList results;
-    if (const std::string* rGesamt = press.rGesamt()) {
-        results.append(fromStd(*rGesamt));
-    }
-    if (const std::string* iGesamt = press.iGesamt()) {
-        results.append(fromStd(*iGesamt));
-    }
-    for (const std::string& u : press.uR()) {
-        results.append(fromStd(u));
-    }
-    return results;
-}
-
 // The pairs that the core finds for 5 V to 3,3 V in E24.
 std::vector<TeilerZielZeile> pairsFor5To3v3() {
     const TeilerZielResult result = RunTeilerZiel({"5", "3,3"});

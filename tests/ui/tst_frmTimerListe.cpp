@@ -36,8 +36,6 @@ struct PressedWindow {
     }
 };
 
-const QString kEntry = QStringLiteral("Alle Timereinstellungen …");
-
 }  // namespace
 
 class TestFrmTimerListe : public QObject {
@@ -137,13 +135,13 @@ class TestFrmTimerListe : public QObject {
         MessageRecorder recorder;
         ShownTimer window;
         QWidget* result = window.resultLabels().first();
-        QCOMPARE(rightClickMenu(result), QStringList{kEntry + " (gesperrt)"});
+        QCOMPARE(rightClickMenu(result), QStringList{TimerPage::listEntryText() + " (gesperrt)"});
         QCOMPARE(window.list(), nullptr);
 
         window.setCount(QStringLiteral("1000"));
         window.press();
-        QCOMPARE(rightClickMenu(result), QStringList{kEntry});
-        QVERIFY(chooseFromRightClickMenu(result, kEntry));
+        QCOMPARE(rightClickMenu(result), QStringList{TimerPage::listEntryText()});
+        QVERIFY(chooseFromRightClickMenu(result, TimerPage::listEntryText()));
         QVERIFY(window.list() != nullptr);
         QVERIFY(window.list()->isVisible());
         QVERIFY(hoverToolTip(window.control<QLabel>(QStringLiteral("Label3")))

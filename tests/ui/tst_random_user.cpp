@@ -9,6 +9,15 @@
 // stops it. After every action each field, option, result label, the program
 // field and every message box must be exactly as expected.
 //
+// The user also opens the two dialogs, uses them, takes a setting or a pair
+// from them or closes them: the list of all timer settings (Ctrl+T or the
+// menu) and the search for a wanted voltage (F3 or the menu). While a dialog
+// is open, its fields, rows and marked row are checked as well; what taking
+// a row writes into its window follows from the core as a press does. And
+// the user saves the program (Ctrl+S) into a temporary folder, under a name,
+// into a folder that is missing, or cancels; the file must then hold the
+// program of the setting shown, byte for byte.
+//
 //   BRISKO_SEED=<n>            one run with this seed (default: a fixed seed,
 //                              then one taken from the clock)
 //   BRISKO_ACTIONS=<n>         actions per seed (default 2000)
@@ -33,18 +42,25 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "calc_error.h"
@@ -53,17 +69,24 @@
 #include "crash_report.h"
 #include "dialog_recorders.h"
 #include "divider.h"
+#include "divider_target.h"
+#include "e_series.h"
+#include "file_bytes.h"
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
+#include "frmTeilerZiel.h"
 #include "frmTimer.h"
+#include "frmTimerListe.h"
 #include "main_page.h"
 #include "messages.h"
 #include "number_text.h"
 #include "paint_counter.h"
+#include "program_file_name.h"
 #include "teiler_page.h"
 #include "timer_page.h"
 #include "timer_program.h"
 #include "timer_search.h"
+#include "timer_setting_list.h"
 #include "tool_windows.h"
 
 using namespace brisko;
@@ -460,6 +483,19 @@ const QList<QStringList> kDividerEdgeCases{
     {"1000", "1000", "1000", "1000", "1000", "1000", "4.5"},
 };
 
+// The dialog for a wanted voltage: wanted voltages between 0 and the
+// usual input voltages, at their ends and beyond them, and totals of the
+// series' range, at its ends and reversed.
+const QStringList kWantedVoltagePicks{
+    "3,3",  "3.3",   "5", "2,5", "1", "0,5", "1,8", "9",
+    "11,9", "0,001", "6", "12",  "0", "-5",  "",    "abc",
+};
+
+const QStringList kTotalPicks{
+    "10",  "100",      "1000", "4700", "10000", "100000", "1000000", "9990000",
+    "470", "10000000", "20,5", "20,9", "0",     "-1",     "",        "abc",
+};
+
 QString countText(Dice& dice) {
     const int kind = dice.below(100);
     if (kind < 30) {
@@ -524,6 +560,41 @@ QString voltageText(Dice& dice) {
     }
     if (kind < 68) {
         return longNumber(dice);
+    }
+    return oddText(dice);
+}
+
+// An input voltage typed into the dialog: mostly one that a divider is
+// built for.
+QString dialogVoltageText(Dice& dice) {
+    static const QStringList kPicks{"12", "5", "9", "24", "3,3", "230", "-12", "4.5", "1", "0,5"};
+    return dice.percent(70) ? dice.pick(kPicks) : voltageText(dice);
+}
+
+QString wantedVoltageText(Dice& dice) {
+    const int kind = dice.below(100);
+    if (kind < 50) {
+        return dice.pick(kWantedVoltagePicks);
+    }
+    if (kind < 85) {
+        return numberText(dice, 2, 8);
+    }
+    if (kind < 90) {
+        return smallNumber(dice);
+    }
+    if (kind < 92) {
+        return longNumber(dice);
+    }
+    return oddText(dice);
+}
+
+QString totalText(Dice& dice) {
+    const int kind = dice.below(100);
+    if (kind < 55) {
+        return dice.pick(kTotalPicks);
+    }
+    if (kind < 92) {
+        return numberText(dice, 7, 3);
     }
     return oddText(dice);
 }
@@ -640,6 +711,46 @@ struct DividerView {
     QStringList results{"0", "0", "0", "0", "0", "0", "0", "0"};
 };
 
+// The last program generated, which a save writes, and the name offered for it.
+struct KeptProgram {
+    TimerSetup setup;
+    QString fileName;
+};
+
+// What the timer window keeps besides what it shows: the inputs of the last
+// press that ran the search, of which the list of all settings is made; the
+// setting the list marks when it opens (timer and prescaler); the program.
+struct TimerKept {
+    std::optional<TimerPressInput> listInput;
+    std::optional<std::pair<int, int>> listShown;
+    std::optional<KeptProgram> program;
+};
+
+// The list of all timer settings while it is open: its rows and the current one.
+struct TimerListView {
+    std::vector<TimerSettingRow> rows;
+    int current = 0;
+};
+
+// The dialog for a wanted voltage while it is open: its fields as typed and
+// the marked row, -1 while it shows no pairs.
+struct TeilerZielView {
+    QString uEingang;
+    QString uZiel;
+    QString reihe;
+    QString gesamtMin;
+    QString gesamtMax;
+    int current = -1;
+};
+
+// What the dialog shows for its fields: the pairs, or the text below the
+// empty table; and the kind of answer, for the statistics.
+struct TeilerZielAnswer {
+    std::vector<TeilerZielZeile> pairs;
+    QString message;
+    QString kind;
+};
+
 TimerView freshTimer() {
     TimerView view;
     view.crystal = QStringLiteral("16");
@@ -739,14 +850,18 @@ struct PressOutcome {
 };
 
 // The press of buttGeneriereCode on `view`, which becomes what the window must
-// show afterwards.
-PressOutcome pressTimer(TimerView& view) {
+// show afterwards; `kept` becomes what the window keeps.
+PressOutcome pressTimer(TimerView& view, TimerKept& kept) {
     PressOutcome outcome;
     if (view.count.isEmpty()) {
         view.count = QStringLiteral("1");
     }
     view.count = normalized(view.count);
     view.crystal = normalized(view.crystal);
+    // The list belongs to a press that ran the search: one that stops
+    // before it, or in it, closes the way in.
+    kept.listInput.reset();
+    kept.listShown.reset();
     try {
         const double crystalMHz = ToNumber(toStd(view.crystal));
         const double perSecond = ToNumber(toStd(view.count));
@@ -769,8 +884,12 @@ PressOutcome pressTimer(TimerView& view) {
             outcome.kind = QStringLiteral("timer: count below zero");
             return outcome;
         }
-        const TimerSearchResult result =
-            FindTimerSetting(crystalMHz, perSecond, static_cast<std::uint8_t>(view.timer));
+        const auto timerNumber = static_cast<std::uint8_t>(view.timer);
+        const TimerSearchResult result = FindTimerSetting(crystalMHz, perSecond, timerNumber);
+        kept.listInput = TimerPressInput{.quarz = toStd(view.crystal),
+                                         .intAnzahl = toStd(view.count),
+                                         .timerNumber = timerNumber,
+                                         .beeper = view.beeper};
         if (result.chosen < 0) {
             outcome.messages.append(shownText(NoTimerSettingMessage(result)));
             outcome.kind = !result.candidates.empty() ? QStringLiteral("timer: not accurate")
@@ -783,13 +902,17 @@ PressOutcome pressTimer(TimerView& view) {
         view.results =
             QStringList{fromStd(ToText(chosen.prescaler)), fromStd(ToText(result.frequencyHz)),
                         fromStd(ToText(result.achievedUs)), fromStd(ToText(chosen.preload))};
-        view.code = shownProgram(TimerSetup{
-            .timerNumber = static_cast<std::uint8_t>(view.timer),
+        const TimerSetup setup{
+            .timerNumber = timerNumber,
             .prescaler = chosen.prescaler,
             .crystalHz = result.crystalHz,
             .preload = chosen.preload,
             .beeper = view.beeper,
-        });
+        };
+        view.code = shownProgram(setup);
+        kept.program =
+            KeptProgram{setup, fromStd(ProgramFileName(timerNumber, crystalMHz, perSecond))};
+        kept.listShown = std::pair<int, int>{view.timer, chosen.prescaler};
         outcome.kind = QStringLiteral("timer: setting shown");
     } catch (const CalcError& error) {
         outcome.messages.append(shownText(ErrorMessage(error.kind())));
@@ -846,6 +969,216 @@ PressOutcome pressDivider(DividerView& view, QString& inconsistency) {
     return outcome;
 }
 
+// The list of all settings as it opens after the press that `kept` holds:
+// the core's rows for that press's inputs, the current one that of the
+// setting shown, else the first that can be taken, else the first.
+TimerListView openedTimerList(const TimerKept& kept) {
+    TimerListView list{ListTimerSettings(*kept.listInput), 0};
+    int fallback = -1;
+    for (std::size_t i = 0; i < list.rows.size(); ++i) {
+        const TimerSettingRow& row = list.rows[i];
+        if (kept.listShown && kept.listShown->first == row.timerNumber &&
+            kept.listShown->second == row.prescaler) {
+            list.current = static_cast<int>(i);
+            return list;
+        }
+        if (fallback < 0 && row.choosable) {
+            fallback = static_cast<int>(i);
+        }
+    }
+    list.current = std::max(fallback, 0);
+    return list;
+}
+
+// A row of the list taken into the window: it shows what the press with the
+// list's inputs and the row's timer shows when the search chooses the row's
+// prescaler, with that press's beeper. `inconsistency` names a row that the
+// list offers but the search would not choose, and a row of the search's own
+// choice whose figures differ from the search's.
+void takeTimerRow(const TimerSettingRow& row, TimerView& view, TimerKept& kept,
+                  QString& inconsistency) {
+    const TimerPressInput& input = *kept.listInput;
+    try {
+        const double crystalMHz = ToNumber(input.quarz);
+        const double perSecond = ToNumber(input.intAnzahl);
+        const TimerSearchResult result = FindTimerSetting(crystalMHz, perSecond, row.timerNumber);
+        const auto candidate =
+            std::ranges::find(result.candidates, row.prescaler, &TimerCandidate::prescaler);
+        if (candidate == result.candidates.end() || !MayBeChosen(*candidate)) {
+            inconsistency = QStringLiteral(
+                                "the list offers Timer%1 with prescaler %2, which the "
+                                "search does not choose")
+                                .arg(row.timerNumber)
+                                .arg(row.prescaler);
+            return;
+        }
+        const TimerAchievement achieved = AchievedBy(*candidate);
+        if (candidate - result.candidates.begin() == result.chosen &&
+            (achieved.frequencyHz != result.frequencyHz ||
+             achieved.intervalUs != result.achievedUs)) {
+            inconsistency =
+                QStringLiteral(
+                    "the search's choice achieves %1 Hz in %2 us, "
+                    "AchievedBy %3 Hz in %4 us")
+                    .arg(fromStd(ToText(result.frequencyHz)), fromStd(ToText(result.achievedUs)),
+                         fromStd(ToText(achieved.frequencyHz)),
+                         fromStd(ToText(achieved.intervalUs)));
+        }
+        view.timer = row.timerNumber;
+        view.results = QStringList{
+            fromStd(ToText(candidate->prescaler)), fromStd(ToText(achieved.frequencyHz)),
+            fromStd(ToText(achieved.intervalUs)), fromStd(ToText(candidate->preload))};
+        const TimerSetup setup{
+            .timerNumber = row.timerNumber,
+            .prescaler = candidate->prescaler,
+            .crystalHz = result.crystalHz,
+            .preload = candidate->preload,
+            .beeper = input.beeper,
+        };
+        view.code = shownProgram(setup);
+        kept.program =
+            KeptProgram{setup, fromStd(ProgramFileName(row.timerNumber, crystalMHz, perSecond))};
+        kept.listShown = std::pair<int, int>{row.timerNumber, row.prescaler};
+    } catch (const CalcError& error) {
+        inconsistency = QStringLiteral(
+                            "the list offers Timer%1 with prescaler %2, whose search "
+                            "raises %3")
+                            .arg(row.timerNumber)
+                            .arg(row.prescaler)
+                            .arg(QLatin1String(KindName(error.kind())));
+    }
+}
+
+QStringList rowTexts(const TimerSettingRow& row) {
+    QStringList texts;
+    for (const std::string& text : row.texts) {
+        texts.append(fromStd(text));
+    }
+    return texts;
+}
+
+QStringList differences(const TimerListPage& shown, const TimerListView& expected) {
+    QStringList found;
+    const QList<QStringList> rows = shown.rows();
+    if (rows.size() != static_cast<qsizetype>(expected.rows.size())) {
+        found.append(QStringLiteral("the list has %1 rows, expected %2")
+                         .arg(rows.size())
+                         .arg(expected.rows.size()));
+        return found;
+    }
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const TimerSettingRow& row = expected.rows[static_cast<std::size_t>(r)];
+        const QStringList texts = rowTexts(row);
+        if (rows[r] != texts) {
+            found.append(
+                QStringLiteral("list row %1 reads %2, expected %3")
+                    .arg(QString::number(r), quoted(rows[r].join(u'|')), quoted(texts.join(u'|'))));
+        }
+        if (shown.isBold(static_cast<int>(r)) != row.chosen) {
+            found.append(QStringLiteral("list row %1 is drawn %2, expected %3")
+                             .arg(QString::number(r), QLatin1String(row.chosen ? "plain" : "bold"),
+                                  QLatin1String(row.chosen ? "bold" : "plain")));
+        }
+    }
+    if (shown.grid()->currentRow() != expected.current) {
+        found.append(QStringLiteral("the list's current row is %1, expected %2")
+                         .arg(shown.grid()->currentRow())
+                         .arg(expected.current));
+    }
+    const bool takeable = expected.rows.at(static_cast<std::size_t>(expected.current)).choosable;
+    if (shown.takeButton()->isEnabled() != takeable) {
+        found.append(
+            QStringLiteral("the list's buttUebernehmen is %1, expected %2")
+                .arg(QLatin1String(shown.takeButton()->isEnabled() ? "enabled" : "disabled"),
+                     QLatin1String(takeable ? "enabled" : "disabled")));
+    }
+    return found;
+}
+
+// The dialog for a wanted voltage as it opens over the divider window: the
+// window's input voltage as typed there, the rest as the core's defaults.
+TeilerZielView openedTeilerZiel(const QString& uEingang) {
+    const TeilerZielInput defaults;
+    return TeilerZielView{.uEingang = uEingang,
+                          .uZiel = QString(),
+                          .reihe = fromStd(defaults.reihe),
+                          .gesamtMin = fromStd(defaults.gesamtMin),
+                          .gesamtMax = fromStd(defaults.gesamtMax),
+                          .current = -1};
+}
+
+// While the wanted voltage is empty the dialog says that it waits for one;
+// otherwise it shows what the core answers for its fields.
+TeilerZielAnswer answerFor(const TeilerZielView& view) {
+    TeilerZielAnswer answer;
+    if (view.uZiel.isEmpty()) {
+        answer.message = shownText(WantedVoltageMissingHint());
+        answer.kind = QStringLiteral("divider target: waits");
+        return answer;
+    }
+    const TeilerZielResult result =
+        RunTeilerZiel({toStd(view.uEingang), toStd(view.uZiel), toStd(view.reihe),
+                       toStd(view.gesamtMin), toStd(view.gesamtMax)});
+    if (const auto* pairs = std::get_if<std::vector<TeilerZielZeile>>(&result)) {
+        answer.pairs = *pairs;
+        answer.kind = QStringLiteral("divider target: pairs shown");
+    } else if (const auto* refusal = std::get_if<TeilerZielMeldung>(&result)) {
+        answer.message = shownText(refusal->text);
+        answer.kind = QStringLiteral("divider target: refused");
+    } else {
+        const CalcErrorKind kind = std::get<CalcErrorKind>(result);
+        answer.message = shownText(ErrorMessage(kind));
+        answer.kind = QStringLiteral("divider target: ") + QLatin1String(KindName(kind));
+    }
+    return answer;
+}
+
+QStringList differences(const TeilerZielPage& shown, const TeilerZielView& expected,
+                        const TeilerZielAnswer& answer) {
+    QStringList found;
+    compareText(found, "dialog txtUEingang", shown.inputVoltage()->text(), expected.uEingang);
+    compareText(found, "txtUZiel", shown.wantedVoltage()->text(), expected.uZiel);
+    compareText(found, "ComboReihe", shown.series()->currentText(), expected.reihe);
+    compareText(found, "txtGesamtMin", shown.smallestTotal()->text(), expected.gesamtMin);
+    compareText(found, "txtGesamtMax", shown.largestTotal()->text(), expected.gesamtMax);
+    const QList<QStringList> rows = shown.rows();
+    const QList<QStringList> pairs = shownPairs(answer.pairs);
+    if (rows != pairs) {
+        found.append(QStringLiteral("GridPaare shows %1 rows, first %2; expected %3, first %4")
+                         .arg(QString::number(rows.size()), quoted(rows.value(0).join(u'|')),
+                              QString::number(pairs.size()), quoted(pairs.value(0).join(u'|'))));
+    }
+    compareText(found, "LabelMeldung", shown.message()->text(), answer.message);
+    if (shown.pairs()->currentRow() != expected.current) {
+        found.append(QStringLiteral("GridPaare's current row is %1, expected %2")
+                         .arg(shown.pairs()->currentRow())
+                         .arg(expected.current));
+    }
+    if (shown.chooseButton()->isEnabled() == answer.pairs.empty()) {
+        found.append(QStringLiteral("the dialog's buttUebernehmen is %1")
+                         .arg(QLatin1String(answer.pairs.empty() ? "enabled" : "disabled")));
+    }
+    return found;
+}
+
+// Where a save's dialog starts: the folder of the last save in this run of
+// the program while it is there, else the home folder.
+QString g_lastSaveFolder;
+
+QString expectedSaveFolder() {
+    return !g_lastSaveFolder.isEmpty() && QFileInfo(g_lastSaveFolder).isDir() ? g_lastSaveFolder
+                                                                              : QDir::homePath();
+}
+
+// What one save must have done.
+struct ExpectedSave {
+    bool asked = false;  // whether the window asked for a name at all
+    QString suggestion;
+    QString path;      // the answer: empty when the user cancels
+    QByteArray bytes;  // what the file must hold, when the save works
+    bool written = false;
+};
+
 // ---------------------------------------------------------------------------
 // One run of the random user.
 
@@ -858,6 +1191,9 @@ class RandomUser {
         // The repaints of all windows, to show that they were drawn between
         // the actions and not just filled.
         PaintCounter paints({qApp});
+        if (!folder_.isValid()) {
+            return QStringLiteral("no temporary folder to save into: ") + folder_.errorString();
+        }
         start_.show();
         QString problem;
         for (index_ = 1; index_ <= actions_; ++index_) {
@@ -887,13 +1223,16 @@ class RandomUser {
         note(action.description);
         recorder_.messages.clear();
         expectedMessages_.clear();
+        answerer_.questions.clear();
+        expectedSave_.reset();
         g_warnings.clear();
 
         g_actionStartedMs = nowMs();
         action.perform();
         // What an event loop does between two user events: repaints, layout
-        // requests, the deletion of closed windows.
+        // requests, the deletion of closed windows and dialogs.
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QString problem = check();
         g_actionStartedMs = 0;
         return problem;
@@ -940,10 +1279,16 @@ class RandomUser {
             return launcherAction();
         }
         if (roll < 53) {
-            return timer_ ? timerAction() : openTimer();
+            if (!timer_) {
+                return openTimer();
+            }
+            return timerList_ ? timerListAction() : timerAction();
         }
         if (roll < 97) {
-            return divider_ ? dividerAction() : openDivider();
+            if (!divider_) {
+                return openDivider();
+            }
+            return target_ ? targetAction() : dividerAction();
         }
         return Action{QStringLiteral("wait: let the event loop run"), [] { QTest::qWait(0); }};
     }
@@ -956,16 +1301,18 @@ class RandomUser {
         if (roll < 50) {
             return openDivider();
         }
+        // A window under its open dialog takes no close and no minimising:
+        // the start window brings it to the front instead.
         if (roll < 70) {
-            return timer_ ? closeTimer() : openTimer();
+            return timer_ && !timerList_ ? closeTimer() : openTimer();
         }
         if (roll < 90) {
-            return divider_ ? closeDivider() : openDivider();
+            return divider_ && !target_ ? closeDivider() : openDivider();
         }
         const bool timer = dice_.percent(50);
         QWidget* window = timer ? static_cast<QWidget*>(launcher::timerWindow().data())
                                 : static_cast<QWidget*>(launcher::dividerWindow().data());
-        if (window == nullptr) {
+        if (window == nullptr || (timer ? timerList_.has_value() : target_.has_value())) {
             return timer ? openTimer() : openDivider();
         }
         return Action{QStringLiteral("minimise the %1 window")
@@ -978,6 +1325,7 @@ class RandomUser {
                           MainPage(&start_).openTimer();
                           if (!timer_) {
                               timer_ = freshTimer();
+                              kept_ = TimerKept{};
                           }
                           launched_ = launcher::timerWindow().data();
                       }};
@@ -1105,6 +1453,12 @@ class RandomUser {
                     timer_->code = text;
                 }};
         }
+        if (roll < 71) {
+            return openTimerList(page);
+        }
+        if (roll < 76) {
+            return saveProgram(page);
+        }
         return press(page.calculateButton(), QStringLiteral("timer: press buttGeneriereCode"),
                      [this, page] {
                          QStringList problems;
@@ -1114,7 +1468,7 @@ class RandomUser {
                                       .arg(quoted(before.crystal), quoted(before.count),
                                            QString::number(before.timer),
                                            QLatin1String(before.beeper ? ", beeper" : ""));
-                         const PressOutcome outcome = pressTimer(before);
+                         const PressOutcome outcome = pressTimer(before, kept_);
                          *timer_ = before;
                          expectedMessages_ = outcome.messages;
                          ++outcomes_[outcome.kind];
@@ -1155,6 +1509,175 @@ class RandomUser {
                           crystal->setCurrentIndex(entry);
                           timer_->crystal = crystal->itemText(entry);
                       }};
+    }
+
+    // Ctrl+T, or the entry of the menu on a result: the list opens after a
+    // press that ran the search, and not otherwise.
+    Action openTimerList(const TimerPage& page) {
+        const bool byKey = dice_.percent(50);
+        return Action{byKey ? QStringLiteral("timer: Ctrl+T")
+                            : QStringLiteral("timer: right click on labelteiler, choose '%1'")
+                                  .arg(TimerPage::listEntryText()),
+                      [this, page, byKey] {
+                          if (kept_.listInput) {
+                              timerList_ = openedTimerList(kept_);
+                              ++outcomes_[QStringLiteral("timer list: opened")];
+                          } else {
+                              ++outcomes_[QStringLiteral("timer list: entry disabled")];
+                          }
+                          if (byKey) {
+                              page.openListByShortcut();
+                          } else {
+                              page.openListFromMenu();
+                          }
+                      }};
+    }
+
+    // Ctrl+S, and the save dialog answered with a name in the temporary
+    // folder, the name offered there, one in a folder that is missing, or
+    // a cancel. A file that is there already holds something else first,
+    // so that only a save can give it the program.
+    Action saveProgram(const TimerPage& page) {
+        static const QStringList kNames{QStringLiteral("programm.bas"), QStringLiteral("timer.bas"),
+                                        QStringLiteral("Übung 1.bas")};
+        const int kind = dice_.below(100);
+        QString path;
+        if (kind < 55) {
+            path = folder_.filePath(dice_.pick(kNames));
+        } else if (kind < 70) {
+            path = folder_.filePath(kept_.program ? kept_.program->fileName : kNames.front());
+        } else if (kind < 85) {
+            path = folder_.filePath(QStringLiteral("fehlt/x.bas"));
+        }
+        return Action{
+            QStringLiteral("timer: Ctrl+S, the dialog answers %1")
+                .arg(path.isEmpty() ? QStringLiteral("with a cancel")
+                                    : quoted(QDir(folder_.path()).relativeFilePath(path))),
+            [this, page, path] {
+                ExpectedSave save;
+                save.path = path;
+                if (kept_.program) {
+                    save.asked = true;
+                    save.suggestion = QDir(expectedSaveFolder()).filePath(kept_.program->fileName);
+                    save.bytes = savedBytes(makecode(kept_.program->setup));
+                }
+                const QString folder = QFileInfo(path).absolutePath();
+                if (!save.asked) {
+                    ++outcomes_[QStringLiteral("timer: nothing to save")];
+                } else if (path.isEmpty()) {
+                    ++outcomes_[QStringLiteral("timer: save cancelled")];
+                } else if (!QFileInfo(folder).isDir()) {
+                    expectedMessages_.append(shownText(SaveFailedMessage(
+                        toStd(QDir::toNativeSeparators(path)), SaveProblem::MissingFolder,
+                        toStd(QDir::toNativeSeparators(folder)))));
+                    ++outcomes_[QStringLiteral("timer: save failed")];
+                } else {
+                    save.written = true;
+                    g_lastSaveFolder = folder;
+                    ++outcomes_[QStringLiteral("timer: program saved")];
+                }
+                if (QFileInfo::exists(path) && !writeBytes(path, "alter Inhalt\r\n")) {
+                    qFatal("%s cannot be written", qPrintable(path));
+                }
+                answerer_.answer = path;
+                expectedSave_ = save;
+                page.saveByShortcut();
+            }};
+    }
+
+    // In the list of all settings, which has the focus in its table: moving
+    // to a row, taking one (which closes the list when the row can be taken),
+    // or closing it.
+    Action timerListAction() {
+        const TimerListPage page(TimerPage(launcher::timerWindow().data()).list());
+        if (page.window() == nullptr) {
+            return Action{QStringLiteral("wait: the list of all settings is missing"), [] {}};
+        }
+        const int rows = static_cast<int>(timerList_->rows.size());
+        const int roll = dice_.below(100);
+        if (roll < 25) {
+            const bool down = dice_.percent(60);
+            return Action{
+                QStringLiteral("timer list: arrow %1").arg(QLatin1String(down ? "down" : "up")),
+                [this, page, rows, down] {
+                    page.pressKey(down ? Qt::Key_Down : Qt::Key_Up);
+                    timerList_->current =
+                        std::clamp(timerList_->current + (down ? 1 : -1), 0, rows - 1);
+                }};
+        }
+        if (roll < 35) {
+            const int row = pickTimerRow();
+            return Action{QStringLiteral("timer list: click row %1").arg(row), [this, page, row] {
+                              page.clickRow(row);
+                              timerList_->current = row;
+                          }};
+        }
+        if (roll < 55) {
+            return Action{QStringLiteral("timer list: Enter"), [this, page] {
+                              takeCurrentTimerRow();
+                              page.pressKey(Qt::Key_Return);
+                          }};
+        }
+        if (roll < 70) {
+            const int row = pickTimerRow();
+            return Action{QStringLiteral("timer list: double click row %1").arg(row),
+                          [this, page, row] {
+                              timerList_->current = row;
+                              takeCurrentTimerRow();
+                              page.doubleClickRow(row);
+                          }};
+        }
+        if (roll < 75) {
+            return press(page.takeButton(), QStringLiteral("timer list: press buttUebernehmen"),
+                         [this] { takeCurrentTimerRow(); });
+        }
+        if (roll < 88) {
+            return Action{QStringLiteral("timer list: Escape"), [this, page] {
+                              closeTimerList();
+                              page.pressKey(Qt::Key_Escape);
+                          }};
+        }
+        return press(page.closeButton(), QStringLiteral("timer list: press buttSchliessen"),
+                     [this] { closeTimerList(); });
+    }
+
+    // A row to click: mostly one that can be taken, as the user reads the
+    // column "Bewertung" first.
+    int pickTimerRow() {
+        const std::vector<TimerSettingRow>& rows = timerList_->rows;
+        std::vector<int> takeable;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (rows[r].choosable) {
+                takeable.push_back(static_cast<int>(r));
+            }
+        }
+        if (!takeable.empty() && dice_.percent(70)) {
+            return takeable[static_cast<std::size_t>(
+                dice_.below(static_cast<int>(takeable.size())))];
+        }
+        return dice_.below(static_cast<int>(rows.size()));
+    }
+
+    // The current row taken, when it can be: the list then closes.
+    void takeCurrentTimerRow() {
+        const TimerSettingRow row =
+            timerList_->rows.at(static_cast<std::size_t>(timerList_->current));
+        if (!row.choosable) {
+            ++outcomes_[QStringLiteral("timer list: row not taken")];
+            return;
+        }
+        press_ = QStringLiteral("list of crystal %1, count %2, taken: Timer%3 with prescaler %4")
+                     .arg(quoted(fromStd(kept_.listInput->quarz)),
+                          quoted(fromStd(kept_.listInput->intAnzahl)),
+                          QString::number(row.timerNumber), QString::number(row.prescaler));
+        takeTimerRow(row, *timer_, kept_, inconsistency_);
+        timerList_.reset();
+        ++outcomes_[QStringLiteral("timer list: setting taken")];
+    }
+
+    void closeTimerList() {
+        timerList_.reset();
+        ++outcomes_[QStringLiteral("timer list: closed")];
     }
 
     Action dividerAction() {
@@ -1201,6 +1724,9 @@ class RandomUser {
             return backspace(QStringLiteral("txtR_%1").arg(k), page.resistor(k),
                              divider_->resistors[k]);
         }
+        if (roll < 66) {
+            return openTarget(page);
+        }
         return press(page.calculateButton(), QStringLiteral("divider: press buttRechne"),
                      [this, page] {
                          DividerView before = readDivider(page);
@@ -1211,6 +1737,227 @@ class RandomUser {
                          expectedMessages_ = outcome.messages;
                          ++outcomes_[outcome.kind];
                      });
+    }
+
+    // F3 in R1, or the entry of the menu on U1's result.
+    Action openTarget(const TeilerPage& page) {
+        const bool byKey = dice_.percent(50);
+        return Action{byKey ? QStringLiteral("divider: F3 in txtR_0")
+                            : QStringLiteral("divider: right click on LabelUR_0, choose '%1'")
+                                  .arg(TeilerPage::teilerZielEntry()),
+                      [this, page, byKey] {
+                          target_ = openedTeilerZiel(divider_->voltage);
+                          ++outcomes_[QStringLiteral("divider target: opened")];
+                          if (byKey) {
+                              page.openTeilerZielByKey();
+                          } else {
+                              page.openTeilerZielFromMenu();
+                          }
+                      }};
+    }
+
+    // In the dialog for a wanted voltage: typing into its fields, choosing a
+    // series, moving to a pair, taking one (which closes the dialog and
+    // presses "Berechne" in the window), or closing it.
+    Action targetAction() {
+        const TeilerZielPage page = TeilerPage(launcher::dividerWindow().data()).teilerZiel();
+        if (page.window() == nullptr) {
+            return Action{QStringLiteral("wait: the dialog for a wanted voltage is missing"),
+                          [] {}};
+        }
+        // Without pairs to take the user mostly types; with them, takes one.
+        const int pairs = static_cast<int>(targetAnswer().pairs.size());
+        const bool shown = pairs > 0;
+        const int roll = dice_.below(100);
+        if (roll < (shown ? 10 : 45)) {
+            return typeIntoTarget("txtUZiel", page.wantedVoltage(), &TeilerZielView::uZiel,
+                                  wantedVoltageFor(target_->uEingang));
+        }
+        if (roll < (shown ? 14 : 65)) {
+            return typeIntoTarget("dialog txtUEingang", page.inputVoltage(),
+                                  &TeilerZielView::uEingang, dialogVoltageText(dice_));
+        }
+        if (roll < (shown ? 17 : 73)) {
+            const bool smallest = dice_.percent(50);
+            return smallest ? typeIntoTarget("txtGesamtMin", page.smallestTotal(),
+                                             &TeilerZielView::gesamtMin, totalText(dice_))
+                            : typeIntoTarget("txtGesamtMax", page.largestTotal(),
+                                             &TeilerZielView::gesamtMax, totalText(dice_));
+        }
+        if (roll < (shown ? 20 : 78)) {
+            return chooseSeries(page.series());
+        }
+        if (roll < (shown ? 28 : 83)) {
+            const bool down = dice_.percent(60);
+            return Action{
+                QStringLiteral("GridPaare: arrow %1").arg(QLatin1String(down ? "down" : "up")),
+                [this, page, pairs, down] {
+                    page.pairs()->setFocus();
+                    QTest::keyClick(page.pairs(), down ? Qt::Key_Down : Qt::Key_Up);
+                    if (pairs > 0) {
+                        target_->current =
+                            std::clamp(target_->current + (down ? 1 : -1), 0, pairs - 1);
+                    }
+                }};
+        }
+        if (shown && roll < 35) {
+            const int row = dice_.below(pairs);
+            return Action{QStringLiteral("GridPaare: click row %1").arg(row), [this, page, row] {
+                              page.clickRow(row);
+                              target_->current = row;
+                          }};
+        }
+        if (roll < (shown ? 50 : 87)) {
+            const bool inTable = dice_.percent(50);
+            return Action{QStringLiteral("dialog: Enter in %1")
+                              .arg(QLatin1String(inTable ? "GridPaare" : "txtUZiel")),
+                          [this, page, inTable] {
+                              takeMarkedPair();
+                              QWidget* field = inTable ? static_cast<QWidget*>(page.pairs())
+                                                       : page.wantedVoltage();
+                              field->setFocus();
+                              QTest::keyClick(field, Qt::Key_Return);
+                          }};
+        }
+        if (shown && roll < 65) {
+            const int row = dice_.below(pairs);
+            return Action{QStringLiteral("GridPaare: double click row %1").arg(row),
+                          [this, page, row] {
+                              target_->current = row;
+                              takeMarkedPair();
+                              page.doubleClickRow(row);
+                          }};
+        }
+        if (roll < (shown ? 80 : 90)) {
+            return press(page.chooseButton(), QStringLiteral("dialog: press buttUebernehmen"),
+                         [this] { takeMarkedPair(); });
+        }
+        if (roll < (shown ? 90 : 95)) {
+            return Action{QStringLiteral("dialog: Escape"), [this, page] {
+                              closeTarget();
+                              QTest::keyClick(page.wantedVoltage(), Qt::Key_Escape);
+                          }};
+        }
+        return press(page.closeButton(), QStringLiteral("dialog: press buttSchliessen"),
+                     [this] { closeTarget(); });
+    }
+
+    // A wanted voltage: often a share of the input voltage that the dialog
+    // holds, so that pairs come up, otherwise any of wantedVoltageText.
+    QString wantedVoltageFor(const QString& uEingang) {
+        if (dice_.percent(45)) {
+            static const std::array kShares{0.1, 0.25, 0.5, 0.66, 0.75, 0.9, 0.999};
+            const double share =
+                kShares.at(static_cast<std::size_t>(dice_.below(static_cast<int>(kShares.size()))));
+            try {
+                return fromStd(ToText(ToNumber(toStd(normalized(uEingang))) * share));
+            } catch (const CalcError&) {
+                // Not a number: the dialog says so whatever is wanted.
+            }
+        }
+        return wantedVoltageText(dice_);
+    }
+
+    // Types into a field of the dialog as typeInto does. Each change of a
+    // field recomputes the pairs and marks the best one; a text typed over
+    // or pasted over itself is typed anew, so that the field does change.
+    Action typeIntoTarget(const QString& name, QLineEdit* field, QString TeilerZielView::*member,
+                          const QString& text) {
+        const QString before = field->text();
+        Edit how = chooseEdit(dice_, before, text);
+        if ((how == Edit::Overtype || how == Edit::Paste) && text == before) {
+            how = Edit::Replace;
+        }
+        const bool changes = text != before || (how == Edit::Replace && !before.isEmpty()) ||
+                             ((how == Edit::Append || how == Edit::Prepend) && !text.isEmpty());
+        return Action{QStringLiteral("%1: %2 %3")
+                          .arg(name, QLatin1String(editName(how)),
+                               how == Edit::Clear ? QString() : quoted(text)),
+                      [this, field, how, text, member, changes] {
+                          (*target_).*member = edit(field, how, text);
+                          if (changes) {
+                              recomputed();
+                          }
+                      }};
+    }
+
+    // An entry of ComboReihe: picked as the mouse picks it, or with the
+    // arrow keys on the closed list.
+    Action chooseSeries(QComboBox* series) {
+        const int count = static_cast<int>(kAllESeries.size());
+        const int before = series->currentIndex();
+        int after = dice_.below(count);
+        QString description = QStringLiteral("ComboReihe: choose entry %1").arg(after);
+        bool byKey = dice_.percent(40);
+        const bool down = dice_.percent(50);
+        if (byKey) {
+            after = std::clamp(before + (down ? 1 : -1), 0, count - 1);
+            description =
+                QStringLiteral("ComboReihe: arrow %1").arg(QLatin1String(down ? "down" : "up"));
+        }
+        return Action{description, [this, series, byKey, down, before, after] {
+                          if (byKey) {
+                              QTest::keyClick(series, down ? Qt::Key_Down : Qt::Key_Up);
+                          } else {
+                              series->setCurrentIndex(after);
+                          }
+                          target_->reihe = fromStd(std::string(
+                              ESeriesName(kAllESeries.at(static_cast<std::size_t>(after)))));
+                          if (after != before) {
+                              recomputed();
+                          }
+                      }};
+    }
+
+    // The dialog's answer for its fields as they are now; worked out again
+    // only when a field changed.
+    const TeilerZielAnswer& targetAnswer() {
+        const QStringList fields{target_->uEingang, target_->uZiel, target_->reihe,
+                                 target_->gesamtMin, target_->gesamtMax};
+        if (!answer_ || answerFields_ != fields) {
+            answer_ = answerFor(*target_);
+            answerFields_ = fields;
+        }
+        return *answer_;
+    }
+
+    // After a change of a field: the best pair marked, none without pairs.
+    void recomputed() {
+        const TeilerZielAnswer& answer = targetAnswer();
+        target_->current = answer.pairs.empty() ? -1 : 0;
+        ++outcomes_[answer.kind];
+    }
+
+    // The marked pair taken, when there is one: its resistors and the
+    // dialog's input voltage go into the window, whose press then runs as
+    // buttRechne's.
+    void takeMarkedPair() {
+        const std::vector<TeilerZielZeile>& pairs = targetAnswer().pairs;
+        if (target_->current < 0 || static_cast<std::size_t>(target_->current) >= pairs.size()) {
+            ++outcomes_[QStringLiteral("divider target: nothing to take")];
+            return;
+        }
+        const TeilerPressInput felder = TeilerZielFelder(
+            pairs[static_cast<std::size_t>(target_->current)].paar, toStd(target_->uEingang));
+        DividerView before = *divider_;
+        for (int k = 0; k < TeilerPage::kResistors; ++k) {
+            before.resistors[k] = fromStd(felder.r.at(static_cast<std::size_t>(k)));
+        }
+        before.voltage = fromStd(felder.u);
+        press_ = QStringLiteral("pair %1 of U %2, U wanted %3: R %4")
+                     .arg(QString::number(target_->current), quoted(target_->uEingang),
+                          quoted(target_->uZiel), before.resistors.join(u' '));
+        target_.reset();
+        const PressOutcome outcome = pressDivider(before, inconsistency_);
+        *divider_ = before;
+        expectedMessages_ = outcome.messages;
+        ++outcomes_[outcome.kind];
+        ++outcomes_[QStringLiteral("divider target: pair taken")];
+    }
+
+    void closeTarget() {
+        target_.reset();
+        ++outcomes_[QStringLiteral("divider target: closed")];
     }
 
     // --- the checks after every action ---
@@ -1232,11 +1979,14 @@ class RandomUser {
             problems +=
                 differences(readDivider(TeilerPage(launcher::dividerWindow().data())), *divider_);
         }
+        QWidget* list = checkTimerList(problems);
+        QWidget* target = checkTarget(problems);
         checkMessages(problems);
+        checkSave(problems);
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible() && widget != &start_ &&
                 widget != launcher::timerWindow().data() &&
-                widget != launcher::dividerWindow().data()) {
+                widget != launcher::dividerWindow().data() && widget != list && widget != target) {
                 problems.append(QStringLiteral("an unexpected window is open: %1 %2")
                                     .arg(QLatin1String(widget->metaObject()->className()),
                                          quoted(widget->windowTitle())));
@@ -1270,6 +2020,84 @@ class RandomUser {
         if (launched_ == window && (window->windowState() & Qt::WindowMinimized)) {
             problems.append(
                 QStringLiteral("the %1 window stays minimised").arg(QLatin1String(tool)));
+        }
+    }
+
+    // The list of all settings: open with the rows and the current row
+    // expected, or gone. The list, when it is expected.
+    QWidget* checkTimerList(QStringList& problems) {
+        if (!timer_ || !launcher::timerWindow()) {
+            return nullptr;
+        }
+        const TimerPage page(launcher::timerWindow().data());
+        frmTimerListe* list = page.list();
+        if (!timerList_) {
+            if (list != nullptr) {
+                problems.append(QStringLiteral("the list of all timer settings is still there"));
+            }
+            return nullptr;
+        }
+        if (list == nullptr || !list->isVisible()) {
+            problems.append(QStringLiteral("the list of all timer settings is not open"));
+            return nullptr;
+        }
+        problems += differences(TimerListPage(list), *timerList_);
+        return list;
+    }
+
+    // The dialog for a wanted voltage, likewise: its fields, the pairs the
+    // core finds for them, the marked pair.
+    QWidget* checkTarget(QStringList& problems) {
+        if (!divider_ || !launcher::dividerWindow()) {
+            return nullptr;
+        }
+        const TeilerZielPage page = TeilerPage(launcher::dividerWindow().data()).teilerZiel();
+        if (!target_) {
+            if (page.window() != nullptr) {
+                problems.append(QStringLiteral("the dialog for a wanted voltage is still there"));
+            }
+            return nullptr;
+        }
+        if (page.window() == nullptr || !page.window()->isVisible()) {
+            problems.append(QStringLiteral("the dialog for a wanted voltage is not open"));
+            return nullptr;
+        }
+        problems += differences(page, *target_, targetAnswer());
+        return page.window();
+    }
+
+    // The questions for a name to save under, and the file a save wrote.
+    void checkSave(QStringList& problems) {
+        const qsizetype asked = expectedSave_ && expectedSave_->asked ? 1 : 0;
+        if (answerer_.questions.size() != asked) {
+            problems.append(QStringLiteral("the window asked %1 times for a name to save under, "
+                                           "expected %2")
+                                .arg(answerer_.questions.size())
+                                .arg(asked));
+            return;
+        }
+        if (asked == 0) {
+            return;
+        }
+        compareText(problems, "the name offered for saving", answerer_.questions.front().suggestion,
+                    expectedSave_->suggestion);
+        if (expectedSave_->written) {
+            const QByteArray saved = readBytes(expectedSave_->path);
+            if (saved != expectedSave_->bytes) {
+                qsizetype at = 0;
+                while (at < saved.size() && at < expectedSave_->bytes.size() &&
+                       saved[at] == expectedSave_->bytes[at]) {
+                    ++at;
+                }
+                problems.append(QStringLiteral("the saved file has %1 bytes, expected %2; they "
+                                               "differ from byte %3 on")
+                                    .arg(saved.size())
+                                    .arg(expectedSave_->bytes.size())
+                                    .arg(at));
+            }
+        } else if (!expectedSave_->path.isEmpty() && QFileInfo::exists(expectedSave_->path)) {
+            problems.append(
+                QStringLiteral("a failed save left %1 behind").arg(quoted(expectedSave_->path)));
         }
     }
 
@@ -1313,8 +2141,16 @@ class RandomUser {
     int index_ = 0;
     frmMain start_;
     MessageRecorder recorder_;
+    SaveDialogAnswerer answerer_;
+    QTemporaryDir folder_;
     std::optional<TimerView> timer_;
+    TimerKept kept_;
+    std::optional<TimerListView> timerList_;
+    std::optional<ExpectedSave> expectedSave_;
     std::optional<DividerView> divider_;
+    std::optional<TeilerZielView> target_;
+    std::optional<TeilerZielAnswer> answer_;
+    QStringList answerFields_;  // the dialog's fields that answer_ is for
     QStringList expectedMessages_;
     QString press_;
     QString inconsistency_;
@@ -1386,11 +2222,16 @@ class TestRandomUser : public QObject {
 
         // A run long enough to matter must have reached the main outcomes;
         // otherwise the texts above have drifted away from what the tools take.
-        if (actions >= 1000) {
+        // A run of the default length: in 200 runs of 2000 actions each of
+        // these came up three times at least, while in 1000 actions the
+        // rarest, an Overflow of the divider, can fail to come up.
+        if (actions >= kDefaultActions) {
             for (const char* kind :
                  {"timer: setting shown", "timer: too long", "timer: TypeMismatch",
+                  "timer list: setting taken", "timer list: closed", "timer: program saved",
                   "divider: results shown", "divider: short circuit", "divider: TypeMismatch",
-                  "divider: Overflow", "windows closed"}) {
+                  "divider: Overflow", "divider target: pairs shown", "divider target: pair taken",
+                  "divider target: closed", "windows closed"}) {
                 QVERIFY2(outcomes.value(QLatin1String(kind)) > 0, kind);
             }
         }

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // Hours of use in a minute: each tool window is opened through the start
-// window, used and closed a thousand times. Every closed window must really
-// be gone, the number of widgets must come back to where it was, and the
+// window, used and closed a thousand times; now and then its dialog is
+// opened, used, and closed or taken from, and the timer's program is saved
+// into a temporary folder. Every closed window and dialog must really be
+// gone, the number of widgets must come back to where it was, and the
 // process's resident memory must stay flat.
 //
 //   BRISKO_SOAK_CYCLES=<n>  cycles after the warm-up (default 1000)
@@ -14,6 +16,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,17 +28,25 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "controls.h"
+#include "core_texts.h"
 #include "dialog_recorders.h"
+#include "divider_press.h"
+#include "divider_target.h"
+#include "file_bytes.h"
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
 #include "frmTimer.h"
 #include "main_page.h"
 #include "process_memory.h"
 #include "teiler_page.h"
+#include "timer_candidate_setting.h"
 #include "timer_page.h"
+#include "timer_press.h"
+#include "timer_setting_list.h"
 #include "tool_windows.h"
 
 #if __has_include(<valgrind/valgrind.h>)
@@ -42,6 +56,7 @@
 #define BRISKO_UNDER_VALGRIND() false
 #endif
 
+using namespace brisko;
 using namespace brisko::ui;
 using namespace brisko::ui::testing;
 
@@ -49,6 +64,11 @@ namespace {
 
 constexpr int kDefaultCycles = 1000;
 constexpr int kWarmUpCycles = 50;
+// The dialogs and the save come in every seventh cycle: in every cycle they
+// would double the soak's time, which under Wine must stay well inside
+// CTest's 600 s. Seven shares no factor with the other choices of a cycle
+// (the crystal, the timer, the beeper), so they all come with them.
+constexpr int kDialogCycle = 7;
 
 // The bound on the growth of resident memory over the measured cycles. A
 // loaded and shown timer window holds about 1.3 MB of heap (its controls, the
@@ -118,10 +138,114 @@ class TestSoak : public QObject {
     Q_OBJECT
 
   private:
+    // Ctrl+S, answered with the file `answerer` names, which holds something
+    // else first: the file must then hold `program` as the core generated
+    // it, which is the program `code` shows.
+    void saveProgram(const TimerPage& timer, SaveDialogAnswerer& answerer,
+                     const std::string& program) {
+        QCOMPARE(timer.code()->toPlainText(),
+                 fromStd(program).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QVERIFY(writeBytes(answerer.answer, "alter Inhalt\r\n"));
+        answerer.questions.clear();
+        QVERIFY(timer.saveByShortcut());
+        QCOMPARE(answerer.questions.size(), 1);
+        QCOMPARE(readBytes(answerer.answer), savedBytes(program));
+    }
+
+    // The list of all settings after `press`, which ran the search: opened
+    // by Ctrl+T or from the menu; then a row that can be taken, of the other
+    // timer where it has one, taken by Enter, a double click or
+    // "Übernehmen", or the list closed by Escape or "Schließen". The program
+    // that the window then shows, or none when the list was closed.
+    std::optional<std::string> useTimerList(const TimerPage& timer, const TimerPressInput& press,
+                                            int use) {
+        frmTimerListe* list = use % 2 == 0 ? timer.openListByShortcut() : timer.openListFromMenu();
+        if (list == nullptr) {
+            QTest::qFail("the list of all timer settings did not open", __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        const TimerListPage page(list);
+        const std::vector<TimerSettingRow> rows = ListTimerSettings(press);
+        if (page.grid()->rowCount() != static_cast<int>(rows.size())) {
+            QTest::qFail("the list does not have the core's rows", __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        int row = -1;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (rows[r].choosable && (row < 0 || rows[r].timerNumber != press.timerNumber)) {
+                row = static_cast<int>(r);
+            }
+        }
+        const QStringList before = timer.results();
+        const int way = use % 5;
+        if (row < 0 || way >= 3) {
+            if (way % 2 == 0) {
+                page.pressKey(Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(page.closeButton(), Qt::LeftButton);
+            }
+            settle();
+            if (timer.list() != nullptr || timer.results() != before) {
+                QTest::qFail("closing the list changed the window, or left the list open", __FILE__,
+                             __LINE__);
+            }
+            return std::nullopt;
+        }
+        if (way == 0) {
+            page.goToRow(row);
+            page.pressKey(Qt::Key_Return);
+        } else if (way == 1) {
+            page.doubleClickRow(row);
+        } else {
+            page.clickRow(row);
+            QTest::mouseClick(page.takeButton(), Qt::LeftButton);
+        }
+        settle();
+        const TimerSettingRow& taken = rows[static_cast<std::size_t>(row)];
+        TimerPressInput input = press;
+        input.timerNumber = taken.timerNumber;
+        const std::optional<TimerCandidateSetting> choice =
+            ChooseTimerCandidate(input, taken.prescaler);
+        if (timer.list() != nullptr || !choice ||
+            !timer.timerOption(taken.timerNumber)->isChecked() ||
+            timer.results() != QStringList{fromStd(choice->figures.teiler),
+                                           fromStd(choice->figures.frequenz),
+                                           fromStd(choice->figures.abstand),
+                                           fromStd(choice->figures.timervorgabe)}) {
+            QTest::qFail("the window does not show the row taken from the list", __FILE__,
+                         __LINE__);
+            return std::nullopt;
+        }
+        return choice->program.text;
+    }
+
+    // After `press`: its program saved, when it showed a setting; the list of
+    // all settings used, when the press ran the search, and a program taken
+    // from it saved. `use` counts these uses and picks the ways.
+    void saveAndUseTimerList(const TimerPage& timer, SaveDialogAnswerer& answerer,
+                             const TimerPressInput& press, int use) {
+        const TimerPressResult result = RunTimerPress(press);
+        if (const TimerSetting* setting = result.setting()) {
+            saveProgram(timer, answerer, setting->program.text);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+        if (!timer.listEntry()->isEnabled()) {
+            return;
+        }
+        const std::optional<std::string> taken = useTimerList(timer, press, use);
+        if (taken && !QTest::currentTestFailed()) {
+            saveProgram(timer, answerer, *taken);
+        }
+    }
+
     // One use of the timer window: a fresh load, a setting that depends on
-    // the cycle, a press that shows a setting or a message, an error press,
-    // and the close box.
-    void timerCycle(frmMain& start, MessageRecorder& recorder, int cycle) {
+    // the cycle, a press that shows a setting or a message, the program
+    // saved, the list of all settings used, an error press, and the close
+    // box.
+    void timerCycle(frmMain& start, MessageRecorder& recorder, SaveDialogAnswerer& answerer,
+                    int cycle) {
         MainPage(&start).openTimer();
         QPointer<frmTimer> window = launcher::timerWindow();
         QVERIFY(window);
@@ -139,6 +263,17 @@ class TestSoak : public QObject {
         timer.press();
         QVERIFY(!timer.code()->toPlainText().isEmpty() || !recorder.messages.isEmpty());
 
+        if (cycle % kDialogCycle == 0) {
+            const TimerPressInput press{.quarz = toStd(timer.crystal()->currentText()),
+                                        .intAnzahl = toStd(timer.count()->text()),
+                                        .timerNumber = static_cast<std::uint8_t>(cycle % 2),
+                                        .beeper = timer.beeper()->isChecked()};
+            saveAndUseTimerList(timer, answerer, press, cycle / kDialogCycle);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+
         timer.setCount(QStringLiteral("0"));
         recorder.messages.clear();
         timer.press();
@@ -152,7 +287,67 @@ class TestSoak : public QObject {
         QVERIFY(launcher::timerWindow().isNull());
     }
 
-    // The same for the divider window: results, a short circuit, an error.
+    // The dialog for a wanted voltage over the divider window with input
+    // voltage `u`: opened by F3 or from the menu, a wanted voltage and a
+    // series typed and chosen; then a pair taken by a double click, Enter or
+    // "Übernehmen", which the window shows, or the dialog closed by Escape or
+    // "Schließen", which leaves the window as it was.
+    void useTeilerZiel(const TeilerPage& divider, const QString& u, int use) {
+        const TeilerZielPage dialog =
+            use % 2 == 0 ? divider.openTeilerZielByKey() : divider.openTeilerZielFromMenu();
+        QVERIFY(dialog.window() != nullptr);
+        const QString wanted = QStringLiteral("0,%1").arg(1 + use % 9);
+        typeInto(dialog.wantedVoltage(), wanted);
+        const int series = use % static_cast<int>(dialog.series()->count());
+        dialog.series()->setCurrentIndex(series);
+        const TeilerZielResult answer = RunTeilerZiel(
+            {toStd(u), toStd(wanted), toStd(dialog.series()->currentText()), "1000", "100000"});
+        const auto* pairs = std::get_if<std::vector<TeilerZielZeile>>(&answer);
+        QVERIFY(pairs != nullptr);
+        QCOMPARE(dialog.rows(), shownPairs(*pairs));
+
+        const QStringList resistors = divider.resistorTexts();
+        const QStringList results = divider.results();
+        const int way = use % 5;
+        if (way >= 3) {
+            if (way == 3) {
+                QTest::keyClick(dialog.wantedVoltage(), Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
+            }
+            settle();
+            QVERIFY(divider.teilerZiel().window() == nullptr);
+            QCOMPARE(divider.resistorTexts(), resistors);
+            QCOMPARE(divider.voltage()->text(), u);
+            QCOMPARE(divider.results(), results);
+            return;
+        }
+        const int row = use % static_cast<int>(pairs->size());
+        if (way == 0) {
+            dialog.doubleClickRow(row);
+        } else {
+            dialog.clickRow(row);
+            if (way == 1) {
+                QTest::keyClick(dialog.pairs(), Qt::Key_Return);
+            } else {
+                QTest::mouseClick(dialog.chooseButton(), Qt::LeftButton);
+            }
+        }
+        settle();
+        QVERIFY(divider.teilerZiel().window() == nullptr);
+        const TeilerPressInput felder =
+            TeilerZielFelder(pairs->at(static_cast<std::size_t>(row)).paar, toStd(u));
+        QStringList expected;
+        for (const std::string& r : felder.r) {
+            expected.append(fromStd(r));
+        }
+        QCOMPARE(divider.resistorTexts(), expected);
+        QCOMPARE(divider.voltage()->text(), u);
+        QCOMPARE(divider.results(), pressResults(felder));
+    }
+
+    // The same for the divider window: results, the dialog for a wanted
+    // voltage, a short circuit, an error.
     void dividerCycle(frmMain& start, MessageRecorder& recorder, int cycle) {
         MainPage(&start).openTeiler();
         QPointer<frmSpannungsteiler> window = launcher::dividerWindow();
@@ -165,11 +360,19 @@ class TestSoak : public QObject {
             resistors.append(QString::number(100 + (cycle * 13 + k * 7) % 900) +
                              QStringLiteral(".5"));
         }
-        divider.enter(resistors, QString::number(1 + cycle % 24));
+        const QString u = QString::number(1 + cycle % 24);
+        divider.enter(resistors, u);
         recorder.messages.clear();
         divider.press();
         QVERIFY(recorder.messages.isEmpty());
         QVERIFY(divider.results().front() != QStringLiteral("0"));
+        if (cycle % kDialogCycle == 0) {
+            useTeilerZiel(divider, u, cycle / kDialogCycle);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+        }
+        QVERIFY(recorder.messages.isEmpty());
 
         for (int k = 0; k < TeilerPage::kResistors; ++k) {
             typeInto(divider.resistor(k), QString());
@@ -234,10 +437,13 @@ class TestSoak : public QObject {
         frmMain start;
         start.show();
         MessageRecorder recorder;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        SaveDialogAnswerer answerer(folder.filePath(QStringLiteral("timer.bas")));
         settle();
 
         for (int cycle = 0; cycle < warmUp; ++cycle) {
-            timerCycle(start, recorder, cycle);
+            timerCycle(start, recorder, answerer, cycle);
             dividerCycle(start, recorder, cycle);
             if (QTest::currentTestFailed()) {
                 return;
@@ -254,7 +460,7 @@ class TestSoak : public QObject {
                     warmUp, kib(residentBefore), kib(heapBefore));
 
         for (int cycle = 1; cycle <= cycles; ++cycle) {
-            timerCycle(start, recorder, warmUp + cycle);
+            timerCycle(start, recorder, answerer, warmUp + cycle);
             dividerCycle(start, recorder, warmUp + cycle);
             if (QTest::currentTestFailed()) {
                 std::printf("soak: failed in cycle %d\n", cycle);

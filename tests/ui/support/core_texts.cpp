@@ -3,6 +3,8 @@
 
 #include "core_texts.h"
 
+#include "windows1252.h"
+
 namespace brisko::ui::testing {
 
 std::string toStd(const QString& text) {
@@ -19,6 +21,25 @@ QString shownText(const std::string& text) {
 
 QString shownProgram(const TimerSetup& setup) {
     return fromStd(makecode(setup)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QByteArray savedBytes(const std::string& program) {
+    return QByteArray::fromStdString(ToWindows1252(program));
+}
+
+QStringList pressResults(const TeilerPressInput& felder) {
+    const TeilerPressResult press = RunTeilerPress(felder);
+    QStringList results;
+    if (const std::string* rGesamt = press.rGesamt()) {
+        results.append(fromStd(*rGesamt));
+    }
+    if (const std::string* iGesamt = press.iGesamt()) {
+        results.append(fromStd(*iGesamt));
+    }
+    for (const std::string& u : press.uR()) {
+        results.append(fromStd(u));
+    }
+    return results;
 }
 
 QList<QStringList> shownPairs(const std::vector<TeilerZielZeile>& zeilen) {

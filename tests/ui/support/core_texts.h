@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include "divider_press.h"
 #include "divider_target.h"
 #include "timer_program.h"
 
@@ -27,6 +29,14 @@ QString shownText(const std::string& text);
 // The program of `setup` as the program field shows it: each CR LF is one
 // line break there.
 QString shownProgram(const TimerSetup& setup);
+
+// The file that saving `program`, as the core generates it, writes: the
+// program in Windows-1252, with its CR LF.
+QByteArray savedBytes(const std::string& program);
+
+// The result labels that the divider window's press shows for `felder`,
+// the total and the current first, as far as the press gets.
+QStringList pressResults(const TeilerPressInput& felder);
 
 // The pairs as the dialog for a wanted voltage shows them, one row each:
 // R_oben, R_unten, the voltage, the deviation in mV and in %, the current.

@@ -18,10 +18,14 @@ QString focusedControl() {
     return {};
 }
 
+bool makeActive(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 QStringList walkFocusChain(QWidget* window, int steps) {
     window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) {
+    if (!makeActive(window)) {
         return {QStringLiteral("<window not active>")};
     }
     QStringList names{focusedControl()};

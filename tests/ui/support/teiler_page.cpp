@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "context_menu.h"
+#include "focus_chain.h"
 #include "frmTeilerZiel.h"
 
 namespace brisko::ui::testing {
@@ -91,8 +92,7 @@ TeilerZielPage shownDialog(const TeilerPage& divider) {
 
 TeilerZielPage TeilerPage::openTeilerZielByKey() const {
     // The shortcut acts in the active window.
-    window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(window())) {
+    if (!makeActive(window())) {
         return TeilerZielPage(nullptr);
     }
     QLineEdit* field = resistor(0);
@@ -161,6 +161,24 @@ QList<QStringList> TeilerZielPage::rows() const {
 void TeilerZielPage::enter(const QString& uEingang, const QString& uZiel) const {
     typeInto(inputVoltage(), uEingang);
     typeInto(wantedVoltage(), uZiel);
+}
+
+namespace {
+
+QPoint middleOfRow(const QTableWidget* table, int row) {
+    return table->visualRect(table->model()->index(row, 0)).center();
+}
+
+}  // namespace
+
+void TeilerZielPage::clickRow(int row) const {
+    QTableWidget* table = pairs();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, middleOfRow(table, row));
+}
+
+void TeilerZielPage::doubleClickRow(int row) const {
+    QTableWidget* table = pairs();
+    doubleClick(table->viewport(), middleOfRow(table, row));
 }
 
 }  // namespace brisko::ui::testing

@@ -42,6 +42,11 @@ class TeilerZielPage : public WindowPage {
 
     // Types the two voltages, the input voltage first.
     void enter(const QString& uEingang, const QString& uZiel) const;
+
+    // A click on the table's row, which marks its pair; a double click,
+    // which takes it.
+    void clickRow(int row) const;
+    void doubleClickRow(int row) const;
 };
 
 class TeilerPage : public WindowPage {

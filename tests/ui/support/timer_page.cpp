@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "context_menu.h"
+#include "focus_chain.h"
 #include "timer_setting_list.h"
 
 namespace brisko::ui::testing {
@@ -92,8 +94,31 @@ void TimerPage::save() const {
     saveEntry()->trigger();
 }
 
+namespace {
+
+// Ctrl+`key` in `window`, made active first: a window shortcut acts in the
+// active window only. False when the window did not become active.
+bool shortcutInActiveWindow(QWidget* window, Qt::Key key) {
+    if (!makeActive(window)) {
+        return false;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : window, key, Qt::ControlModifier);
+    return true;
+}
+
+}  // namespace
+
+bool TimerPage::saveByShortcut() const {
+    return shortcutInActiveWindow(window(), Qt::Key_S);
+}
+
 QAction* TimerPage::listEntry() const {
     return control<QAction>(QStringLiteral("mnuAlleTimereinstellungen"));
+}
+
+QString TimerPage::listEntryText() {
+    return QStringLiteral("Alle Timereinstellungen …");
 }
 
 frmTimerListe* TimerPage::list() const {
@@ -101,14 +126,11 @@ frmTimerListe* TimerPage::list() const {
 }
 
 frmTimerListe* TimerPage::openListByShortcut() const {
-    // A window shortcut acts in the active window only.
-    window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(window())) {
-        return nullptr;
-    }
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr ? focus : window(), Qt::Key_T, Qt::ControlModifier);
-    return list();
+    return shortcutInActiveWindow(window(), Qt::Key_T) ? list() : nullptr;
+}
+
+frmTimerListe* TimerPage::openListFromMenu() const {
+    return chooseFromRightClickMenu(resultLabels().first(), listEntryText()) ? list() : nullptr;
 }
 
 QTableWidget* TimerListPage::grid() const {
@@ -175,6 +197,12 @@ void TimerListPage::goToRow(int row) const {
             return;
         }
     }
+}
+
+void TimerListPage::clickRow(int row) const {
+    QTableWidget* table = grid();
+    const QPoint at = table->visualRect(table->model()->index(row, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void TimerListPage::doubleClickRow(int row) const {

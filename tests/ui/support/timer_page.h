@@ -52,14 +52,22 @@ class TimerPage : public WindowPage {
     void setBeeper(bool on) const;
     void press() const;
     void save() const;
+    // Ctrl+S in the window, made active as the user's window is, with the
+    // focus where it is. False when the window did not become active.
+    bool saveByShortcut() const;
 
-    // "Alle Timereinstellungen …", the entry of the window's context menu.
+    // "Alle Timereinstellungen …", the entry of the window's context menu,
+    // and its text there.
     QAction* listEntry() const;
+    static QString listEntryText();
     // The list of all settings while it is open, or null.
     frmTimerListe* list() const;
     // Ctrl+T in the window, made active as the user's window is, with the
     // focus where it is; the list that opened, or null.
     frmTimerListe* openListByShortcut() const;
+    // A right click on the first result and the menu's entry; the list that
+    // opened, or null (also when the entry is disabled).
+    frmTimerListe* openListFromMenu() const;
 };
 
 // The list of all timer settings as its tests see it.
@@ -82,6 +90,7 @@ class TimerListPage : public WindowPage {
 
     // Makes `row` the current one with the arrow keys, as a keyboard user does.
     void goToRow(int row) const;
+    void clickRow(int row) const;
     void doubleClickRow(int row) const;
     void pressKey(Qt::Key key) const;  // to the grid, which has the focus
 };
