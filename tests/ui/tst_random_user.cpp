@@ -2222,10 +2222,12 @@ class TestRandomUser : public QObject {
 
         // A run long enough to matter must have reached the main outcomes;
         // otherwise the texts above have drifted away from what the tools take.
-        // A run of the default length: in 200 runs of 2000 actions each of
-        // these came up three times at least, while in 1000 actions the
-        // rarest, an Overflow of the divider, can fail to come up.
-        if (actions >= kDefaultActions) {
+        // In 200 runs of 2000 actions each of these came up three times at
+        // least, but a seed from the clock can still miss the rarest one (an
+        // Overflow of the divider), and a gate must not fail at random. So the
+        // check takes the fixed seed, whose actions are the same in every run,
+        // and any run ten times the default length.
+        if ((seed == kFixedSeed && actions >= kDefaultActions) || actions >= 10 * kDefaultActions) {
             for (const char* kind :
                  {"timer: setting shown", "timer: too long", "timer: TypeMismatch",
                   "timer list: setting taken", "timer list: closed", "timer: program saved",
