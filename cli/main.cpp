@@ -68,7 +68,10 @@ teiler:
   Spannung SPANNUNG (Volt) an bis zu sechs Widerständen R1 bis R6 (Ohm) in
   Reihe; fehlende Widerstände zählen als 0 (Draht). Gibt R Gesamt, den Strom in
   mA und die Spannungen U1 bis U6 gegen Masse aus. Ist R Gesamt 0, folgt die
-  Kurzschlussmeldung; das ist ein Ergebnis (Exit-Status 0).
+  Kurzschlussmeldung; das ist ein Ergebnis (Exit-Status 0). Ein Widerstand darf
+  k (Kiloohm, auch K) oder M (Megaohm) hinter der Zahl tragen (4,7k, 10k, 1M)
+  oder im Code der Bauteile stehen, in dem R, k oder M das Komma ersetzt (2R2,
+  0R47, 4k7, 1M5); in diesen Formen ohne Vorzeichen.
 
   Mit --ziel: die zehn besten Paare aus R_oben (vom Eingang zum Ausgang) und
   R_unten (vom Ausgang nach Masse) aus einer E-Reihe für die Spannung U_AUS aus
@@ -82,7 +85,8 @@ teiler:
                  --reihe=E12
   --gesamt MIN MAX
                  der Bereich für R_oben + R_unten in Ohm, beide Grenzen
-                 eingeschlossen (Vorgabe 1000 bis 100000)
+                 eingeschlossen (Vorgabe 1000 bis 100000); wie die
+                 Widerstände auch 1k oder 4k7
 
 JSON-Zeilen:
   brisko-cli --jsonl liest je Zeile ein JSON-Objekt von der Standardeingabe und

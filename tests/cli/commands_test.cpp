@@ -219,6 +219,21 @@ const CommandCase kTeilerCases[] = {
      "R Gesamt=14,7\nI Gesamt (mA)=340,136\nSpannung U1: 3,401\nSpannung U2: 3,401\n"
      "Spannung U3: 0\nSpannung U4: 0\nSpannung U5: 0\nSpannung U6: 0\n",
      ""},
+    // The resistors as parts are marked and the design writes them; the
+    // voltage is no resistor.
+    {"ResistorCodes",
+     RunTeilerCommand,
+     {"12", "4k7", "10k"},
+     0,
+     "R Gesamt=14700\nI Gesamt (mA)=0,816\nSpannung U1: 8,163\nSpannung U2: 0\n"
+     "Spannung U3: 0\nSpannung U4: 0\nSpannung U5: 0\nSpannung U6: 0\n",
+     ""},
+    {"VoltageNoResistorCode",
+     RunTeilerCommand,
+     {"1k2", "2R2", "1M"},
+     1,
+     "R Gesamt=1000002,2\n",
+     Failed(CalcErrorKind::TypeMismatch)},
     {"ShortCircuit",
      RunTeilerCommand,
      {"5", "100", "-100"},
