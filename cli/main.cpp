@@ -36,7 +36,11 @@ constexpr std::string_view kHelp =
 Die Rechnungen von Brisko, dem Rechner für AVR-Timer und Spannungsteiler, für
 Skripte und Terminals. Zahlen werden mit Dezimalkomma geschrieben (3,6864); ein
 Punkt zählt wie in den Eingabefeldern der Fenster als Komma (3.6864). Negative
-Zahlen sind als Argumente erlaubt (teiler 10 100 -50). Optionen beginnen mit
+Zahlen sind als Argumente erlaubt (teiler 10 100 -50). Die erreichte Frequenz,
+Strom, Spannungen und Abweichungen in mV und % sind gerundet: erst auf vier,
+dann auf drei Nachkommastellen, beim zweiten Mal eine Hälfte aufwärts; die
+letzte Stelle kann darum um eins von einmaligem Runden abweichen (0,116474 mA
+wird 0,117). Optionen beginnen mit
 "--" und dürfen zwischen den Zahlen stehen; "--" beendet die Optionen.
 
   --help         zeigt diese Hilfe und endet

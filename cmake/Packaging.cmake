@@ -166,9 +166,14 @@ fertiges BASCOM-AVR-Beispielprogramm. Der Spannungsteiler-Rechner
 berechnet für bis zu sechs Widerstände in Reihe Gesamtwiderstand, Strom
 und die Spannungen an allen Knoten.
 
-Alle Zahlen werden mit Dezimalkomma geschrieben und sind bis zur letzten
-angezeigten Stelle exakt. Das Paket enthält das Fensterprogramm brisko und
-brisko-cli, das dieselben Rechnungen in Terminal und Skripten ausführt.")
+Alle Zahlen werden mit Dezimalkomma geschrieben. Die erreichte Frequenz,
+Strom, Spannungen und Abweichungen in mV und % sind gerundet: erst auf
+vier, dann auf drei Nachkommastellen, beim zweiten Mal eine Hälfte
+aufwärts. Die letzte Stelle kann darum um eins von einmaligem Runden
+abweichen (0,116474 mA zeigt Brisko als 0,117).
+
+Das Paket enthält das Fensterprogramm brisko und brisko-cli, das dieselben
+Rechnungen in Terminal und Skripten ausführt.")
 
     # dpkg-shlibdeps finds the libraries the binaries link against.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
