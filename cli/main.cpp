@@ -61,12 +61,16 @@ timer:
   --kandidaten   zeigt vor den Ergebnissen alle passenden Einstellungen mit
                  ihrer Abweichung; die gewählte ist markiert (nicht zusammen
                  mit --programm)
-  --programm     gibt nur das erzeugte BASCOM-AVR-Programm aus, in Windows-1252
-                 (ANSI, wie die BASCOM-AVR-IDE es liest) mit den Zeilenenden
-                 CR LF, ohne BOM, z. B.:
+  --programm     gibt nur das erzeugte BASCOM-AVR-Programm aus, mit den
+                 Zeilenenden CR LF und ohne BOM; in eine Datei oder Pipe in
+                 Windows-1252 (ANSI, wie die BASCOM-AVR-IDE es liest), z. B.:
                  brisko-cli timer --programm 16 1000 > timer.bas
-  --utf8         das Programm in UTF-8 statt Windows-1252 (wirkt nur mit
-                 --programm); die übrigen Ausgaben sind immer UTF-8
+                 In ein Terminal (unter Windows eine Konsole) kommt es als
+                 Text wie die übrigen Ausgaben (UTF-8), so dass die Umlaute
+                 dort lesbar sind.
+  --utf8         das Programm auch in eine Datei oder Pipe in UTF-8 statt
+                 Windows-1252 (wirkt nur mit --programm); die übrigen Ausgaben
+                 sind immer UTF-8
 
 teiler:
   Spannung SPANNUNG (Volt) an bis zu sechs Widerständen R1 bis R6 (Ohm) in
@@ -203,7 +207,11 @@ int Run(const std::vector<std::string_view>& args) {
         return brisko::cli::kExitResult;
     }
     if (command == "timer") {
-        return brisko::cli::RunTimerCommand(rest, std::cout, std::cerr);
+        using brisko::cli::OutputTarget;
+        const OutputTarget target = brisko::cli::IsTerminal(brisko::cli::StandardStream::Output)
+                                        ? OutputTarget::Terminal
+                                        : OutputTarget::FileOrPipe;
+        return brisko::cli::RunTimerCommand(rest, std::cout, std::cerr, target);
     }
     if (command == "teiler") {
         return brisko::cli::RunTeilerCommand(rest, std::cout, std::cerr);

@@ -340,6 +340,37 @@ TEST(TimerProgram, WritesOnlyTheGeneratedProgram) {
     EXPECT_EQ(utf8.out, makecode(timer0));
 }
 
+// Only a file or a pipe gets the program in Windows-1252; a terminal shows
+// UTF-8, as it shows every other output.
+TEST(TimerProgram, EncodingFollowsTheOptionAndWhereTheOutputGoes) {
+    struct Case {
+        bool utf8Option;
+        OutputTarget target;
+        ProgramEncoding encoding;
+    };
+    const Case cases[] = {
+        {false, OutputTarget::FileOrPipe, ProgramEncoding::Windows1252},
+        {true, OutputTarget::FileOrPipe, ProgramEncoding::Utf8},
+        {false, OutputTarget::Terminal, ProgramEncoding::Utf8},
+        {true, OutputTarget::Terminal, ProgramEncoding::Utf8},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChooseProgramEncoding(c.utf8Option, c.target), c.encoding)
+            << c.utf8Option << " " << static_cast<int>(c.target);
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string_view> args{"--programm", "--piepser", "16", "1000"};
+    EXPECT_EQ(RunTimerCommand(args, out, err, OutputTarget::Terminal), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(out.str(), makecode(TimerSetup{.timerNumber = 0,
+                                             .prescaler = 64,
+                                             .crystalHz = 16000000,
+                                             .preload = 6,
+                                             .beeper = true}));
+}
+
 // Without --programm, --utf8 changes nothing: the results are UTF-8 anyway.
 TEST(TimerProgram, Utf8AloneLeavesTheResults) {
     const Outcome plain = RunCommand(RunTimerCommand, {"16", "1000"});
