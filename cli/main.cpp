@@ -40,8 +40,8 @@ Zahlen sind als Argumente erlaubt (teiler 10 100 -50). Die erreichte Frequenz,
 Strom, Spannungen und Abweichungen in mV und % sind gerundet: erst auf vier,
 dann auf drei Nachkommastellen, beim zweiten Mal eine Hälfte aufwärts; die
 letzte Stelle kann darum um eins von einmaligem Runden abweichen (0,116474 mA
-wird 0,117). Optionen beginnen mit
-"--" und dürfen zwischen den Zahlen stehen; "--" beendet die Optionen.
+wird 0,117). Optionen beginnen mit "--" und dürfen zwischen den Zahlen stehen;
+"--" beendet die Optionen.
 
   --help         zeigt diese Hilfe und endet
   --version      zeigt "Brisko" und die Versionsnummer und endet
