@@ -47,6 +47,7 @@ struct TimerRequest {
     bool candidates = false;
     bool program = false;
     bool utf8 = false;  // the program as generated, not in Windows-1252
+    OutputTarget target = OutputTarget::FileOrPipe;
     std::vector<std::string_view> numbers;
 };
 
@@ -115,10 +116,13 @@ void PrintCandidates(std::ostream& out, const TimerSearchResult& result) {
 // shows them, after the candidates when they were asked for.
 int PrintSetting(std::ostream& out, const TimerRequest& request, const TimerSetting& setting) {
     if (request.program) {
-        // The program as generated, CR LF included. By default in Windows-1252,
-        // which the BASCOM-AVR IDE reads: redirected into a .bas file, its
-        // German comments show there as written.
-        out << (request.utf8 ? setting.program.text : ToWindows1252(setting.program.text));
+        // The program as generated, CR LF included, which a terminal shows
+        // as line ends too. Redirected into a .bas file, it is in
+        // Windows-1252 and its German comments show in the IDE as written.
+        const std::string& text = setting.program.text;
+        out << (ChooseProgramEncoding(request.utf8, request.target) == ProgramEncoding::Utf8
+                    ? text
+                    : ToWindows1252(text));
         return kExitResult;
     }
     if (request.candidates) {
@@ -141,8 +145,15 @@ std::string TerminalText(std::string_view message) {
     return text;
 }
 
-int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+ProgramEncoding ChooseProgramEncoding(bool utf8Option, OutputTarget target) {
+    return utf8Option || target == OutputTarget::Terminal ? ProgramEncoding::Utf8
+                                                          : ProgramEncoding::Windows1252;
+}
+
+int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                    OutputTarget target) {
     TimerRequest request;
+    request.target = target;
     if (const auto problem = ParseTimerArgs(args, request)) {
         return UsageError(err, *problem, kTimerUsage);
     }

@@ -37,8 +37,12 @@ constexpr std::string_view kHelp =
 Die Rechnungen von Brisko, dem Rechner für AVR-Timer und Spannungsteiler, für
 Skripte und Terminals. Zahlen werden mit Dezimalkomma geschrieben (3,6864); ein
 Punkt zählt wie in den Eingabefeldern der Fenster als Komma (3.6864). Negative
-Zahlen sind als Argumente erlaubt (teiler 10 100 -50). Optionen beginnen mit
-"--" und dürfen zwischen den Zahlen stehen; "--" beendet die Optionen.
+Zahlen sind als Argumente erlaubt (teiler 10 100 -50). Die erreichte Frequenz,
+Strom, Spannungen und Abweichungen in mV und % sind gerundet: erst auf vier,
+dann auf drei Nachkommastellen, beim zweiten Mal eine Hälfte aufwärts; die
+letzte Stelle kann darum um eins von einmaligem Runden abweichen (0,116474 mA
+wird 0,117). Optionen beginnen mit "--" und dürfen zwischen den Zahlen stehen;
+"--" beendet die Optionen.
 
   --help         zeigt diese Hilfe und endet
   --version      zeigt "Brisko" und die Versionsnummer und endet
@@ -58,18 +62,25 @@ timer:
   --kandidaten   zeigt vor den Ergebnissen alle passenden Einstellungen mit
                  ihrer Abweichung; die gewählte ist markiert (nicht zusammen
                  mit --programm)
-  --programm     gibt nur das erzeugte BASCOM-AVR-Programm aus, in Windows-1252
-                 (ANSI, wie die BASCOM-AVR-IDE es liest) mit den Zeilenenden
-                 CR LF, ohne BOM, z. B.:
+  --programm     gibt nur das erzeugte BASCOM-AVR-Programm aus, mit den
+                 Zeilenenden CR LF und ohne BOM; in eine Datei oder Pipe in
+                 Windows-1252 (ANSI, wie die BASCOM-AVR-IDE es liest), z. B.:
                  brisko-cli timer --programm 16 1000 > timer.bas
-  --utf8         das Programm in UTF-8 statt Windows-1252 (wirkt nur mit
-                 --programm); die übrigen Ausgaben sind immer UTF-8
+                 In ein Terminal (unter Windows eine Konsole) kommt es als
+                 Text wie die übrigen Ausgaben (UTF-8), so dass die Umlaute
+                 dort lesbar sind.
+  --utf8         das Programm auch in eine Datei oder Pipe in UTF-8 statt
+                 Windows-1252 (wirkt nur mit --programm); die übrigen Ausgaben
+                 sind immer UTF-8
 
 teiler:
   Spannung SPANNUNG (Volt) an bis zu sechs Widerständen R1 bis R6 (Ohm) in
   Reihe; fehlende Widerstände zählen als 0 (Draht). Gibt R Gesamt, den Strom in
   mA und die Spannungen U1 bis U6 gegen Masse aus. Ist R Gesamt 0, folgt die
-  Kurzschlussmeldung; das ist ein Ergebnis (Exit-Status 0).
+  Kurzschlussmeldung; das ist ein Ergebnis (Exit-Status 0). Ein Widerstand darf
+  k (Kiloohm, auch K) oder M (Megaohm) hinter der Zahl tragen (4,7k, 10k, 1M)
+  oder im Code der Bauteile stehen, in dem R, k oder M das Komma ersetzt (2R2,
+  0R47, 4k7, 1M5); in diesen Formen ohne Vorzeichen.
 
   Mit --ziel: die zehn besten Paare aus R_oben (vom Eingang zum Ausgang) und
   R_unten (vom Ausgang nach Masse) aus einer E-Reihe für die Spannung U_AUS aus
@@ -83,7 +94,8 @@ teiler:
                  --reihe=E12
   --gesamt MIN MAX
                  der Bereich für R_oben + R_unten in Ohm, beide Grenzen
-                 eingeschlossen (Vorgabe 1000 bis 100000)
+                 eingeschlossen (Vorgabe 1000 bis 100000); wie die
+                 Widerstände auch 1k oder 4k7
 
 JSON-Zeilen:
   brisko-cli --jsonl liest je Zeile ein JSON-Objekt von der Standardeingabe und
@@ -205,7 +217,11 @@ int Run(const std::vector<std::string_view>& args) {
                    : brisko::cli::kExitResult;
     }
     if (command == "timer") {
-        return brisko::cli::RunTimerCommand(rest, std::cout, std::cerr);
+        using brisko::cli::OutputTarget;
+        const OutputTarget target = brisko::cli::IsTerminal(brisko::cli::StandardStream::Output)
+                                        ? OutputTarget::Terminal
+                                        : OutputTarget::FileOrPipe;
+        return brisko::cli::RunTimerCommand(rest, std::cout, std::cerr, target);
     }
     if (command == "teiler") {
         return brisko::cli::RunTeilerCommand(rest, std::cout, std::cerr);

@@ -59,4 +59,8 @@ enum class StandardStream { Output, Error };
 // The buffer that writes to the program's standard output or error.
 std::unique_ptr<OutputBuffer> MakeStandardStreamBuffer(StandardStream stream);
 
+// Whether the program's standard output or error is a terminal, on Windows
+// a console: it shows the text to a person instead of keeping the bytes.
+bool IsTerminal(StandardStream stream);
+
 }  // namespace brisko::cli

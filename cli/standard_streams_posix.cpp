@@ -81,6 +81,10 @@ class DescriptorInput final : public InputBuffer {
     }
 };
 
+int Descriptor(StandardStream stream) {
+    return stream == StandardStream::Output ? STDOUT_FILENO : STDERR_FILENO;
+}
+
 class DescriptorBuffer final : public OutputBuffer {
   public:
     explicit DescriptorBuffer(int fd) : fd_(fd) {}
@@ -112,8 +116,11 @@ std::unique_ptr<InputBuffer> MakeStandardInputBuffer() {
 }
 
 std::unique_ptr<OutputBuffer> MakeStandardStreamBuffer(StandardStream stream) {
-    return std::make_unique<DescriptorBuffer>(stream == StandardStream::Output ? STDOUT_FILENO
-                                                                               : STDERR_FILENO);
+    return std::make_unique<DescriptorBuffer>(Descriptor(stream));
+}
+
+bool IsTerminal(StandardStream stream) {
+    return isatty(Descriptor(stream)) != 0;
 }
 
 }  // namespace brisko::cli

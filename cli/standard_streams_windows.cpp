@@ -90,6 +90,10 @@ class HandleInput final : public InputBuffer {
     HANDLE handle_;
 };
 
+DWORD HandleNumber(StandardStream stream) {
+    return stream == StandardStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE;
+}
+
 // A console window (cmd.exe, PowerShell, Windows Terminal) takes text as
 // characters; files and pipes take bytes.
 bool IsConsole(HANDLE handle) {
@@ -157,8 +161,11 @@ std::unique_ptr<InputBuffer> MakeStandardInputBuffer() {
 }
 
 std::unique_ptr<OutputBuffer> MakeStandardStreamBuffer(StandardStream stream) {
-    return std::make_unique<HandleBuffer>(stream == StandardStream::Output ? STD_OUTPUT_HANDLE
-                                                                           : STD_ERROR_HANDLE);
+    return std::make_unique<HandleBuffer>(HandleNumber(stream));
+}
+
+bool IsTerminal(StandardStream stream) {
+    return IsConsole(GetStdHandle(HandleNumber(stream)));
 }
 
 }  // namespace brisko::cli

@@ -38,60 +38,65 @@ if(UNIX AND NOT APPLE)
         set(brisko_gzipped ${brisko_gzipped} ${file}.gz PARENT_SCOPE)
     endfunction()
 
-    # The man pages are written by help2man from the programs' own --help and
-    # --version, so that a page cannot say other than the help; what the help
-    # does not say comes from resources/<program>.h2m. The programs run here,
-    # on the machine that builds them.
-    find_program(BRISKO_HELP2MAN help2man REQUIRED)
-    find_program(BRISKO_LOCALEDEF localedef REQUIRED)
+    # Without them (BRISKO_MAN_PAGES=OFF) the build needs neither help2man nor
+    # the locales package; the install tree and the package then lack them.
+    if(BRISKO_MAN_PAGES)
+        # The man pages are written by help2man from the programs' own --help and
+        # --version, so that a page cannot say other than the help; what the help
+        # does not say comes from resources/<program>.h2m. The programs run here,
+        # on the machine that builds them.
+        find_program(BRISKO_HELP2MAN help2man REQUIRED)
+        find_program(BRISKO_LOCALEDEF localedef REQUIRED)
 
-    # help2man names the sections in German (BEZEICHNUNG, ÜBERSICHT, …), reads
-    # the German "Aufruf:" and writes the month in German only in a German
-    # locale. Debian compiles none unless the administrator asks for it, so
-    # the build compiles its own from the locales package's sources.
-    set(brisko_locales ${BRISKO_PACKAGING_DIR}/locale)
-    set(brisko_german_locale ${brisko_locales}/de_DE.UTF-8)
-    # localedef makes the locale's own folder but not the folders above it;
-    # Ninja happens to create an output's folders, Makefiles do not.
-    add_custom_command(OUTPUT ${brisko_german_locale}/LC_TIME
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${brisko_locales}
-        COMMAND ${BRISKO_LOCALEDEF} --inputfile=de_DE --charmap=UTF-8 ${brisko_german_locale}
-        COMMENT "Compiling the locale de_DE.UTF-8 for help2man"
-        VERBATIM)
-
-    # The date on the pages is the release's, from the changelog, not the
-    # day of the build: the same sources give the same pages.
-    file(STRINGS ${BRISKO_RESOURCES_DIR}/changelog.in brisko_release_line REGEX "^ -- " LIMIT_COUNT 1)
-    string(REGEX REPLACE "^ -- .*  " "" brisko_release_date "${brisko_release_line}")
-    execute_process(COMMAND date --date=${brisko_release_date} +%s
-        OUTPUT_VARIABLE brisko_release_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-        COMMAND_ERROR_IS_FATAL ANY)
-
-    set(brisko_help2man_environment LOCPATH=${brisko_locales}
-        SOURCE_DATE_EPOCH=${brisko_release_epoch})
-    if(BRISKO_SANITIZE)
-        # A build step: no leak report stops the build.
-        list(APPEND brisko_help2man_environment ASAN_OPTIONS=detect_leaks=0)
-    endif()
-
-    set(brisko_man_pages brisko-cli)
-    if(TARGET brisko)
-        list(APPEND brisko_man_pages brisko)
-    endif()
-    foreach(page IN LISTS brisko_man_pages)
-        set(man_page ${BRISKO_PACKAGING_DIR}/${page}.1)
-        set(include_file ${BRISKO_RESOURCES_DIR}/${page}.h2m)
-        add_custom_command(OUTPUT ${man_page}
-            COMMAND ${CMAKE_COMMAND} -E env ${brisko_help2man_environment}
-                ${BRISKO_HELP2MAN} --locale=de_DE.UTF-8 --section=1 --manual=Benutzerbefehle
-                    --no-info --include=${include_file} --output=${man_page}
-                    $<TARGET_FILE:${page}>
-            DEPENDS ${page} ${include_file} ${brisko_german_locale}/LC_TIME
-            COMMENT "Writing the man page ${page}.1 with help2man"
+        # help2man names the sections in German (BEZEICHNUNG, ÜBERSICHT, …), reads
+        # the German "Aufruf:" and writes the month in German only in a German
+        # locale. Debian compiles none unless the administrator asks for it, so
+        # the build compiles its own from the locales package's sources.
+        set(brisko_locales ${BRISKO_PACKAGING_DIR}/locale)
+        set(brisko_german_locale ${brisko_locales}/de_DE.UTF-8)
+        # localedef makes the locale's own folder but not the folders above it;
+        # Ninja happens to create an output's folders, Makefiles do not.
+        add_custom_command(OUTPUT ${brisko_german_locale}/LC_TIME
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${brisko_locales}
+            COMMAND ${BRISKO_LOCALEDEF} --inputfile=de_DE --charmap=UTF-8 ${brisko_german_locale}
+            COMMENT "Compiling the locale de_DE.UTF-8 for help2man"
             VERBATIM)
-        brisko_gzip(${man_page})
-        install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    endforeach()
+
+        # The date on the pages is the release's, from the changelog, not the
+        # day of the build: the same sources give the same pages.
+        file(STRINGS ${BRISKO_RESOURCES_DIR}/changelog.in brisko_release_line
+            REGEX "^ -- " LIMIT_COUNT 1)
+        string(REGEX REPLACE "^ -- .*  " "" brisko_release_date "${brisko_release_line}")
+        execute_process(COMMAND date --date=${brisko_release_date} +%s
+            OUTPUT_VARIABLE brisko_release_epoch OUTPUT_STRIP_TRAILING_WHITESPACE
+            COMMAND_ERROR_IS_FATAL ANY)
+
+        set(brisko_help2man_environment LOCPATH=${brisko_locales}
+            SOURCE_DATE_EPOCH=${brisko_release_epoch})
+        if(BRISKO_SANITIZE)
+            # A build step: no leak report stops the build.
+            list(APPEND brisko_help2man_environment ASAN_OPTIONS=detect_leaks=0)
+        endif()
+
+        set(brisko_man_pages brisko-cli)
+        if(TARGET brisko)
+            list(APPEND brisko_man_pages brisko)
+        endif()
+        foreach(page IN LISTS brisko_man_pages)
+            set(man_page ${BRISKO_PACKAGING_DIR}/${page}.1)
+            set(include_file ${BRISKO_RESOURCES_DIR}/${page}.h2m)
+            add_custom_command(OUTPUT ${man_page}
+                COMMAND ${CMAKE_COMMAND} -E env ${brisko_help2man_environment}
+                    ${BRISKO_HELP2MAN} --locale=de_DE.UTF-8 --section=1 --manual=Benutzerbefehle
+                        --no-info --include=${include_file} --output=${man_page}
+                        $<TARGET_FILE:${page}>
+                DEPENDS ${page} ${include_file} ${brisko_german_locale}/LC_TIME
+                COMMENT "Writing the man page ${page}.1 with help2man"
+                VERBATIM)
+            brisko_gzip(${man_page})
+            install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+        endforeach()
+    endif()
 
     # Debian wants both in /usr/share/doc/<package>; GNUInstallDirs' DOCDIR
     # would use the project name, which is capitalised. Both name the
@@ -166,9 +171,14 @@ fertiges BASCOM-AVR-Beispielprogramm. Der Spannungsteiler-Rechner
 berechnet für bis zu sechs Widerstände in Reihe Gesamtwiderstand, Strom
 und die Spannungen an allen Knoten.
 
-Alle Zahlen werden mit Dezimalkomma geschrieben und sind bis zur letzten
-angezeigten Stelle exakt. Das Paket enthält das Fensterprogramm brisko und
-brisko-cli, das dieselben Rechnungen in Terminal und Skripten ausführt.")
+Alle Zahlen werden mit Dezimalkomma geschrieben. Die erreichte Frequenz,
+Strom, Spannungen und Abweichungen in mV und % sind gerundet: erst auf
+vier, dann auf drei Nachkommastellen, beim zweiten Mal eine Hälfte
+aufwärts. Die letzte Stelle kann darum um eins von einmaligem Runden
+abweichen (0,116474 mA zeigt Brisko als 0,117).
+
+Das Paket enthält das Fensterprogramm brisko und brisko-cli, das dieselben
+Rechnungen in Terminal und Skripten ausführt.")
 
     # dpkg-shlibdeps finds the libraries the binaries link against.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -3,9 +3,9 @@
 
 # Version data and program icon of the two Windows programs, Brisko.exe and
 # brisko-cli.exe, from one resource script (resources/brisko.rc.in). The
-# scripts and the icon are made on every platform, so that the tests can
-# compile and read them with MinGW's windres; only Windows builds link them
-# into brisko and brisko-cli. Included from Packaging.cmake, after ui/ and
+# scripts and, with the tests, the icon are made on every platform, so that
+# the tests can compile and read them with MinGW's windres; only Windows
+# builds link them into brisko and brisko-cli. Included from Packaging.cmake, after ui/ and
 # cli/ have defined the targets.
 
 # FILEVERSION and PRODUCTVERSION take four numbers; the project version names
@@ -26,21 +26,24 @@ list(JOIN brisko_rc_numbers "," BRISKO_RC_VERSION)
 # Explorer's large views), each with 32 bits per pixel, alpha included. The
 # 256 px image is stored as a PNG, as Windows has read it since Vista.
 # An absolute path: the resource compilers do not agree on where they look
-# for relative names.
-find_program(BRISKO_ICOTOOL icotool REQUIRED)  # Debian package icoutils
+# for relative names. Elsewhere than on Windows only the tests read the icon,
+# so a build without them needs no icotool.
 set(BRISKO_RC_ICON ${PROJECT_BINARY_DIR}/generated/clock.ico)
-set(brisko_icon_images)
-foreach(size IN ITEMS 16 24 32 48)
-    list(APPEND brisko_icon_images ${BRISKO_RESOURCES_DIR}/clock-${size}.png)
-endforeach()
-add_custom_command(
-    OUTPUT ${BRISKO_RC_ICON}
-    COMMAND ${BRISKO_ICOTOOL} --create --bit-depth=32 --output=${BRISKO_RC_ICON}
-            ${brisko_icon_images} --raw=${BRISKO_RESOURCES_DIR}/clock-256.png
-    DEPENDS ${brisko_icon_images} ${BRISKO_RESOURCES_DIR}/clock-256.png
-    COMMENT "Packing the program icon clock.ico"
-    VERBATIM)
-add_custom_target(brisko_program_icon ALL DEPENDS ${BRISKO_RC_ICON})
+if(WIN32 OR BRISKO_BUILD_TESTS)
+    find_program(BRISKO_ICOTOOL icotool REQUIRED)  # Debian package icoutils
+    set(brisko_icon_images)
+    foreach(size IN ITEMS 16 24 32 48)
+        list(APPEND brisko_icon_images ${BRISKO_RESOURCES_DIR}/clock-${size}.png)
+    endforeach()
+    add_custom_command(
+        OUTPUT ${BRISKO_RC_ICON}
+        COMMAND ${BRISKO_ICOTOOL} --create --bit-depth=32 --output=${BRISKO_RC_ICON}
+                ${brisko_icon_images} --raw=${BRISKO_RESOURCES_DIR}/clock-256.png
+        DEPENDS ${brisko_icon_images} ${BRISKO_RESOURCES_DIR}/clock-256.png
+        COMMENT "Packing the program icon clock.ico"
+        VERBATIM)
+    add_custom_target(brisko_program_icon ALL DEPENDS ${BRISKO_RC_ICON})
+endif()
 
 # brisko_resource_script(<variable> <program file> <internal name> <description>)
 # writes the resource script of one program and names its path in <variable>.

@@ -12,6 +12,7 @@
 #include "messages.h"
 #include "number_text.h"
 #include "overloaded.h"
+#include "resistor_text.h"
 
 namespace brisko {
 namespace {
@@ -38,7 +39,7 @@ TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
             // A text of blanks is not empty and goes on to fail as no number.
             const std::string& typed = input.r[row];
             result.r.push_back(NormalizeComma(typed.empty() ? ToText(std::int16_t{0}) : typed));
-            widerstaende[row] = ToNumber(result.r.back());
+            widerstaende[row] = ToResistance(result.r.back());
             rGesamt = RechneRGesamt(widerstaende);
         }
         written.rGesamt = ToText(rGesamt);

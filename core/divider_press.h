@@ -71,7 +71,8 @@ struct TeilerPressResult {
 };
 
 // The press, in this order: row by row, an empty resistor becomes '0', its
-// "." become ",", it is read and added to the running total; the total is
+// "." become ",", it is read (ToResistance: '4700', '4,7k' and '4k7' alike)
+// and added to the running total; the total is
 // shown; a total of zero ends in the short-circuit message without reading
 // the voltage; otherwise the voltage is normalised and read, and the current
 // and the six node voltages follow one after the other. Every CalcError ends

@@ -21,6 +21,12 @@ double ReadNumber(const std::string& typed) {
     return ToNumber(NormalizeComma(typed));
 }
 
+// The ends of the range are resistances and take the forms that the rows
+// show ('4,7k') and that the divider's resistor fields read.
+double ReadResistance(const std::string& typed) {
+    return ToResistance(NormalizeComma(typed));
+}
+
 std::string Rounded(double value) {
     return ToText(Runde(ToFixed4(value)));
 }
@@ -54,7 +60,8 @@ TeilerZielResult RunTeilerZiel(const TeilerZielInput& input) {
         if (!series) {
             return TeilerZielMeldung{UnknownSeriesMessage(input.reihe)};
         }
-        const GesamtBereich bereich{ReadNumber(input.gesamtMin), ReadNumber(input.gesamtMax)};
+        const GesamtBereich bereich{ReadResistance(input.gesamtMin),
+                                    ReadResistance(input.gesamtMax)};
 
         if (!StrictlyBetweenZeroAnd(uZiel, uEin)) {
             return TeilerZielMeldung{WantedVoltageOutsideMessage()};

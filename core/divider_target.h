@@ -54,7 +54,8 @@ using TeilerZielResult =
 // Answers what the user typed, in this order: the input voltage, the wanted
 // voltage, the series, the smallest and the largest total are read (each
 // voltage and total with "." turned into "," first, as the divider window
-// reads its fields; a series that is none is refused); a wanted voltage not
+// reads its fields, and each total as a resistance, '4,7k' or '4k7' too; a
+// series that is none is refused); a wanted voltage not
 // strictly between 0 and the input voltage is refused, then a range whose
 // smallest end is the larger, then a range without a pair of the series;
 // otherwise the best pairs (FindTeilerPaare) come back as rows. Every

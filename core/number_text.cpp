@@ -84,15 +84,7 @@ std::string PlainText(bool negative, std::string_view digits, int exponent) {
 double ToNumber(std::string_view text) {
     NearestRounding nearest;
 
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(text[end - 1])) {
-        --end;
-    }
-    const std::string_view body = text.substr(begin, end - begin);
+    const std::string_view body = TrimBlanks(text);
 
     std::size_t i = 0;
     bool negative = false;
@@ -172,6 +164,18 @@ double ToNumber(std::string_view text) {
         ThrowTypeMismatch();
     }
     return negative ? -value : value;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsBlank(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
 }
 
 std::string NormalizeComma(std::string_view text) {

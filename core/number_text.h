@@ -21,6 +21,10 @@ namespace brisko {
 // for a number beyond the range of a double.
 double ToNumber(std::string_view text);
 
+// The text without the blanks (spaces and tabs) around it, which the readers
+// of numbers ignore.
+std::string_view TrimBlanks(std::string_view text);
+
 // Replaces every "." by ",", so that a typed decimal point acts as comma.
 std::string NormalizeComma(std::string_view text);
 

@@ -219,6 +219,21 @@ const CommandCase kTeilerCases[] = {
      "R Gesamt=14,7\nI Gesamt (mA)=340,136\nSpannung U1: 3,401\nSpannung U2: 3,401\n"
      "Spannung U3: 0\nSpannung U4: 0\nSpannung U5: 0\nSpannung U6: 0\n",
      ""},
+    // The resistors as parts are marked and the design writes them; the
+    // voltage is no resistor.
+    {"ResistorCodes",
+     RunTeilerCommand,
+     {"12", "4k7", "10k"},
+     0,
+     "R Gesamt=14700\nI Gesamt (mA)=0,816\nSpannung U1: 8,163\nSpannung U2: 0\n"
+     "Spannung U3: 0\nSpannung U4: 0\nSpannung U5: 0\nSpannung U6: 0\n",
+     ""},
+    {"VoltageNoResistorCode",
+     RunTeilerCommand,
+     {"1k2", "2R2", "1M"},
+     1,
+     "R Gesamt=1000002,2\n",
+     Failed(CalcErrorKind::TypeMismatch)},
     {"ShortCircuit",
      RunTeilerCommand,
      {"5", "100", "-100"},
@@ -323,6 +338,37 @@ TEST(TimerProgram, WritesOnlyTheGeneratedProgram) {
     EXPECT_EQ(utf8.exitStatus, 0);
     EXPECT_EQ(utf8.err, "");
     EXPECT_EQ(utf8.out, makecode(timer0));
+}
+
+// Only a file or a pipe gets the program in Windows-1252; a terminal shows
+// UTF-8, as it shows every other output.
+TEST(TimerProgram, EncodingFollowsTheOptionAndWhereTheOutputGoes) {
+    struct Case {
+        bool utf8Option;
+        OutputTarget target;
+        ProgramEncoding encoding;
+    };
+    const Case cases[] = {
+        {false, OutputTarget::FileOrPipe, ProgramEncoding::Windows1252},
+        {true, OutputTarget::FileOrPipe, ProgramEncoding::Utf8},
+        {false, OutputTarget::Terminal, ProgramEncoding::Utf8},
+        {true, OutputTarget::Terminal, ProgramEncoding::Utf8},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ChooseProgramEncoding(c.utf8Option, c.target), c.encoding)
+            << c.utf8Option << " " << static_cast<int>(c.target);
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string_view> args{"--programm", "--piepser", "16", "1000"};
+    EXPECT_EQ(RunTimerCommand(args, out, err, OutputTarget::Terminal), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(out.str(), makecode(TimerSetup{.timerNumber = 0,
+                                             .prescaler = 64,
+                                             .crystalHz = 16000000,
+                                             .preload = 6,
+                                             .beeper = true}));
 }
 
 // Without --programm, --utf8 changes nothing: the results are UTF-8 anyway.

@@ -237,4 +237,32 @@ TEST_F(Console, ShowsTheUmlautsAsWrittenIntoAFile) {
     }
 }
 
+// The generated program goes into a file in Windows-1252 for the BASCOM-AVR
+// IDE; a console shows it as the characters it is, as --utf8 writes it into
+// a file.
+TEST_F(Console, ShowsTheGeneratedProgramWithItsUmlauts) {
+    const std::vector<std::string> args{"timer", "--programm", "--piepser", "16", "1000"};
+    std::vector<std::string> utf8Args = args;
+    utf8Args.insert(utf8Args.begin() + 2, "--utf8");
+    const CliRun utf8File = RunCli(utf8Args);
+    ASSERT_EQ(utf8File.exitStatus, 0);
+    ASSERT_NE(utf8File.out, RunCli(args).out);  // the file holds Windows-1252
+
+    const ScreenBuffer output;
+    const ScreenBuffer error;
+    ASSERT_TRUE(output.made() && error.made()) << "CreateConsoleScreenBuffer: " << GetLastError();
+    const std::optional<int> status = RunInConsole(args, "", output, error);
+    ASSERT_TRUE(status.has_value()) << "cannot start " << Shown(args);
+    EXPECT_EQ(*status, 0);
+    const std::vector<std::string> shown = output.Lines();
+    EXPECT_EQ(shown, Lines(utf8File.out));
+    EXPECT_EQ(error.Lines(), std::vector<std::string>{});
+    std::string text;
+    for (const std::string& line : shown) {
+        text += line + '\n';
+    }
+    EXPECT_NE(text.find("Timer Beispiel für das universelle Controllerboard"), std::string::npos);
+    EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << "U+FFFD in the console";
+}
+
 }  // namespace

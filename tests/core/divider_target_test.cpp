@@ -48,7 +48,8 @@ TEST(RunTeilerZiel, RefusesWithAMessageOrTheErrorKind) {
         {"series read before the range",
          {"5", "3,3", "E5", "x", "y"},
          Meldung(UnknownSeriesMessage("E5"))},
-        {"range in kilohms is no number", {"5", "3,3", "E24", "1k", "100k"}, TypeMismatch},
+        {"range in kilovolts is no number", {"5", "3,3", "E24", "1kV", "100k"}, TypeMismatch},
+        {"range with a signed code", {"5", "3,3", "E24", "1k", "-100k"}, TypeMismatch},
         {"empty largest total", {"5", "3,3", "E24", "1000", ""}, TypeMismatch},
         {"wanted 0", {"5", "0"}, Meldung(WantedVoltageOutsideMessage())},
         {"wanted -0", {"5", "-0"}, Meldung(WantedVoltageOutsideMessage())},
@@ -121,6 +122,15 @@ TEST(RunTeilerZiel, ShowsTheBestPairsWithTheirTexts) {
          3.3,
          ESeries::E96,
          {1, 50000.5},
+         {}},
+        // The range's ends are resistances, written as the rows write them
+        // or as parts are marked.
+        {"range in kilohms",
+         {"5", "3,3", "E12", "2.2k", "4k7"},
+         5,
+         3.3,
+         ESeries::E12,
+         {2200, 4700},
          {}},
     };
     for (const Case& c : cases) {

@@ -7,16 +7,21 @@
 //  - a double read from plain digits with at most one comma, written back
 //    with ToText and read again, gives the same value at 15 significant digits;
 //    only the largest doubles, which round beyond the range, read back as an
-//    overflow.
+//    overflow;
+//  - the resistor fields' reader reads every text that ToNumber reads, or
+//    finds too large, as ToNumber does, and gives a meaning besides only to
+//    texts with a letter of the resistor code.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "calc_error.h"
 #include "number_text.h"
+#include "resistor_text.h"
 
 namespace {
 
@@ -62,10 +67,46 @@ bool CanBeBeyondADouble(std::string_view text) {
     std::abort();
 }
 
+// How a reader ends: with its value, or with the kind of its error.
+struct Reading {
+    double value = 0.0;
+    bool raised = false;
+    brisko::CalcErrorKind kind = brisko::CalcErrorKind::TypeMismatch;
+};
+
+template <typename Reader>
+Reading Read(Reader reader, std::string_view text) {
+    try {
+        return {reader(text), false, {}};
+    } catch (const brisko::CalcError& error) {
+        return {0.0, true, error.kind()};
+    }
+}
+
+void CheckResistorReader(std::string_view text) {
+    const Reading number = Read(brisko::ToNumber, text);
+    const Reading resistance = Read(brisko::ToResistance, text);
+    if (number.raised && number.kind == brisko::CalcErrorKind::TypeMismatch) {
+        if (!resistance.raised && text.find_first_of("RkKM") == std::string_view::npos) {
+            Fail("ToResistance read a text without a code letter that ToNumber refuses");
+        }
+        if (resistance.raised && resistance.kind != brisko::CalcErrorKind::TypeMismatch &&
+            resistance.kind != brisko::CalcErrorKind::Overflow) {
+            Fail("ToResistance raised an error kind it must not raise");
+        }
+        return;
+    }
+    if (resistance.raised != number.raised || resistance.kind != number.kind ||
+        std::memcmp(&resistance.value, &number.value, sizeof(double)) != 0) {
+        Fail("ToResistance reads a number otherwise than ToNumber");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    CheckResistorReader(text);
     double value = 0.0;
     try {
         value = brisko::ToNumber(text);

@@ -141,6 +141,10 @@ class TestFrmSpannungsteiler : public QObject {
         QTest::newRow("4.5 V is 4,5 V")
             << thousands << "4.5" << thousands << "4,5"
             << QStringList{"6000", "0,75", "3,75", "3", "2,25", "1,5", "0,75", "0"};
+        QTest::newRow("4k7 and 4.7k: the field keeps what was typed")
+            << QStringList{"4k7", "4.7k", "0", "0", "0", "0"} << "12"
+            << QStringList{"4k7", "4,7k", "0", "0", "0", "0"} << "12"
+            << QStringList{"9400", "1,277", "6", "0", "0", "0", "0", "0"};
         QTest::newRow("blanks around numbers")
             << QStringList{" 1000 ", "1000", "0", "0", "0", "0"} << " 2 "
             << QStringList{" 1000 ", "1000", "0", "0", "0", "0"} << " 2 "

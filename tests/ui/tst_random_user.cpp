@@ -82,6 +82,7 @@
 #include "number_text.h"
 #include "paint_counter.h"
 #include "program_file_name.h"
+#include "resistor_text.h"
 #include "teiler_page.h"
 #include "timer_page.h"
 #include "timer_program.h"
@@ -424,6 +425,10 @@ const QStringList kResistorPicks{
     "   ",
     "abc",
     "1k",
+    "4k7",
+    "2.2k",
+    "0R47",
+    "1M5",
     "",
 };
 
@@ -935,7 +940,7 @@ PressOutcome pressDivider(DividerView& view, QString& inconsistency) {
                 field = QStringLiteral("0");
             }
             field = normalized(field);
-            values[k] = ToNumber(toStd(field));
+            values[k] = ToResistance(toStd(field));
             total = RechneRGesamt(values);  // the rows not read yet are still 0
         }
         view.results[0] = fromStd(ToText(total));
