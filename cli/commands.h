@@ -17,8 +17,9 @@ namespace brisko::cli {
 // Options start with "--"; every other word, "-50" included, is a number, and
 // "--" ends the options.
 
-// timer [--timer 0|1] [--piepser] [--kandidaten | --programm [--utf8]]
+// timer [--timer 0|1] [--vergleich] [--piepser] [--kandidaten | --programm [--utf8]]
 //       QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
+// --vergleich chooses the compare mode (CTC) instead of the overflow mode.
 // --programm writes the program in Windows-1252, with --utf8 as generated.
 int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
