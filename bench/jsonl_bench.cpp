@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Throughput of brisko-cli's JSON-lines interface over a realistic mix of
-// requests: conversions, timer searches, dividers, a program, and some
-// calculation errors and refusals.
+// requests: conversions, timer searches in both modes, dividers, a program,
+// and some calculation errors and refusals.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t kRequests = 100'000;
 
 // One round of the mix; the input repeats it until kRequests lines.
-constexpr std::array<std::string_view, 20> kMix{
+constexpr std::array<std::string_view, 21> kMix{
     R"({"op":"ToNumber","text":"3,6864"})",
     R"({"op":"ToNumber","text":"abc"})",
     R"({"op":"NormalizeComma","text":"1.000,5"})",
@@ -37,6 +37,7 @@ constexpr std::array<std::string_view, 20> kMix{
     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000,"timerNumber":0})",
     R"({"op":"FindTimerSetting","crystalMHz":3.6864,"interruptsPerSecond":1000,"timerNumber":1})",
     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1,"timerNumber":0})",
+    R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000,"timerNumber":1,"mode":"Compare"})",
     R"({"op":"makecode","timerNumber":1,"prescaler":256,"crystalHz":16000000,"preload":3036,"beeper":true})",
     R"({"op":"RechneTeiler","r":[470,330,220,100,47,22],"u":5})",
     R"({"op":"RechneTeiler","r":[100,-100,0,0,0,0],"u":12})",

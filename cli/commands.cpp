@@ -20,17 +20,19 @@
 #include "option_words.h"
 #include "overloaded.h"
 #include "teiler_ziel_command.h"
+#include "timer_mode.h"
 #include "timer_press.h"
 #include "timer_search.h"
 #include "usage_error.h"
 #include "windows1252.h"
+#include "wrapped_text.h"
 
 namespace brisko::cli {
 namespace {
 
 constexpr std::string_view kTimerUsage =
-    "brisko-cli timer [--timer 0|1] [--piepser] [--kandidaten | --programm [--utf8]] "
-    "QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE";
+    "brisko-cli timer [--timer 0|1] [--vergleich] [--piepser] [--kandidaten | --programm "
+    "[--utf8]] QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE";
 constexpr std::string_view kTeilerUsage = "brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]";
 
 int CalcFailure(std::ostream& err, CalcErrorKind kind) {
@@ -43,6 +45,7 @@ int CalcFailure(std::ostream& err, CalcErrorKind kind) {
 
 struct TimerRequest {
     std::uint8_t timerNumber = 0;
+    TimerMode mode = TimerMode::Overflow;
     bool beeper = false;
     bool candidates = false;
     bool program = false;
@@ -64,6 +67,8 @@ std::optional<std::string> ParseTimerArgs(std::span<const std::string_view> args
             timer = option.value;
         } else if (option.name.starts_with("--timer=")) {
             timer = option.name.substr(std::string_view("--timer=").size());
+        } else if (option.name == "--vergleich") {
+            request.mode = TimerMode::Compare;
         } else if (option.name == "--piepser") {
             request.beeper = true;
         } else if (option.name == "--kandidaten") {
@@ -92,6 +97,12 @@ std::optional<std::string> ParseTimerArgs(std::span<const std::string_view> args
     return std::nullopt;
 }
 
+// What the value that the program writes is called: the preload of the
+// overflow mode, or the compare value.
+std::string_view TimerValueName(TimerMode mode) {
+    return mode == TimerMode::Compare ? "Vergleichswert" : "Timervorgabewert";
+}
+
 void PrintCandidates(std::ostream& out, const TimerSearchResult& result) {
     if (result.candidates.empty()) {
         out << "Kandidaten: keine\n";
@@ -107,13 +118,16 @@ void PrintCandidates(std::ostream& out, const TimerSearchResult& result) {
         if (static_cast<std::ptrdiff_t>(i) == result.chosen) {
             out << " (gewählt)";
         }
-        out << "\n    Timervorgabewert " << ToText(c.preload) << ", Abweichung "
-            << ToText(c.deviationUs) << " us\n";
+        out << "\n    " << TimerValueName(result.mode) << ' ' << ToText(TimerValue(c, result.mode))
+            << ", Abweichung " << ToText(c.deviationUs) << " us\n";
     }
 }
 
 // A chosen setting: the program alone, or the four results as the window
-// shows them, after the candidates when they were asked for.
+// shows them, after the candidates when they were asked for, and below them,
+// as in the window, the line of what the overflow program reaches on the
+// chip where that differs. That line is one long sentence: it stands after
+// a blank line, broken for the terminal.
 int PrintSetting(std::ostream& out, const TimerRequest& request, const TimerSetting& setting) {
     if (request.program) {
         // The program as generated, CR LF included, which a terminal shows
@@ -131,9 +145,12 @@ int PrintSetting(std::ostream& out, const TimerRequest& request, const TimerSett
     }
     const TimerFigures& figures = setting.figures;
     out << "Verwendeter Prescaler (Teiler): " << figures.teiler << '\n'
-        << "Timervorgabewert: " << figures.timervorgabe << '\n'
+        << TimerValueName(setting.search.mode) << ": " << figures.timervorgabe << '\n'
         << "Genauest mögliche Frequenz in Hz: " << figures.frequenz << '\n'
         << "Interrupt erfolgt im Abstand von (in us): " << figures.abstand << '\n';
+    if (!setting.chipNote.empty()) {
+        out << '\n' << WrappedText(TerminalText(setting.chipNote)) << '\n';
+    }
     return kExitResult;
 }
 
@@ -164,6 +181,7 @@ int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, s
         .intAnzahl = std::string(request.numbers[1]),
         .timerNumber = request.timerNumber,
         .beeper = request.beeper,
+        .mode = request.mode,
     });
     return std::visit(
         Overloaded{

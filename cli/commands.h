@@ -30,8 +30,9 @@ enum class ProgramEncoding { Windows1252, Utf8 };
 // gets it as characters from the standard streams).
 ProgramEncoding ChooseProgramEncoding(bool utf8Option, OutputTarget target);
 
-// timer [--timer 0|1] [--piepser] [--kandidaten | --programm [--utf8]]
+// timer [--timer 0|1] [--vergleich] [--piepser] [--kandidaten | --programm [--utf8]]
 //       QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
+// --vergleich chooses the compare mode (CTC) instead of the overflow mode.
 // --programm writes the program in the encoding that ChooseProgramEncoding
 // picks for `target`; without one, `out` counts as a file.
 int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,

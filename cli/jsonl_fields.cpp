@@ -101,6 +101,18 @@ const std::string* OptionalStringField(const json& request, std::string_view nam
     return &StringField(request, name);
 }
 
+TimerMode TimerModeField(const json& request, std::string_view name, TimerModeWords words) {
+    const std::string* word = OptionalStringField(request, name);
+    if (word == nullptr || *word == words.overflow) {
+        return TimerMode::Overflow;
+    }
+    if (*word == words.compare) {
+        return TimerMode::Compare;
+    }
+    Refuse("Das Feld " + Quoted(name) + " muss " + Quoted(words.overflow) + " oder " +
+           Quoted(words.compare) + " sein.");
+}
+
 std::vector<std::string> StringListField(const json& request, std::string_view name,
                                          std::size_t maxCount) {
     const json& value = RequiredField(request, name);

@@ -13,6 +13,7 @@
 
 #include "divider.h"
 #include "fixed4.h"
+#include "timer_mode.h"
 
 namespace brisko::cli {
 
@@ -40,6 +41,18 @@ const std::string& StringField(const nlohmann::json& request, std::string_view n
 
 // A text that the request may leave out: null when it does.
 const std::string* OptionalStringField(const nlohmann::json& request, std::string_view name);
+
+// The words that name the two timer modes in one operation's field.
+struct TimerModeWords {
+    std::string_view overflow;
+    std::string_view compare;
+};
+
+// The timer mode that the text field `name` names with one of `words`
+// (exactly, case included); the overflow mode, the default everywhere, when
+// the request leaves the field out.
+TimerMode TimerModeField(const nlohmann::json& request, std::string_view name,
+                         TimerModeWords words);
 
 // A list of at most `maxCount` texts, as many as the request gives.
 std::vector<std::string> StringListField(const nlohmann::json& request, std::string_view name,

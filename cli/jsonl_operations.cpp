@@ -17,16 +17,19 @@
 #include <nlohmann/json.hpp>
 
 #include "calc_error.h"
+#include "compare_search.h"
 #include "conversions.h"
 #include "divider.h"
 #include "divider_press.h"
 #include "divider_target.h"
 #include "fixed4.h"
+#include "interrupt_routine.h"
 #include "json_writer.h"
 #include "jsonl_fields.h"
 #include "jsonl_refusal.h"
 #include "milliohm.h"
 #include "number_text.h"
+#include "timer_mode.h"
 #include "timer_press.h"
 #include "timer_program.h"
 #include "timer_search.h"
@@ -128,6 +131,16 @@ std::string OpToText(const json& request) {
     return std::move(answer).Finish();
 }
 
+// The operations named after the core's functions name the mode as the core
+// does, in the field "mode"; TimerPress, which takes what the window's user
+// chooses, names it in German, in "modus".
+constexpr TimerModeWords kCoreModeWords{.overflow = "Overflow", .compare = "Compare"};
+constexpr TimerModeWords kPressModeWords{.overflow = "ueberlauf", .compare = "vergleich"};
+
+std::string_view CoreModeWord(TimerMode mode) {
+    return mode == TimerMode::Compare ? kCoreModeWords.compare : kCoreModeWords.overflow;
+}
+
 void PutCandidate(std::string& out, const TimerCandidate& c) {
     ObjectWriter candidate(out);
     PutInteger(candidate.Field("prescaler"), c.prescaler);
@@ -135,6 +148,7 @@ void PutCandidate(std::string& out, const TimerCandidate& c) {
     PutInteger(candidate.Field("preload"), c.preload);
     PutInteger(candidate.Field("deviationUs"), c.deviationUs);
     PutDouble(candidate.Field("tickUs"), c.tickUs);
+    PutInteger(candidate.Field("compareValue"), c.compareValue);
     candidate.Close();
 }
 
@@ -142,7 +156,9 @@ std::string OpFindTimerSetting(const json& request) {
     const double crystalMHz = DoubleField(request, "crystalMHz");
     const double interruptsPerSecond = DoubleField(request, "interruptsPerSecond");
     const auto timerNumber = IntegerField<std::uint8_t>(request, "timerNumber");
-    const TimerSearchResult result = FindTimerSetting(crystalMHz, interruptsPerSecond, timerNumber);
+    const TimerMode mode = TimerModeField(request, "mode", kCoreModeWords);
+    const TimerSearchResult result =
+        FindSettingIn(mode, crystalMHz, interruptsPerSecond, timerNumber);
 
     Answer answer;
     ArrayWriter candidates(answer.Field("candidates"));
@@ -170,6 +186,7 @@ std::string OpFindTimerSetting(const json& request) {
         PutNull(answer.Field("timer1Hint"));
     }
     PutBool(answer.Field("tooShort"), result.tooShort);
+    PutString(answer.Field("mode"), CoreModeWord(result.mode));
     return std::move(answer).Finish();
 }
 
@@ -178,7 +195,13 @@ std::string OpMakecode(const json& request) {
     setup.timerNumber = IntegerField<std::uint8_t>(request, "timerNumber");
     setup.prescaler = IntegerField<std::int16_t>(request, "prescaler");
     setup.crystalHz = IntegerField<std::int32_t>(request, "crystalHz");
-    setup.preload = IntegerField<std::int32_t>(request, "preload");
+    setup.mode = TimerModeField(request, "mode", kCoreModeWords);
+    // Each mode's program writes one value into the timer; only that one is asked for.
+    if (setup.mode == TimerMode::Compare) {
+        setup.compareValue = IntegerField<std::int32_t>(request, "compareValue");
+    } else {
+        setup.preload = IntegerField<std::int32_t>(request, "preload");
+    }
     setup.beeper = BoolField(request, "beeper");
     const std::string text = makecode(setup);
     Answer answer;
@@ -225,6 +248,31 @@ void PutErrorKindOrNull(std::string& out, const CalcErrorKind* kind) {
     }
 }
 
+// What an overflow setting's program reaches on the chip, each figure as its
+// smallest and its largest value: the shortest interval gives the fewest
+// lost ticks and the highest frequency and deviation, the longest the rest.
+// Texts as the window writes such figures.
+void PutChipTiming(std::string& out, const OverflowChipTiming& chip) {
+    const ChipInterval& shortest = chip.shortest;
+    const ChipInterval& longest = chip.longest;
+    ObjectWriter object(out);
+    PutInteger(object.Field("verlorenMin"), shortest.lostTicks);
+    PutInteger(object.Field("verlorenMax"), longest.lostTicks);
+    PutInteger(object.Field("setztNachMin"), shortest.writeCycles);
+    PutInteger(object.Field("setztNachMax"), longest.writeCycles);
+    PutInteger(object.Field("takteMin"), shortest.cycles);
+    PutInteger(object.Field("takteMax"), longest.cycles);
+    PutString(object.Field("abstandMin"), ToText(shortest.intervalUs));
+    PutString(object.Field("abstandMax"), ToText(longest.intervalUs));
+    PutString(object.Field("frequenzMin"), ToText(longest.frequencyHz));
+    PutString(object.Field("frequenzMax"), ToText(shortest.frequencyHz));
+    PutString(object.Field("abweichungMin"), ToSignedText(longest.deviationPercent));
+    PutString(object.Field("abweichungMax"), ToSignedText(shortest.deviationPercent));
+    PutString(object.Field("cpuProzent"), ToText(chip.cpuSharePercent));
+    PutBool(object.Field("kommtMit"), chip.keepsUp);
+    object.Close();
+}
+
 // The timer window's press. Its outcome is the answer, a CalcError of the
 // press included: "fehler" names its kind, and every part the press did not
 // come to is null.
@@ -237,6 +285,7 @@ std::string OpTimerPress(const json& request) {
         Refuse("Das Feld \"timer\" muss 0 oder 1 sein.");
     }
     input.beeper = BoolField(request, "piepser");
+    input.mode = TimerModeField(request, "modus", kPressModeWords);
     const TimerPressResult press = RunTimerPress(input);
 
     const TimerSetting* setting = press.setting();
@@ -248,6 +297,14 @@ std::string OpTimerPress(const json& request) {
     PutTextOrNull(answer.Field("frequenz"), setting ? &setting->figures.frequenz : nullptr);
     PutTextOrNull(answer.Field("abstand"), setting ? &setting->figures.abstand : nullptr);
     PutTextOrNull(answer.Field("timervorgabe"), setting ? &setting->figures.timervorgabe : nullptr);
+    // The line under the figures, where the window shows one.
+    PutTextOrNull(answer.Field("chipHinweis"),
+                  setting && !setting->chipNote.empty() ? &setting->chipNote : nullptr);
+    if (setting && setting->chip) {
+        PutChipTiming(answer.Field("chip"), *setting->chip);
+    } else {
+        PutNull(answer.Field("chip"));
+    }
     PutTextOrNull(answer.Field("programm"), setting ? &setting->program.text : nullptr);
     PutTextOrNull(answer.Field("dateiname"), setting ? &setting->program.fileName : nullptr);
     PutTextOrNull(answer.Field("meldung"), message ? &message->text : nullptr);

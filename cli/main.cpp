@@ -50,18 +50,30 @@ wird 0,117). Optionen beginnen mit "--" und dürfen zwischen den Zahlen stehen;
 timer:
   Sucht Prescaler und Timervorgabewert für INTERRUPTS_PRO_SEKUNDE
   Timer-Interrupts bei einem Quarz von QUARZ_MHZ MHz und gibt die vier
-  Ergebnisse aus, wie das Timer-Fenster sie zeigt. Passt keine Einstellung,
-  steht die Meldung des Fensters auf der Standardfehlerausgabe (Exit-Status 1).
-  Ein leeres INTERRUPTS_PRO_SEKUNDE ("") zählt wie im Fenster als 1. Sind beide
-  Zahlen gelesen, werden eine negative Quarzfrequenz und eine, die auf ganze
-  Hertz gerundet 0 Hz ergibt (bis 0,0000005 MHz), abgelehnt (Exit-Status 1).
+  Ergebnisse aus, wie das Timer-Fenster sie zeigt. Im Überlaufmodus (Vorgabe)
+  setzt die Interruptroutine die Timervorgabe erst einige Takte nach dem
+  Überlauf; verliert der Timer dabei Takte, steht nach einer Leerzeile, welche
+  Frequenz das Programm am Chip erreicht oder dass es nicht mitkommt. Passt
+  keine Einstellung, steht die Meldung des Fensters auf der
+  Standardfehlerausgabe (Exit-Status 1). Ein leeres INTERRUPTS_PRO_SEKUNDE
+  ("") zählt wie im Fenster als 1. Sind beide Zahlen gelesen, werden eine
+  negative Quarzfrequenz und eine, die auf ganze Hertz gerundet 0 Hz ergibt
+  (bis 0,0000005 MHz), abgelehnt (Exit-Status 1).
 
   --timer 0|1    Timer0 (8 Bit, Vorgabe) oder Timer1 (16 Bit); auch --timer=1
+  --vergleich    Vergleichsmodus (CTC) statt Überlaufmodus: der Timer beginnt
+                 am Vergleichswert von selbst wieder bei 0, so erreicht das
+                 Programm am Chip genau die berechnete Frequenz; statt des
+                 Timervorgabewerts steht der Vergleichswert da, --programm
+                 gibt das Programm für den Vergleichsmodus aus. Kämen die
+                 Interrupts schneller, als das Programm sie bedienen kann,
+                 steht die Meldung auf der Standardfehlerausgabe
+                 (Exit-Status 1).
   --piepser      das erzeugte Programm schaltet auch den Piepser um
                  (wirkt nur mit --programm)
-  --kandidaten   zeigt vor den Ergebnissen alle passenden Einstellungen mit
-                 ihrer Abweichung; die gewählte ist markiert (nicht zusammen
-                 mit --programm)
+  --kandidaten   zeigt vor den Ergebnissen alle passenden Einstellungen der
+                 Betriebsart mit ihrer Abweichung; die gewählte ist markiert
+                 (nicht zusammen mit --programm)
   --programm     gibt nur das erzeugte BASCOM-AVR-Programm aus, mit den
                  Zeilenenden CR LF und ohne BOM; in eine Datei oder Pipe in
                  Windows-1252 (ANSI, wie die BASCOM-AVR-IDE es liest), z. B.:
@@ -118,19 +130,33 @@ JSON-Zeilen:
   Runde             count -> count
   ToText            genau eines von int (32 Bit), double, fixed4 (count)
                     -> text
-  FindTimerSetting  crystalMHz, interruptsPerSecond, timerNumber (0 bis 255)
-                    -> candidates (prescaler, ticks, preload, deviationUs,
-                    tickUs), chosen, crystalHz, intervalUs, frequencyHz,
-                    achievedUs, maxIntervalMs, timer1Hint, tooShort
+  FindTimerSetting  crystalMHz, interruptsPerSecond, timerNumber (0 bis 255),
+                    wahlweise mode ("Overflow", Vorgabe, oder "Compare" für
+                    den Vergleichsmodus) -> candidates (prescaler, ticks,
+                    preload, deviationUs, tickUs, compareValue), chosen,
+                    crystalHz, intervalUs, frequencyHz, achievedUs,
+                    maxIntervalMs, timer1Hint, tooShort, mode
   makecode          timerNumber, prescaler (16 Bit), crystalHz (32 Bit),
-                    preload (32 Bit), beeper (true/false) -> text (CR LF)
+                    wahlweise mode (wie oben), preload (32 Bit, im
+                    Überlaufmodus) oder compareValue (32 Bit, im
+                    Vergleichsmodus), beeper (true/false) -> text (CR LF)
   RechneTeiler      r (Liste aus sechs Zahlen), u -> rGesamt, kurzschluss,
                     iGesamt, uR (sechs counts)
   TimerPress        quarz, intAnzahl (Texte wie im Timer-Fenster getippt),
-                    timer (0 oder 1), piepser (true/false) -> quarz, intAnzahl
-                    (wie das Fenster sie zurückschreibt), teiler, frequenz,
-                    abstand, timervorgabe (Texte der Ergebnisfelder), programm
-                    (CR LF), dateiname, meldung, fehler (ART)
+                    timer (0 oder 1), piepser (true/false), wahlweise modus
+                    ("ueberlauf", Vorgabe, oder "vergleich") -> quarz,
+                    intAnzahl (wie das Fenster sie zurückschreibt), teiler,
+                    frequenz, abstand, timervorgabe (Texte der Ergebnisfelder;
+                    im Vergleichsmodus der Vergleichswert), chipHinweis (die
+                    Zeile des Fensters dazu, was das Programm am Chip
+                    erreicht), chip (im Überlaufmodus: verlorenMin,
+                    verlorenMax (verlorene Timertakte), setztNachMin,
+                    setztNachMax (Takte vom Überlauf, bis die Timervorgabe
+                    gesetzt ist), takteMin, takteMax, abstandMin, abstandMax
+                    (us), frequenzMin, frequenzMax (Hz), abweichungMin,
+                    abweichungMax (%), cpuProzent (Texte), kommtMit
+                    (true/false)), programm (CR LF), dateiname, meldung,
+                    fehler (ART)
   TeilerPress       uEingang, r (Liste aus bis zu sechs Texten, R1 zuerst;
                     fehlende sind leer) -> r (so weit gelesen, wie das Fenster
                     sie zurückschreibt), uEingang, rGesamt, iGesamt, uR (Texte,
@@ -143,15 +169,17 @@ JSON-Zeilen:
 
 Zahlen in JSON-Zeilen:
   Zahlenfelder nehmen jede JSON-Zahl; ganzzahlige Felder (i, count, int,
-  fixed4, timerNumber, prescaler, crystalHz, preload) nur ganze JSON-Zahlen
-  ohne Dezimalpunkt und Exponent (7, nicht 7.0 oder 7e0) im Bereich des Felds.
-  Ein Fixed4-Wert ist "count", die Anzahl der Zehntausendstel (2,001 = 20010).
-  Werte, die es nicht gibt, sind null (frequencyHz und achievedUs ohne gewählte
-  Einstellung, maxIntervalMs und timer1Hint bei Kandidaten, iGesamt und uR beim
-  Kurzschluss; bei TimerPress und TeilerPress jeder Teil, den der Druck nicht
-  geschrieben hat). Gleitkommazahlen stehen in der kürzesten Form, die denselben
-  Wert ergibt, und bleiben als solche erkennbar (1000.0, -0.0). Meldungen
-  tragen den Zeilenumbruch der Fenster, CR ("\r").
+  fixed4, timerNumber, prescaler, crystalHz, preload, compareValue) nur ganze
+  JSON-Zahlen ohne Dezimalpunkt und Exponent (7, nicht 7.0 oder 7e0) im
+  Bereich des Felds. Ein Fixed4-Wert ist "count", die Anzahl der
+  Zehntausendstel (2,001 = 20010). Werte, die es nicht gibt, sind null
+  (frequencyHz und achievedUs ohne gewählte Einstellung, maxIntervalMs und
+  timer1Hint bei Kandidaten, iGesamt und uR beim Kurzschluss; chipHinweis, wo
+  der Timer keine Takte verliert, chip im Vergleichsmodus; bei TimerPress und
+  TeilerPress jeder Teil, den der Druck nicht geschrieben hat).
+  Gleitkommazahlen stehen in der kürzesten Form, die denselben Wert ergibt,
+  und bleiben als solche erkennbar (1000.0, -0.0). Meldungen tragen den
+  Zeilenumbruch der Fenster, CR ("\r").
 
 Antworten auf JSON-Zeilen:
   {"ok": true, Ergebnisfelder...}

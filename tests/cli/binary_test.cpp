@@ -17,6 +17,7 @@
 
 #include "run_cli.h"
 #include "run_process.h"
+#include "timer_mode.h"
 #include "timer_program.h"
 #include "windows1252.h"
 
@@ -50,7 +51,7 @@ TEST(CliBinary, HelpAlsoAfterACommand) {
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_TRUE(run.out.starts_with("Aufruf: brisko-cli timer ")) << run.out;
         for (const char* part :
-             {"brisko-cli timer", "brisko-cli teiler", "--jsonl", "Exit-Status"}) {
+             {"brisko-cli timer", "--vergleich", "brisko-cli teiler", "--jsonl", "Exit-Status"}) {
             EXPECT_NE(run.out.find(part), std::string::npos) << part;
         }
     }
@@ -63,8 +64,9 @@ std::size_t Columns(const std::string& utf8Line) {
     }));
 }
 
-// A terminal of 80 columns shows the help and the candidates without
-// breaking a line, the longest tick times included.
+// A terminal of 80 columns shows the help, the candidates and the line of
+// what the chip reaches without breaking a line, the longest tick times
+// included.
 TEST(CliBinary, LinesFit80Columns) {
     const std::vector<std::string> calls[] = {
         {"--help"},
@@ -74,6 +76,9 @@ TEST(CliBinary, LinesFit80Columns) {
         {"timer", "--kandidaten", "--timer=1", "0,032768", "1"},
         {"timer", "--kandidaten", "--timer=1", "20", "0,5"},
         {"timer", "--kandidaten", "0.015625", "0.1518695137138171"},
+        {"timer", "--kandidaten", "--vergleich", "--timer=1", "20", "0,5"},
+        {"timer", "--timer=1", "3,6864", "1000"},
+        {"timer", "16", "1000000"},
         {"teiler", "--ziel", "5", "3,3", "--reihe", "E96"},
         {"teiler", "--ziel", "230", "0,001", "--reihe", "E6", "--gesamt", "10", "9990000"},
     };
@@ -98,6 +103,8 @@ TEST(CliBinary, ExitStatus) {
         {{"timer", "16", "1000"}, 0, "Verwendeter Prescaler (Teiler): 64\n", ""},
         {{"timer", "16", "0"}, 1, "", "(Fehlerart: DivisionByZero)"},
         {{"timer", "16", "1"}, 1, "", "16,384 Millisekunden"},
+        {{"timer", "--vergleich", "16", "1000000"}, 1, "", "Im Vergleichsmodus käme alle 16 Takte"},
+        {{"timer", "--vergleich", "--timer", "1", "16", "1000"}, 0, "Vergleichswert: 15999\n", ""},
         {{"teiler", "4.5", "1", "1"}, 0, "Spannung U1: 2,25\n", ""},
         {{"teiler", "10", "100", "-50"}, 0, "Spannung U1: -10\n", ""},
         {{"teiler", "5", "100", "-100"}, 0, "R Gesamt=0\nDas ist ein Kurzschluss :-)\n", ""},
@@ -202,6 +209,15 @@ TEST(CliBinary, ProgramFileBytes) {
         {{"timer", "--programm", "--utf8", "16", "1000"}, {0, 64, 16000000, 6, false}, true},
         {{"timer", "--utf8", "--piepser", "--programm", "16", "1000"},
          {0, 64, 16000000, 6, true},
+         true},
+        {{"timer", "--vergleich", "--programm", "16", "1000"},
+         {0, 64, 16000000, 0, false, brisko::TimerMode::Compare, 249},
+         false},
+        {{"timer", "--timer=1", "--piepser", "--programm", "--vergleich", "16", "1000"},
+         {1, 1, 16000000, 0, true, brisko::TimerMode::Compare, 15999},
+         false},
+        {{"timer", "--vergleich", "--utf8", "--programm", "--timer", "1", "16", "1"},
+         {1, 256, 16000000, 0, false, brisko::TimerMode::Compare, 62499},
          true},
     };
     for (const ProgramFileCase& c : cases) {

@@ -13,6 +13,7 @@
 
 #include "calc_error.h"
 #include "messages.h"
+#include "timer_mode.h"
 #include "timer_program.h"
 #include "timer_search.h"
 #include "windows1252.h"
@@ -53,6 +54,29 @@ std::string TimerLines(std::string_view prescaler, std::string_view preload,
            "Interrupt erfolgt im Abstand von (in us): " + std::string(interval) + "\n";
 }
 
+// The figures of the compare mode, whose third line names the compare value.
+std::string CompareLines(std::string_view prescaler, std::string_view compareValue,
+                         std::string_view frequency, std::string_view interval) {
+    return "Verwendeter Prescaler (Teiler): " + std::string(prescaler) + "\n" +
+           "Vergleichswert: " + std::string(compareValue) + "\n" +
+           "Genauest mögliche Frequenz in Hz: " + std::string(frequency) + "\n" +
+           "Interrupt erfolgt im Abstand von (in us): " + std::string(interval) + "\n";
+}
+
+// What the overflow program of Timer0 reaches on the chip with 16 MHz and
+// 1000 interrupts per second, and with 3,6864 MHz: after a blank line, the
+// window's line broken into lines of 80 columns at most.
+const std::string kChipTimer0At16MHz =
+    "\n"
+    "Am Chip erreicht dieses Programm zwischen 996,016 und 1000 Hz (-0,398 bis 0 %):\n"
+    "die Interruptroutine setzt die Timervorgabe erst 62 bis 64 Takte nach dem\n"
+    "Überlauf. Genau wird es im Vergleichsmodus (CTC).\n";
+const std::string kChipTimer0At3_6864MHz =
+    "\n"
+    "Am Chip erreicht dieses Programm zwischen 976,271 und 993,103 Hz (-2,373 bis\n"
+    "-0,69 %): die Interruptroutine setzt die Timervorgabe erst 62 bis 64 Takte nach\n"
+    "dem Überlauf. Genau wird es im Vergleichsmodus (CTC).\n";
+
 const std::string kTooLongForTimer0 =
     "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
     "generieren!\nDas maximale Zeitintervall beträgt 16,384 Millisekunden !  Versuch es mit dem "
@@ -82,7 +106,12 @@ TEST_P(CommandTest, PrintsAndExitsAsExpected) {
 }
 
 const CommandCase kTimerCases[] = {
-    {"Timer0", RunTimerCommand, {"16", "1000"}, 0, TimerLines("64", "6", "1000", "1000"), ""},
+    {"Timer0",
+     RunTimerCommand,
+     {"16", "1000"},
+     0,
+     TimerLines("64", "6", "1000", "1000") + kChipTimer0At16MHz,
+     ""},
     {"Timer1",
      RunTimerCommand,
      {"--timer", "1", "16", "1"},
@@ -93,13 +122,13 @@ const CommandCase kTimerCases[] = {
      RunTimerCommand,
      {"3.6864", "1000"},
      0,
-     TimerLines("64", "198", "993,103", "1006,94444444444"),
+     TimerLines("64", "198", "993,103", "1006,94444444444") + kChipTimer0At3_6864MHz,
      ""},
     {"OptionAfterNumbers",
      RunTimerCommand,
      {"3,6864", "1000", "--timer=0"},
      0,
-     TimerLines("64", "198", "993,103", "1006,94444444444"),
+     TimerLines("64", "198", "993,103", "1006,94444444444") + kChipTimer0At3_6864MHz,
      ""},
     {"NoSettingFits", RunTimerCommand, {"16", "1"}, 1, "", kTooLongForTimer0},
     {"EmptyCountIsOne", RunTimerCommand, {"16", ""}, 1, "", kTooLongForTimer0},
@@ -170,7 +199,7 @@ const CommandCase kTimerCases[] = {
      "  Prescaler 64: 250 Takte zu 4 us (gewählt)\n"
      "    Timervorgabewert 6, Abweichung 0 us\n"
      "\n" +
-         TimerLines("64", "6", "1000", "1000"),
+         TimerLines("64", "6", "1000", "1000") + kChipTimer0At16MHz,
      ""},
     {"CandidatesNoneAccurate",
      RunTimerCommand,
@@ -188,6 +217,101 @@ const CommandCase kTimerCases[] = {
      kTooLongForTimer0},
 };
 INSTANTIATE_TEST_SUITE_P(Timer, CommandTest, testing::ValuesIn(kTimerCases),
+                         [](const auto& info) { return info.param.name; });
+
+// The line of what the chip reaches, after the figures of the overflow mode,
+// and the compare mode (--vergleich), which has no such line: its figures
+// are what the chip reaches.
+const CommandCase kModeCases[] = {
+    {"OverflowTimer1LosesTicks",
+     RunTimerCommand,
+     {"--timer", "1", "16", "1000"},
+     0,
+     TimerLines("1", "49536", "1000", "1000") +
+         "\n"
+         "Am Chip erreicht dieses Programm zwischen 995,892 und 996,016 Hz (-0,411 bis\n"
+         "-0,398 %): die Interruptroutine setzt die Timervorgabe erst 64 bis 66 Takte nach\n"
+         "dem Überlauf. Genau wird es im Vergleichsmodus (CTC).\n",
+     ""},
+    // A setting that the program cannot serve is shown all the same, with
+    // the line that says so: it is a result.
+    {"OverflowCannotKeepUp",
+     RunTimerCommand,
+     {"16", "1000000"},
+     0,
+     TimerLines("1", "240", "1000000", "1") +
+         "\n"
+         "Am Chip kommt dieses Programm nicht mit: der Timer läuft schon alle 78 bis 80\n"
+         "Takte über, aber jeder Interrupt braucht mit Aufruf und Interruptroutine allein\n"
+         "etwa 123 Takte. Mit 16 MHz schafft das Programm höchstens etwa 128000 Interrupts\n"
+         "pro Sekunde, und das nur im Vergleichsmodus (CTC).\n",
+     ""},
+    // Prescaler 1024 and 256: the write comes before the timer's first tick.
+    {"OverflowPrescaler1024LosesNothing",
+     RunTimerCommand,
+     {"16", "61"},
+     0,
+     TimerLines("1024", "0", "61,035", "16384"),
+     ""},
+    {"OverflowPrescaler256LosesNothing",
+     RunTimerCommand,
+     {"16", "250"},
+     0,
+     TimerLines("256", "6", "250", "4000"),
+     ""},
+    {"CompareTimer0",
+     RunTimerCommand,
+     {"--vergleich", "16", "1000"},
+     0,
+     CompareLines("64", "249", "1000", "1000"),
+     ""},
+    {"CompareTimer1",
+     RunTimerCommand,
+     {"16", "--timer", "1", "1000", "--vergleich"},
+     0,
+     CompareLines("1", "15999", "1000", "1000"),
+     ""},
+    {"CompareTimer0EightMHz",
+     RunTimerCommand,
+     {"--vergleich", "8", "10000"},
+     0,
+     CompareLines("8", "99", "10000", "100"),
+     ""},
+    {"CompareTooFast",
+     RunTimerCommand,
+     {"--vergleich", "16", "1000000"},
+     1,
+     "",
+     Said(CompareTooFastMessage(16, 16.0, 16000000))},
+    {"CompareNoSettingFits", RunTimerCommand, {"--vergleich", "16", "1"}, 1, "", kTooLongForTimer0},
+    {"CompareCandidates",
+     RunTimerCommand,
+     {"--kandidaten", "--vergleich", "16", "1000"},
+     0,
+     "Kandidaten:\n"
+     "  Prescaler 1024: 16 Takte zu 64 us\n"
+     "    Vergleichswert 15, Abweichung 24 us\n"
+     "  Prescaler 256: 62 Takte zu 16 us\n"
+     "    Vergleichswert 61, Abweichung 8 us\n"
+     "  Prescaler 64: 250 Takte zu 4 us (gewählt)\n"
+     "    Vergleichswert 249, Abweichung 0 us\n"
+     "\n" +
+         CompareLines("64", "249", "1000", "1000"),
+     ""},
+    // The search chose a setting that the program cannot serve: the
+    // candidates, then the refusal.
+    {"CompareCandidatesTooFast",
+     RunTimerCommand,
+     {"--vergleich", "--kandidaten", "16", "1000000"},
+     1,
+     "Kandidaten:\n"
+     "  Prescaler 8: 2 Takte zu 0,5 us\n"
+     "    Vergleichswert 1, Abweichung 0 us\n"
+     "  Prescaler 1: 16 Takte zu 0,0625 us (gewählt)\n"
+     "    Vergleichswert 15, Abweichung 0 us\n",
+     Said(CompareTooFastMessage(16, 16.0, 16000000))},
+};
+INSTANTIATE_TEST_SUITE_P(Mode, CommandTest, testing::ValuesIn(kModeCases),
                          [](const auto& info) { return info.param.name; });
 
 const CommandCase kTeilerCases[] = {
@@ -369,6 +493,49 @@ TEST(TimerProgram, EncodingFollowsTheOptionAndWhereTheOutputGoes) {
                                              .crystalHz = 16000000,
                                              .preload = 6,
                                              .beeper = true}));
+}
+
+// --vergleich reaches the generator with the compare value, for both timers,
+// the beeper and the UTF-8 program too.
+TEST(TimerProgram, CompareModeWritesTheCompareListing) {
+    const TimerSetup timer0{.timerNumber = 0,
+                            .prescaler = 64,
+                            .crystalHz = 16000000,
+                            .preload = 0,
+                            .beeper = false,
+                            .mode = TimerMode::Compare,
+                            .compareValue = 249};
+    const Outcome plain = RunCommand(RunTimerCommand, {"--programm", "--vergleich", "16", "1000"});
+    EXPECT_EQ(plain.exitStatus, 0);
+    EXPECT_EQ(plain.err, "");
+    EXPECT_EQ(plain.out, ToWindows1252(makecode(timer0)));
+    EXPECT_NE(plain.out.find("Config Timer0 = Timer, Prescale = 64, Clear Timer = 1\r\n"),
+              std::string::npos);
+    EXPECT_NE(plain.out.find("Const Vergleichswert = 249\r\n"), std::string::npos);
+
+    const Outcome timer1 = RunCommand(
+        RunTimerCommand, {"--vergleich", "--timer=1", "--piepser", "--programm", "16", "1000"});
+    EXPECT_EQ(timer1.exitStatus, 0);
+    EXPECT_EQ(timer1.out, ToWindows1252(makecode(TimerSetup{.timerNumber = 1,
+                                                            .prescaler = 1,
+                                                            .crystalHz = 16000000,
+                                                            .preload = 0,
+                                                            .beeper = true,
+                                                            .mode = TimerMode::Compare,
+                                                            .compareValue = 15999})));
+
+    const Outcome utf8 =
+        RunCommand(RunTimerCommand, {"--utf8", "--vergleich", "--programm", "16", "1000"});
+    EXPECT_EQ(utf8.exitStatus, 0);
+    EXPECT_EQ(utf8.out, makecode(timer0));
+}
+
+// A compare setting that the program cannot serve gives no program.
+TEST(TimerProgram, NothingWhenTheCompareModeIsTooFast) {
+    const Outcome run = RunCommand(RunTimerCommand, {"--programm", "--vergleich", "16", "1000000"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, Said(CompareTooFastMessage(16, 16.0, 16000000)));
 }
 
 // Without --programm, --utf8 changes nothing: the results are UTF-8 anyway.

@@ -14,6 +14,7 @@
 
 #include "jsonl_refusal.h"
 #include "number_text.h"
+#include "timer_mode.h"
 
 namespace brisko::cli {
 namespace {
@@ -54,6 +55,13 @@ std::string ReadResistors(const json& request) {
         text += ToText(r) + ";";
     }
     return text;
+}
+
+std::string ReadTimerMode(const json& request) {
+    return TimerModeField(request, "n", {.overflow = "ueberlauf", .compare = "vergleich"}) ==
+                   TimerMode::Compare
+               ? "Compare"
+               : "Overflow";
 }
 
 struct FieldCase {
@@ -140,6 +148,16 @@ const FieldCase kOtherCases[] = {
     {"ResistorsObject", ReadResistors, R"({"n":{"a":1,"b":1,"c":1,"d":1,"e":1,"f":1}})",
      "sechs Zahlen", true},
     {"ResistorText", ReadResistors, R"({"n":[1,1,1,1,1,"1"]})", "muss eine Zahl sein", true},
+    {"TimerModeLeftOut", ReadTimerMode, R"({"m":"vergleich"})", "Overflow"},
+    {"TimerModeOverflow", ReadTimerMode, R"({"n":"ueberlauf"})", "Overflow"},
+    {"TimerModeCompare", ReadTimerMode, R"({"n":"vergleich"})", "Compare"},
+    {"TimerModeCaseMatters", ReadTimerMode, R"({"n":"Vergleich"})",
+     "muss \"ueberlauf\" oder \"vergleich\" sein", true},
+    {"TimerModeEmpty", ReadTimerMode, R"({"n":""})", "muss \"ueberlauf\" oder \"vergleich\" sein",
+     true},
+    {"TimerModeAsBoolean", ReadTimerMode, R"({"n":true})", "Zeichenkette", true},
+    // Given as null, the field is there, of the wrong kind.
+    {"TimerModeNull", ReadTimerMode, R"({"n":null})", "Zeichenkette", true},
 };
 INSTANTIATE_TEST_SUITE_P(Others, FieldTest, testing::ValuesIn(kOtherCases),
                          [](const auto& info) { return info.param.name; });

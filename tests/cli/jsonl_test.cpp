@@ -20,6 +20,7 @@
 
 #include "read_failure.h"
 #include "scripted_input.h"
+#include "timer_mode.h"
 #include "timer_program.h"
 
 namespace brisko::cli {
@@ -169,21 +170,67 @@ const AnswerCase kToolCases[] = {
     {"TimerChosen",
      R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000,"timerNumber":0})",
      R"({"ok":true,"candidates":[
-           {"prescaler":1024,"ticks":16,"preload":240,"deviationUs":24,"tickUs":64.0},
-           {"prescaler":256,"ticks":62,"preload":194,"deviationUs":8,"tickUs":16.0},
-           {"prescaler":64,"ticks":250,"preload":6,"deviationUs":0,"tickUs":4.0}],
+           {"prescaler":1024,"ticks":16,"preload":240,"deviationUs":24,"tickUs":64.0,"compareValue":0},
+           {"prescaler":256,"ticks":62,"preload":194,"deviationUs":8,"tickUs":16.0,"compareValue":0},
+           {"prescaler":64,"ticks":250,"preload":6,"deviationUs":0,"tickUs":4.0,"compareValue":0}],
          "chosen":2,"crystalHz":16000000,"intervalUs":1000.0,"frequencyHz":10000000,
-         "achievedUs":1000.0,"maxIntervalMs":null,"timer1Hint":null,"tooShort":false})"},
+         "achievedUs":1000.0,"maxIntervalMs":null,"timer1Hint":null,"tooShort":false,
+         "mode":"Overflow"})"},
+    {"TimerCompareChosen",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000,"timerNumber":0,"mode":"Compare"})",
+     R"({"ok":true,"candidates":[
+           {"prescaler":1024,"ticks":16,"preload":0,"deviationUs":24,"tickUs":64.0,"compareValue":15},
+           {"prescaler":256,"ticks":62,"preload":0,"deviationUs":8,"tickUs":16.0,"compareValue":61},
+           {"prescaler":64,"ticks":250,"preload":0,"deviationUs":0,"tickUs":4.0,"compareValue":249}],
+         "chosen":2,"crystalHz":16000000,"intervalUs":1000.0,"frequencyHz":10000000,
+         "achievedUs":1000.0,"maxIntervalMs":null,"timer1Hint":null,"tooShort":false,
+         "mode":"Compare"})"},
+    {"TimerOverflowNamed",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000,"timerNumber":1,"mode":"Overflow"})",
+     R"({"ok":true,"candidates":[
+           {"prescaler":1024,"ticks":16,"preload":65520,"deviationUs":24,"tickUs":64.0,"compareValue":0},
+           {"prescaler":256,"ticks":62,"preload":65474,"deviationUs":8,"tickUs":16.0,"compareValue":0},
+           {"prescaler":64,"ticks":250,"preload":65286,"deviationUs":0,"tickUs":4.0,"compareValue":0},
+           {"prescaler":8,"ticks":2000,"preload":63536,"deviationUs":0,"tickUs":0.5,"compareValue":0},
+           {"prescaler":1,"ticks":16000,"preload":49536,"deviationUs":0,"tickUs":0.0625,"compareValue":0}],
+         "chosen":4,"crystalHz":16000000,"intervalUs":1000.0,"frequencyHz":10000000,
+         "achievedUs":1000.0,"maxIntervalMs":null,"timer1Hint":null,"tooShort":false,
+         "mode":"Overflow"})"},
+    // The search chooses a compare setting that the press refuses as too
+    // fast for the program: the search itself knows nothing of the routine.
+    {"TimerCompareFasterThanTheProgram",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000000,"timerNumber":0,"mode":"Compare"})",
+     R"({"ok":true,"candidates":[
+           {"prescaler":8,"ticks":2,"preload":0,"deviationUs":0,"tickUs":0.5,"compareValue":1},
+           {"prescaler":1,"ticks":16,"preload":0,"deviationUs":0,"tickUs":0.0625,"compareValue":15}],
+         "chosen":1,"crystalHz":16000000,"intervalUs":1.0,"frequencyHz":10000000000,
+         "achievedUs":1.0,"maxIntervalMs":null,"timer1Hint":null,"tooShort":false,
+         "mode":"Compare"})"},
+    {"TimerCompareIntervalTooLong",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1,"timerNumber":0,"mode":"Compare"})",
+     R"({"ok":true,"candidates":[],"chosen":-1,"crystalHz":16000000,"intervalUs":1000000.0,
+         "frequencyHz":null,"achievedUs":null,"maxIntervalMs":16.384,"timer1Hint":true,
+         "tooShort":false,"mode":"Compare"})"},
+    {"TimerModeUnknown",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000,"timerNumber":0,"mode":"CTC"})",
+     kBad, "\"Overflow\" oder \"Compare\""},
+    // The core's names, not the press's German ones.
+    {"TimerModeInGerman",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000,"timerNumber":0,"mode":"vergleich"})",
+     kBad, "\"mode\""},
+    {"TimerModeNotText",
+     R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1000,"timerNumber":0,"mode":true})",
+     kBad, "\"mode\""},
     {"TimerIntervalTooLong",
      R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1,"timerNumber":0})",
      R"({"ok":true,"candidates":[],"chosen":-1,"crystalHz":16000000,"intervalUs":1000000.0,
          "frequencyHz":null,"achievedUs":null,"maxIntervalMs":16.384,"timer1Hint":true,
-         "tooShort":false})"},
+         "tooShort":false,"mode":"Overflow"})"},
     {"TimerIntervalTooShort",
      R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":1e9,"timerNumber":0})",
      R"({"ok":true,"candidates":[],"chosen":-1,"crystalHz":16000000,"intervalUs":0.001,
          "frequencyHz":null,"achievedUs":null,"maxIntervalMs":0.016,"timer1Hint":true,
-         "tooShort":true})"},
+         "tooShort":true,"mode":"Overflow"})"},
     {"TimerNoCount",
      R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":0,"timerNumber":0})",
      Fails("DivisionByZero")},
@@ -202,6 +249,16 @@ const AnswerCase kToolCases[] = {
     {"TimerCrystalMissing",
      R"({"op":"FindTimerSetting","interruptsPerSecond":1000,"timerNumber":0})", kBad,
      "\"crystalMHz\""},
+    // Each mode asks for the value its program writes, and only for that.
+    {"MakecodeCompareWithoutItsValue",
+     R"({"op":"makecode","timerNumber":0,"prescaler":64,"crystalHz":16000000,"preload":6,"beeper":false,"mode":"Compare"})",
+     kBad, "\"compareValue\""},
+    {"MakecodeOverflowWithoutPreload",
+     R"({"op":"makecode","timerNumber":0,"prescaler":64,"crystalHz":16000000,"compareValue":249,"beeper":false})",
+     kBad, "\"preload\""},
+    {"MakecodeModeUnknown",
+     R"({"op":"makecode","timerNumber":0,"prescaler":64,"crystalHz":16000000,"preload":6,"beeper":false,"mode":"compare"})",
+     kBad, "\"mode\""},
     {"MakecodeBeeperNotBoolean",
      R"({"op":"makecode","timerNumber":0,"prescaler":64,"crystalHz":16000000,"preload":6,"beeper":1})",
      kBad, "\"beeper\""},
@@ -254,7 +311,7 @@ std::string Refused(const std::string& message) {
 }
 
 const std::string kTimerNothingShown =
-    R"("teiler":null,"frequenz":null,"abstand":null,"timervorgabe":null,"programm":null,"dateiname":null,)";
+    R"("teiler":null,"frequenz":null,"abstand":null,"timervorgabe":null,"chipHinweis":null,"chip":null,"programm":null,"dateiname":null,)";
 
 const ExactCase kPressCases[] = {
     {"TimerNoSettingFits",
@@ -277,6 +334,23 @@ const ExactCase kPressCases[] = {
     {"TimerCrystalAsNumber",
      R"({"op":"TimerPress","quarz":16,"intAnzahl":"1000","timer":0,"piepser":false})",
      Refused(R"(Das Feld \"quarz\" muss eine Zeichenkette sein.)")},
+    {"TimerCompareFasterThanTheProgram",
+     R"({"op":"TimerPress","quarz":"16","intAnzahl":"1000000","timer":0,"piepser":false,"modus":"vergleich"})",
+     R"({"ok":true,"quarz":"16","intAnzahl":"1000000",)" + kTimerNothingShown +
+         R"("meldung":"Im Vergleichsmodus käme alle 16 Takte ein Interrupt, aber jeder Interrupt braucht mit Aufruf und Interruptroutine allein etwa 123 Takte!\rMit 16 MHz schafft das Programm höchstens etwa 128000 Interrupts pro Sekunde.","fehler":null})"},
+    {"TimerCompareNoSettingFits",
+     R"({"op":"TimerPress","quarz":"16","intAnzahl":"1","timer":0,"piepser":false,"modus":"vergleich"})",
+     R"({"ok":true,"quarz":"16","intAnzahl":"1",)" + kTimerNothingShown +
+         R"("meldung":"Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen generieren!\rDas maximale Zeitintervall beträgt 16,384 Millisekunden !  Versuch es mit dem 16 Bit Timer1 !","fehler":null})"},
+    {"TimerModeUnknown",
+     R"({"op":"TimerPress","quarz":"16","intAnzahl":"1000","timer":0,"piepser":false,"modus":"CTC"})",
+     Refused(R"(Das Feld \"modus\" muss \"ueberlauf\" oder \"vergleich\" sein.)")},
+    {"TimerModeWithUmlaut",
+     R"({"op":"TimerPress","quarz":"16","intAnzahl":"1000","timer":0,"piepser":false,"modus":"überlauf"})",
+     Refused(R"(Das Feld \"modus\" muss \"ueberlauf\" oder \"vergleich\" sein.)")},
+    {"TimerModeAsBoolean",
+     R"({"op":"TimerPress","quarz":"16","intAnzahl":"1000","timer":0,"piepser":false,"modus":true})",
+     Refused(R"(Das Feld \"modus\" muss eine Zeichenkette sein.)")},
     {"TimerBeeperAsNumber",
      R"({"op":"TimerPress","quarz":"16","intAnzahl":"1000","timer":0,"piepser":1})",
      Refused(R"(Das Feld \"piepser\" muss true oder false sein.)")},
@@ -351,6 +425,25 @@ TEST(AnswerLineTimerPress, ChosenSettingCarriesFiguresAndProgram) {
             {"frequenz", "1000"},
             {"abstand", "1000"},
             {"timervorgabe", "6"},
+            {"chipHinweis",
+             "Am Chip erreicht dieses Programm zwischen 996,016 und 1000 Hz (-0,398 bis 0 %): die "
+             "Interruptroutine setzt die Timervorgabe erst 62 bis 64 Takte nach dem Überlauf. "
+             "Genau wird es im Vergleichsmodus (CTC)."},
+            {"chip",
+             {{"verlorenMin", 0},
+              {"verlorenMax", 1},
+              {"setztNachMin", 62},
+              {"setztNachMax", 64},
+              {"takteMin", 16000},
+              {"takteMax", 16064},
+              {"abstandMin", "1000"},
+              {"abstandMax", "1004"},
+              {"frequenzMin", "996,016"},
+              {"frequenzMax", "1000"},
+              {"abweichungMin", "-0,398"},
+              {"abweichungMax", "0"},
+              {"cpuProzent", "0,769"},
+              {"kommtMit", true}}},
             {"programm", makecode(TimerSetup{.timerNumber = 0,
                                              .prescaler = 64,
                                              .crystalHz = 16000000,
@@ -362,6 +455,121 @@ TEST(AnswerLineTimerPress, ChosenSettingCarriesFiguresAndProgram) {
         };
         EXPECT_TRUE(SameJson(expected, answer))
             << "expected " << expected.dump() << "\n     got " << answer.dump();
+    }
+}
+
+// The two modes of one press: the overflow mode, named or left out, with what
+// its program reaches on the chip, both ends of each figure; the compare
+// mode with the compare value, its own listing and file name, and no chip
+// figures, since its rate is the figures' own.
+TEST(AnswerLineTimerPress, BothModes) {
+    const auto press = [](const char* modus) {
+        json request = {{"op", "TimerPress"},
+                        {"quarz", "16"},
+                        {"intAnzahl", "1000"},
+                        {"timer", 1},
+                        {"piepser", false}};
+        if (modus != nullptr) {
+            request["modus"] = modus;
+        }
+        return ParseAnswer(AnswerLine(request.dump()));
+    };
+    const json overflow = press(nullptr);
+    EXPECT_TRUE(SameJson(overflow, press("ueberlauf"))) << overflow.dump();
+    EXPECT_EQ(overflow["timervorgabe"], "49536");
+    EXPECT_EQ(overflow["dateiname"], "timer1_16MHz_1000Hz.bas");
+    EXPECT_EQ(overflow["chipHinweis"],
+              "Am Chip erreicht dieses Programm zwischen 995,892 und 996,016 Hz (-0,411 bis "
+              "-0,398 %): die Interruptroutine setzt die Timervorgabe erst 64 bis 66 Takte nach "
+              "dem Überlauf. Genau wird es im Vergleichsmodus (CTC).");
+    const json chip = {
+        {"verlorenMin", 64},        {"verlorenMax", 66},         {"setztNachMin", 64},
+        {"setztNachMax", 66},       {"takteMin", 16064},         {"takteMax", 16066},
+        {"abstandMin", "1004"},     {"abstandMax", "1004,125"},  {"frequenzMin", "995,892"},
+        {"frequenzMax", "996,016"}, {"abweichungMin", "-0,411"}, {"abweichungMax", "-0,398"},
+        {"cpuProzent", "0,766"},    {"kommtMit", true}};
+    EXPECT_TRUE(SameJson(chip, overflow["chip"])) << overflow["chip"].dump();
+
+    const json compare = press("vergleich");
+    const json expected = {
+        {"ok", true},
+        {"quarz", "16"},
+        {"intAnzahl", "1000"},
+        {"teiler", "1"},
+        {"frequenz", "1000"},
+        {"abstand", "1000"},
+        {"timervorgabe", "15999"},
+        {"chipHinweis", nullptr},
+        {"chip", nullptr},
+        {"programm", makecode(TimerSetup{.timerNumber = 1,
+                                         .prescaler = 1,
+                                         .crystalHz = 16000000,
+                                         .preload = 0,
+                                         .beeper = false,
+                                         .mode = TimerMode::Compare,
+                                         .compareValue = 15999})},
+        {"dateiname", "timer1_16MHz_1000Hz_ctc.bas"},
+        {"meldung", nullptr},
+        {"fehler", nullptr},
+    };
+    EXPECT_TRUE(SameJson(expected, compare))
+        << "expected " << expected.dump() << "\n     got " << compare.dump();
+}
+
+// Where the chip loses nothing, the figures are there and the line is not;
+// where the program cannot keep up, the figures say so too.
+TEST(AnswerLineTimerPress, ChipFiguresWithoutLineAndCannotKeepUp) {
+    const json timer1 = ParseAnswer(AnswerLine(
+        R"({"op":"TimerPress","quarz":"16","intAnzahl":"1","timer":1,"piepser":false})"));
+    EXPECT_EQ(timer1["teiler"], "256");
+    EXPECT_TRUE(timer1["chipHinweis"].is_null()) << timer1.dump();
+    const json nothingLost = {
+        {"verlorenMin", 0},        {"verlorenMax", 0},        {"setztNachMin", 64},
+        {"setztNachMax", 66},      {"takteMin", 16000000},    {"takteMax", 16000000},
+        {"abstandMin", "1000000"}, {"abstandMax", "1000000"}, {"frequenzMin", "1"},
+        {"frequenzMax", "1"},      {"abweichungMin", "0"},    {"abweichungMax", "0"},
+        {"cpuProzent", "0,001"},   {"kommtMit", true}};
+    EXPECT_TRUE(SameJson(nothingLost, timer1["chip"])) << timer1["chip"].dump();
+
+    const json fast = ParseAnswer(AnswerLine(
+        R"({"op":"TimerPress","quarz":"16","intAnzahl":"1000000","timer":0,"piepser":false})"));
+    EXPECT_EQ(fast["timervorgabe"], "240");
+    ASSERT_TRUE(fast["chipHinweis"].is_string()) << fast.dump();
+    EXPECT_TRUE(fast["chipHinweis"].get<std::string>().starts_with(
+        "Am Chip kommt dieses Programm nicht mit: der Timer läuft schon alle 78 bis 80 Takte"))
+        << fast["chipHinweis"];
+    const json cannotKeepUp = {
+        {"verlorenMin", 62},           {"verlorenMax", 64},      {"setztNachMin", 62},
+        {"setztNachMax", 64},          {"takteMin", 78},         {"takteMax", 80},
+        {"abstandMin", "4,875"},       {"abstandMax", "5"},      {"frequenzMin", "200000"},
+        {"frequenzMax", "205128,205"}, {"abweichungMin", "-80"}, {"abweichungMax", "-79,487"},
+        {"cpuProzent", "157,692"},     {"kommtMit", false}};
+    EXPECT_TRUE(SameJson(cannotKeepUp, fast["chip"])) << fast["chip"].dump();
+}
+
+// makecode in compare mode: the compare listing with the value given, for
+// both timers and the beeper; no preload is asked for.
+TEST(AnswerLineProgram, CompareModeListing) {
+    for (const std::uint8_t timer : {std::uint8_t{0}, std::uint8_t{1}}) {
+        for (const bool beeper : {false, true}) {
+            const json request = {{"op", "makecode"},  {"timerNumber", timer},
+                                  {"prescaler", 64},   {"crystalHz", 16000000},
+                                  {"mode", "Compare"}, {"compareValue", 249},
+                                  {"beeper", beeper}};
+            const json answer = ParseAnswer(AnswerLine(request.dump()));
+            ASSERT_EQ(answer["ok"], true) << answer.dump();
+            EXPECT_EQ(answer["text"].get<std::string>(),
+                      makecode(TimerSetup{.timerNumber = timer,
+                                          .prescaler = 64,
+                                          .crystalHz = 16000000,
+                                          .preload = 0,
+                                          .beeper = beeper,
+                                          .mode = TimerMode::Compare,
+                                          .compareValue = 249}))
+                << request.dump();
+            EXPECT_NE(answer["text"].get<std::string>().find("Const Vergleichswert = 249\r\n"),
+                      std::string::npos);
+        }
     }
 }
 
@@ -441,7 +649,8 @@ TEST(AnswerLineTimer, NoCandidateChosen) {
                                      {"ticks", 100},
                                      {"preload", 156},
                                      {"deviationUs", 31000},
-                                     {"tickUs", 65536.0}}})},
+                                     {"tickUs", 65536.0},
+                                     {"compareValue", 0}}})},
         {"chosen", -1},
         {"crystalHz", 15625},
         {"intervalUs", 1'000'000.0 / 0.1518695137138171},
@@ -450,6 +659,7 @@ TEST(AnswerLineTimer, NoCandidateChosen) {
         {"maxIntervalMs", nullptr},
         {"timer1Hint", nullptr},
         {"tooShort", false},
+        {"mode", "Overflow"},
     };
     EXPECT_TRUE(SameJson(expected, answer))
         << "expected " << expected.dump() << "\n     got " << answer.dump();

@@ -6,8 +6,9 @@
 # same sources: for each call, the same bytes on standard output and on
 # standard error and the same exit status. The calls are the generated
 # programs (Windows-1252 and UTF-8, with and without the beeper, Timer0 and
-# Timer1), the other outputs and messages, the divider design, and a mixed
-# file of JSON-lines requests, read from a file and from a pipe.
+# Timer1, overflow and compare mode), the other outputs and messages (the
+# chip's line of the overflow mode among them), the divider design, and a
+# mixed file of JSON-lines requests, read from a file and from a pipe.
 #
 # Arguments: LINUX_CLI WINDOWS_COMMAND...
 #   WINDOWS_COMMAND is what runs brisko-cli.exe here, e.g.
@@ -67,8 +68,18 @@ call timer --programm --piepser 16 1000
 call timer --programm --timer 1 8 1
 call timer --programm --timer 1 --piepser 3,6864 50
 call timer --programm --utf8 --piepser 16 1000
+call timer --programm --vergleich 16 1000
+call timer --programm --vergleich --timer 1 --piepser 3,6864 50
+call timer --programm --vergleich --utf8 --timer 1 8 1
 call timer 16 1000
+call timer --timer 1 16 1000
+call timer 16 1000000
+call timer --vergleich 16 1000
+call timer --vergleich --timer 1 3,6864 1000
+call timer --vergleich 16 1000000
 call timer --kandidaten --timer=1 3.6864 1000
+call timer --kandidaten --vergleich --timer=1 20 0,5
+call timer --kandidaten --vergleich 16 1000000
 call timer 0,0000001 1000
 call timer -16 abc
 call timer 1 100000000
@@ -106,13 +117,21 @@ requests=$work/requests.jsonl
         '{"op": "FindTimerSetting", "crystalMHz": 16, "interruptsPerSecond": 1000, "timerNumber": 0}' \
         '{"op": "FindTimerSetting", "crystalMHz": 3.6864, "interruptsPerSecond": 1, "timerNumber": 1}' \
         '{"op": "FindTimerSetting", "crystalMHz": 20, "interruptsPerSecond": 0, "timerNumber": 0}' \
+        '{"op": "FindTimerSetting", "crystalMHz": 7.3728, "interruptsPerSecond": 0.5, "timerNumber": 1, "mode": "Compare"}' \
+        '{"op": "FindTimerSetting", "crystalMHz": 16, "interruptsPerSecond": 1000, "timerNumber": 0, "mode": "CTC"}' \
         '{"op": "makecode", "timerNumber": 1, "prescaler": 256, "crystalHz": 16000000, "preload": 3036, "beeper": true}' \
+        '{"op": "makecode", "timerNumber": 0, "prescaler": 64, "crystalHz": 16000000, "mode": "Compare", "compareValue": 249, "beeper": true}' \
         '' \
         '{"op": "RechneTeiler", "r": [1000, 2200, 470, 0, 0, 0], "u": 12}' \
         '{"op": "RechneTeiler", "r": [0, 0, 0, 0, 0, 0], "u": 5}' \
         '{"op": "TimerPress", "quarz": "3.6864", "intAnzahl": "50", "timer": 1, "piepser": true}' \
         '{"op": "TimerPress", "quarz": "16", "intAnzahl": "1", "timer": 0, "piepser": false}' \
         '{"op": "TimerPress", "quarz": "16", "intAnzahl": "0", "timer": 0, "piepser": false}' \
+        '{"op": "TimerPress", "quarz": "16", "intAnzahl": "1000", "timer": 1, "piepser": false, "modus": "ueberlauf"}' \
+        '{"op": "TimerPress", "quarz": "16", "intAnzahl": "1000000", "timer": 0, "piepser": false}' \
+        '{"op": "TimerPress", "quarz": "16", "intAnzahl": "1000", "timer": 1, "piepser": true, "modus": "vergleich"}' \
+        '{"op": "TimerPress", "quarz": "16", "intAnzahl": "1000000", "timer": 0, "piepser": false, "modus": "vergleich"}' \
+        '{"op": "TimerPress", "quarz": "16", "intAnzahl": "1000", "timer": 0, "piepser": false, "modus": "Vergleich"}' \
         '{"op": "TeilerPress", "uEingang": "12", "r": ["1000", "2.2k", "470"]}' \
         '{"op": "TeilerPress", "uEingang": "5", "r": ["470", "330", "220", "100", "47", "22"]}' \
         '{"op": "TeilerPress", "uEingang": "5", "r": []}' \
@@ -132,7 +151,7 @@ requests=$work/requests.jsonl
 compare file "$requests" "--jsonl aus einer Datei" --jsonl
 compare pipe "$requests" "--jsonl aus einer Pipe" --jsonl
 # The answers must be there, not only equal.
-[ "$(wc -l <"$work/linux.out")" -eq 33 ] ||
-    problem "--jsonl: $(wc -l <"$work/linux.out") Antworten statt 33"
+[ "$(wc -l <"$work/linux.out")" -eq 41 ] ||
+    problem "--jsonl: $(wc -l <"$work/linux.out") Antworten statt 41"
 
 finish
