@@ -13,10 +13,10 @@
 #include "brisko_version.h"
 #include "commands.h"
 #include "jsonl.h"
+#include "messages.h"
 #include "option_words.h"
 #include "standard_streams.h"
 #include "usage_error.h"
-#include "write_failure.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
     const int status = Run(std::vector<std::string_view>(argv + 1, argv + argc));
     // Output that did not arrive is no result, whatever the command found.
     if (const auto failure = streams.FinishOutput()) {
-        std::cerr << "brisko-cli: " << brisko::cli::WriteFailedMessage(*failure) << '\n';
+        std::cerr << "brisko-cli: " << brisko::WriteFailedMessage(*failure) << '\n';
         return brisko::cli::kExitNoResult;
     }
     return status;

@@ -7,34 +7,10 @@
 #include <string_view>
 
 #include "standard_streams.h"
+#include "system_error.h"
 
 namespace brisko::cli {
 namespace {
-
-WriteFailure FailureOf(int error) {
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            return {WriteProblem::DiskFull, error};
-        case EFBIG:
-            return {WriteProblem::FileTooLarge, error};
-        case EBADF:
-            return {WriteProblem::Closed, error};
-        case EPIPE:
-            // Only when SIGPIPE is ignored; otherwise the signal ends the
-            // program at this write, as it ends any filter in a pipe.
-            return {WriteProblem::PipeClosed, error};
-        case EROFS:
-            return {WriteProblem::ReadOnly, error};
-        case EACCES:
-        case EPERM:
-            return {WriteProblem::NoPermission, error};
-        case EIO:
-            return {WriteProblem::DeviceError, error};
-        default:
-            return {WriteProblem::Other, error};
-    }
-}
 
 class DescriptorBuffer final : public OutputBuffer {
   public:
@@ -49,7 +25,7 @@ class DescriptorBuffer final : public OutputBuffer {
                 if (error == EINTR) {
                     continue;
                 }
-                return FailureOf(error);
+                return platform::WriteFailureOf(error);
             }
             bytes.remove_prefix(static_cast<std::size_t>(written));
         }

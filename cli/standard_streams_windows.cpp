@@ -12,37 +12,10 @@
 #include <string_view>
 
 #include "standard_streams.h"
+#include "system_error.h"
 
 namespace brisko::cli {
 namespace {
-
-WriteFailure FailureOf(DWORD error) {
-    switch (error) {
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL:
-            return {WriteProblem::DiskFull, error};
-        case ERROR_FILE_TOO_LARGE:
-            return {WriteProblem::FileTooLarge, error};
-        case ERROR_INVALID_HANDLE:
-            return {WriteProblem::Closed, error};
-        case ERROR_BROKEN_PIPE:
-        case ERROR_NO_DATA:  // the pipe is being closed
-        case ERROR_PIPE_NOT_CONNECTED:
-            return {WriteProblem::PipeClosed, error};
-        case ERROR_WRITE_PROTECT:
-            return {WriteProblem::ReadOnly, error};
-        case ERROR_ACCESS_DENIED:
-            return {WriteProblem::NoPermission, error};
-        case ERROR_WRITE_FAULT:
-        case ERROR_CRC:
-        case ERROR_GEN_FAILURE:
-        case ERROR_NOT_READY:
-        case ERROR_IO_DEVICE:
-            return {WriteProblem::DeviceError, error};
-        default:
-            return {WriteProblem::Other, error};
-    }
-}
 
 // A console window (cmd.exe, PowerShell, Windows Terminal) takes text as
 // characters; files and pipes take bytes.
@@ -59,7 +32,7 @@ std::optional<WriteFailure> WriteBytes(HANDLE handle, std::string_view bytes) {
             static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::uint32_t{1} << 30));
         DWORD written = 0;
         if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr)) {
-            return FailureOf(GetLastError());
+            return platform::WriteFailureOf(GetLastError());
         }
         bytes.remove_prefix(written);
     }
@@ -83,7 +56,7 @@ std::optional<WriteFailure> WriteCharacters(HANDLE console, std::string_view utf
         DWORD written = 0;
         if (!WriteConsoleW(console, left.data(), static_cast<DWORD>(left.size()), &written,
                            nullptr)) {
-            return FailureOf(GetLastError());
+            return platform::WriteFailureOf(GetLastError());
         }
         left.remove_prefix(written);
     }

@@ -3,6 +3,9 @@
 
 #include "messages.h"
 
+#include <array>
+#include <charconv>
+
 #include "number_text.h"
 
 namespace brisko {
@@ -110,6 +113,82 @@ std::string WantedVoltageMissingHint() {
     return "Bitte die gewünschte Spannung eingeben, dann zeigt die Tabelle die zehn besten Paare.";
 }
 
+namespace {
+
+// `before`, the detail in quotation marks and `after`; `unnamed` where the
+// detail is empty.
+std::string Naming(const std::string& detail, std::string_view before, std::string_view after,
+                   std::string_view unnamed) {
+    if (detail.empty()) {
+        return std::string(unnamed);
+    }
+    return std::string(before) + "„" + detail + "“" + std::string(after);
+}
+
+}  // namespace
+
+std::string WriteFailureReason(const WriteFailure& failure) {
+    switch (failure.problem) {
+        case WriteProblem::IsFolder:
+            return "Unter diesem Namen gibt es schon einen Ordner.";
+        case WriteProblem::NotAFile:
+            return "Unter diesem Namen gibt es schon etwas anderes als eine gewöhnliche Datei.";
+        case WriteProblem::NotAFolder:
+            return Naming(failure.detail, "", " ist eine Datei und kein Ordner.",
+                          "Ein Ordner auf dem Weg dorthin ist eine Datei.");
+        case WriteProblem::MissingFolder:
+            return Naming(failure.detail, "Den Ordner ", " gibt es nicht.",
+                          "Einen Ordner auf dem Weg dorthin gibt es nicht.");
+        case WriteProblem::FolderTakesNoFiles:
+            return Naming(failure.detail, "Im Ordner ", " lassen sich keine neuen Dateien anlegen.",
+                          "In diesem Ordner lassen sich keine neuen Dateien anlegen.");
+        case WriteProblem::DiskFull:
+            return "Auf dem Datenträger ist nicht genug Platz.";
+        case WriteProblem::QuotaExceeded:
+            return "Ihr Speicherkontingent auf dem Datenträger ist aufgebraucht.";
+        case WriteProblem::FileTooLarge:
+            return "Die Datei ist zu groß.";
+        case WriteProblem::NameTooLong:
+            return "Der Dateiname oder der Pfad ist zu lang.";
+        case WriteProblem::InvalidName:
+            return "Der Dateiname ist ungültig oder enthält Zeichen, die dort nicht erlaubt sind.";
+        case WriteProblem::Rejected:
+            return "Das Ziel nimmt einen solchen Namen oder solche Daten nicht an.";
+        case WriteProblem::NoPermission:
+            return "Sie haben keine Berechtigung, dort zu schreiben.";
+        case WriteProblem::ReadOnly:
+            return "Der Datenträger ist schreibgeschützt.";
+        case WriteProblem::TooManyLinks:
+            return "Der Pfad führt über zu viele symbolische Verknüpfungen, vielleicht im Kreis.";
+        case WriteProblem::InUse:
+            return "Die Datei wird gerade von einem anderen Programm oder vom System benutzt.";
+        case WriteProblem::DeviceError:
+            return "Das Gerät meldet einen Ein-/Ausgabefehler.";
+        case WriteProblem::TooManyOpenFiles:
+            return "Es sind zu viele Dateien gleichzeitig geöffnet.";
+        case WriteProblem::OutOfMemory:
+            return "Der Arbeitsspeicher reicht nicht aus.";
+        case WriteProblem::PipeClosed:
+            return "Das Programm am anderen Ende der Pipe liest nicht mehr.";
+        case WriteProblem::Closed:
+            return "Die Standardausgabe ist geschlossen.";
+        case WriteProblem::Other:
+            break;
+    }
+    if (failure.code == 0) {
+        return "Das System nennt keinen Grund.";
+    }
+    std::array<char, 24> number{};
+    const auto end = std::to_chars(number.data(), number.data() + number.size(), failure.code).ptr;
+    std::string text = "Das System meldet den Fehler ";
+    text.append(number.data(), end);
+    if (!failure.systemText.empty()) {
+        text += " („" + failure.systemText + "“)";
+    }
+    text += '.';
+    return text;
+}
+
 std::string SaveFailedMessage(std::string_view file, SaveProblem problem, std::string_view detail) {
     std::string text = "Die Datei „" + std::string(file) + "“ konnte nicht gespeichert werden.\r";
     switch (problem) {
@@ -139,6 +218,10 @@ std::string SaveFailedMessage(std::string_view file, SaveProblem problem, std::s
             break;
     }
     return text;
+}
+
+std::string WriteFailedMessage(const WriteFailure& failure) {
+    return "Die Ausgabe konnte nicht geschrieben werden: " + WriteFailureReason(failure);
 }
 
 }  // namespace brisko

@@ -9,6 +9,7 @@
 #include "calc_error.h"
 #include "e_series.h"
 #include "timer_search.h"
+#include "write_failure.h"
 
 namespace brisko {
 
@@ -63,5 +64,12 @@ enum class SaveProblem {
 
 // The message of a failed save of `file`, with the reason.
 std::string SaveFailedMessage(std::string_view file, SaveProblem problem, std::string_view detail);
+
+// Why writing failed, as one sentence of its own: for a code of no kind of
+// its own, the code with the system's description where it has one.
+std::string WriteFailureReason(const WriteFailure& failure);
+
+// "Die Ausgabe konnte nicht geschrieben werden: " and the reason, one line.
+std::string WriteFailedMessage(const WriteFailure& failure);
 
 }  // namespace brisko

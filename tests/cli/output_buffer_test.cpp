@@ -118,30 +118,5 @@ TEST(OutputBuffer, FlushReportsTheFailure) {
     EXPECT_EQ(failure->problem, WriteProblem::Closed);
 }
 
-TEST(WriteFailedMessage, OneReasonForEachProblem) {
-    const WriteProblem problems[] = {WriteProblem::DiskFull,   WriteProblem::FileTooLarge,
-                                     WriteProblem::Closed,     WriteProblem::PipeClosed,
-                                     WriteProblem::ReadOnly,   WriteProblem::NoPermission,
-                                     WriteProblem::DeviceError};
-    std::vector<std::string> seen;
-    for (const WriteProblem problem : problems) {
-        const std::string message = WriteFailedMessage({problem, 5});
-        EXPECT_TRUE(message.starts_with("Die Ausgabe konnte nicht geschrieben werden: "))
-            << message;
-        EXPECT_TRUE(message.ends_with('.')) << message;
-        EXPECT_EQ(message.find('5'), std::string::npos) << message;
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), message), 0) << message;
-        seen.push_back(message);
-    }
-}
-
-TEST(WriteFailedMessage, UnknownErrorsGiveTheirNumber) {
-    EXPECT_EQ(WriteFailedMessage({WriteProblem::Other, 1784}),
-              "Die Ausgabe konnte nicht geschrieben werden: Das System meldet den Fehler 1784.");
-    EXPECT_EQ(WriteFailedMessage({WriteProblem::Other, 4294967295}),
-              "Die Ausgabe konnte nicht geschrieben werden: Das System meldet den Fehler "
-              "4294967295.");
-}
-
 }  // namespace
 }  // namespace brisko::cli

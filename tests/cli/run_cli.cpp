@@ -32,7 +32,7 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
               const CliOutput& output) {
     const bool ownOutput = output.end == OutputEnd::File && output.path.empty();
     const StandardFiles files{TempPath("in"), ownOutput ? TempPath("out") : output.path,
-                              TempPath("err"), output.end};
+                              TempPath("err"), output.end, output.pipeSignalIgnored};
     std::ofstream(files.input, std::ios::binary) << input;
 
     const std::optional<int> status = RunWithFiles(BRISKO_CLI_PATH, args, files);

@@ -89,6 +89,92 @@ TEST(DividerDesignMessages, NoPairInRangeNamesTheRangeAndTheSeriesTotals) {
               "dazwischen.");
 }
 
+// Every kind of failed write has a sentence of its own, the same in the
+// save's message and in the output's; the code shows only where no kind
+// explains it, and the file or folder only in the kinds that name one.
+TEST(WriteFailureReason, OneSentenceOfItsOwnForEachProblem) {
+    struct Case {
+        WriteProblem problem;
+        bool namesDetail;
+    };
+    const Case cases[] = {
+        {WriteProblem::IsFolder, false},
+        {WriteProblem::NotAFile, false},
+        {WriteProblem::NotAFolder, true},
+        {WriteProblem::MissingFolder, true},
+        {WriteProblem::FolderTakesNoFiles, true},
+        {WriteProblem::DiskFull, false},
+        {WriteProblem::QuotaExceeded, false},
+        {WriteProblem::FileTooLarge, false},
+        {WriteProblem::NameTooLong, false},
+        {WriteProblem::InvalidName, false},
+        {WriteProblem::Rejected, false},
+        {WriteProblem::NoPermission, false},
+        {WriteProblem::ReadOnly, false},
+        {WriteProblem::TooManyLinks, false},
+        {WriteProblem::InUse, false},
+        {WriteProblem::DeviceError, false},
+        {WriteProblem::TooManyOpenFiles, false},
+        {WriteProblem::OutOfMemory, false},
+        {WriteProblem::PipeClosed, false},
+        {WriteProblem::Closed, false},
+        {WriteProblem::Other, false},
+    };
+    std::set<std::string> reasons;
+    std::set<std::string> unnamed;
+    for (const Case& c : cases) {
+        const WriteFailure failure{.problem = c.problem, .code = 75, .detail = "/home/x/Ordner"};
+        const std::string reason = WriteFailureReason(failure);
+        EXPECT_TRUE(reason.ends_with('.')) << reason;
+        EXPECT_EQ(reason.find('\r'), std::string::npos) << reason;
+        EXPECT_EQ(reason.find("75") != std::string::npos, c.problem == WriteProblem::Other)
+            << reason;
+        EXPECT_EQ(reason.find("„/home/x/Ordner“") != std::string::npos, c.namesDetail) << reason;
+        reasons.insert(reason);
+        // Without a detail, the kinds that name one still say what they mean.
+        const std::string withoutDetail =
+            WriteFailureReason({.problem = c.problem, .code = failure.code});
+        EXPECT_EQ(withoutDetail == reason, !c.namesDetail) << withoutDetail;
+        EXPECT_EQ(withoutDetail.find("„"), std::string::npos) << withoutDetail;
+        unnamed.insert(withoutDetail);
+    }
+    EXPECT_EQ(reasons.size(), std::size(cases));
+    EXPECT_EQ(unnamed.size(), std::size(cases));
+}
+
+// A code of no kind of its own is named by its number, with the system's
+// German description where it gives one.
+TEST(WriteFailureReason, UnknownErrorsGiveTheirNumber) {
+    struct Case {
+        WriteFailure failure;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{.code = 1784}, "Das System meldet den Fehler 1784."},
+        {{.code = 4294967295}, "Das System meldet den Fehler 4294967295."},
+        {{.code = 18, .systemText = "Ungültiger Link über Gerätegrenzen hinweg"},
+         "Das System meldet den Fehler 18 („Ungültiger Link über Gerätegrenzen hinweg“)."},
+        {{.code = 0}, "Das System nennt keinen Grund."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WriteFailureReason(c.failure), c.reason);
+    }
+}
+
+// The output's message is one line: the reason after a colon.
+TEST(WriteFailureMessages, OutputTakesTheReason) {
+    const WriteFailure failures[] = {
+        {.problem = WriteProblem::DiskFull, .code = 28},
+        {.code = 1784},
+    };
+    for (const WriteFailure& failure : failures) {
+        EXPECT_EQ(WriteFailedMessage(failure),
+                  "Die Ausgabe konnte nicht geschrieben werden: " + WriteFailureReason(failure));
+    }
+    EXPECT_EQ(WriteFailedMessage({.problem = WriteProblem::Closed, .code = 9}),
+              "Die Ausgabe konnte nicht geschrieben werden: Die Standardausgabe ist geschlossen.");
+}
+
 // Each problem has a reason of its own on the second line, after the file's
 // name; the file or folder that the detail names is in it.
 TEST(SaveFailedMessage, NamesTheFileAndTheReason) {

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The system's error codes, as the timer window's save and brisko-cli's
+// output report them: errno on POSIX systems, GetLastError() on Windows. One
+// header, two forms: system_error_posix.cpp and system_error_windows.cpp.
+
+#include <cstdint>
+
+#include "write_failure.h"
+
+namespace brisko::platform {
+
+// What a write's failure with the system's error code `code` means: its
+// kind, and for a code of no kind of its own the code with the system's
+// German description, where the system has one (no detail).
+WriteFailure WriteFailureOf(std::int64_t code);
+
+// The calling thread's last error code, and 0 in its place: cleared before a
+// call that may fail without setting one, the code after it is that call's.
+std::int64_t LastSystemError();
+void ClearSystemError();
+
+}  // namespace brisko::platform

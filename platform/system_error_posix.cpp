@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+#include <locale.h>
+#include <string.h>
+
+#include <cerrno>
+#include <string>
+
+#include "system_error.h"
+
+namespace brisko::platform {
+namespace {
+
+WriteProblem ProblemOf(int code) {
+    switch (code) {
+        case ENOSPC:  // no block left, or no inode for one more file
+            return WriteProblem::DiskFull;
+        case EDQUOT:
+            return WriteProblem::QuotaExceeded;
+        case EFBIG:
+            return WriteProblem::FileTooLarge;
+        case ENAMETOOLONG:
+            return WriteProblem::NameTooLong;
+        case ENOENT:
+            return WriteProblem::MissingFolder;
+        case ENOTDIR:
+            return WriteProblem::NotAFolder;
+        case EISDIR:
+            return WriteProblem::IsFolder;
+        case EINVAL:
+            // A name that the file system does not take (a colon on FAT), or
+            // data that a file of the kernel's does not take.
+            return WriteProblem::Rejected;
+        case EACCES:
+        case EPERM:
+            return WriteProblem::NoPermission;
+        case EROFS:
+            return WriteProblem::ReadOnly;
+        case ELOOP:
+            return WriteProblem::TooManyLinks;
+        case EBUSY:    // a mount point, or a file the system holds
+        case ETXTBSY:  // a program that is running
+            return WriteProblem::InUse;
+        case EIO:
+            return WriteProblem::DeviceError;
+        case EMFILE:
+        case ENFILE:
+            return WriteProblem::TooManyOpenFiles;
+        case ENOMEM:
+            return WriteProblem::OutOfMemory;
+        case EPIPE:
+            // Only when SIGPIPE is ignored; otherwise the signal ends the
+            // program at this write, as it ends any filter in a pipe.
+            return WriteProblem::PipeClosed;
+        case EBADF:
+            return WriteProblem::Closed;
+        default:
+            return WriteProblem::Other;
+    }
+}
+
+// A locale for as long as it lives; none where newlocale() finds none.
+class Locale {
+  public:
+    explicit Locale(const char* name) : locale_(newlocale(LC_ALL_MASK, name, locale_t{})) {}
+    ~Locale() {
+        if (*this) {
+            freelocale(locale_);
+        }
+    }
+    Locale(const Locale&) = delete;
+    Locale& operator=(const Locale&) = delete;
+
+    explicit operator bool() const { return locale_ != locale_t{}; }
+    // The C library's description of `code` in this locale's language.
+    std::string Description(int code) const { return strerror_l(code, locale_); }
+
+  private:
+    locale_t locale_;
+};
+
+// The system's German description of `code`, or "" where it has none. The
+// descriptions come in the language of a locale's messages, so a German
+// locale is needed, one of those that a system may have installed; the C
+// library gives its English text where a translation is missing or where
+// LANGUAGE asks for another language. Looked up at each failure afresh.
+std::string GermanDescription(int code) {
+    for (const char* name : {"de_DE.UTF-8", "de_AT.UTF-8", "de_CH.UTF-8", "de_LU.UTF-8",
+                             "de_BE.UTF-8", "de_LI.UTF-8", "de_IT.UTF-8"}) {
+        const Locale german(name);
+        if (!german) {
+            continue;
+        }
+        std::string text = german.Description(code);
+        const Locale plain("C");
+        if (!plain || text == plain.Description(code)) {
+            return {};
+        }
+        return text;
+    }
+    return {};
+}
+
+}  // namespace
+
+WriteFailure WriteFailureOf(std::int64_t code) {
+    if (code == 0) {
+        return {};
+    }
+    const int error = static_cast<int>(code);
+    WriteFailure failure{.problem = ProblemOf(error), .code = code};
+    if (failure.problem == WriteProblem::Other) {
+        failure.systemText = GermanDescription(error);
+    }
+    return failure;
+}
+
+std::int64_t LastSystemError() {
+    return errno;
+}
+
+void ClearSystemError() {
+    errno = 0;
+}
+
+}  // namespace brisko::platform

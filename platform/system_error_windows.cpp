@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+#include <windows.h>
+
+#include <string>
+
+#include "system_error.h"
+
+namespace brisko::platform {
+namespace {
+
+// Newer than MinGW-w64's winerror.h: a storage quota used up.
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
+WriteProblem ProblemOf(DWORD code) {
+    switch (code) {
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return WriteProblem::DiskFull;
+        case kDiskQuotaExceeded:
+            return WriteProblem::QuotaExceeded;
+        case ERROR_FILE_TOO_LARGE:
+            return WriteProblem::FileTooLarge;
+        case ERROR_FILENAME_EXCED_RANGE:
+        case ERROR_BUFFER_OVERFLOW:  // "the file name is too long"
+            return WriteProblem::NameTooLong;
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+            return WriteProblem::MissingFolder;
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+            return WriteProblem::InvalidName;
+        case ERROR_INVALID_PARAMETER:
+            return WriteProblem::Rejected;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_PRIVILEGE_NOT_HELD:
+            return WriteProblem::NoPermission;
+        case ERROR_WRITE_PROTECT:
+            return WriteProblem::ReadOnly;
+        case ERROR_CANT_RESOLVE_FILENAME:  // a loop of symbolic links
+            return WriteProblem::TooManyLinks;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_USER_MAPPED_FILE:
+            return WriteProblem::InUse;
+        case ERROR_WRITE_FAULT:
+        case ERROR_CRC:
+        case ERROR_GEN_FAILURE:
+        case ERROR_NOT_READY:
+        case ERROR_IO_DEVICE:
+            return WriteProblem::DeviceError;
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return WriteProblem::TooManyOpenFiles;
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+        case ERROR_NO_SYSTEM_RESOURCES:
+            return WriteProblem::OutOfMemory;
+        case ERROR_BROKEN_PIPE:
+        case ERROR_NO_DATA:  // the pipe is being closed
+        case ERROR_PIPE_NOT_CONNECTED:
+            return WriteProblem::PipeClosed;
+        case ERROR_INVALID_HANDLE:
+            return WriteProblem::Closed;
+        default:
+            return WriteProblem::Other;
+    }
+}
+
+// The system's description of `code` in `language`, without the full stop
+// and line break at its end; empty where the system has none in it.
+std::wstring Description(DWORD code, WORD language) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, language, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text;
+    if (length > 0 && buffer != nullptr) {
+        text.assign(buffer, length);
+    }
+    LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
+                             text.back() == L'.')) {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string ToUtf8(const std::wstring& text) {
+    const int size = static_cast<int>(text.size());
+    std::string utf8(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size,
+                                                                  nullptr, 0, nullptr, nullptr)),
+                     '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, utf8.data(), static_cast<int>(utf8.size()),
+                        nullptr, nullptr);
+    return utf8;
+}
+
+// The system's German description of `code`, or "" where it has none. A
+// Windows without German gives none; Wine gives its English text, which is
+// no German one either.
+std::string GermanDescription(DWORD code) {
+    const std::wstring german = Description(code, MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN));
+    if (german.empty() ||
+        german == Description(code, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US))) {
+        return {};
+    }
+    return ToUtf8(german);
+}
+
+}  // namespace
+
+WriteFailure WriteFailureOf(std::int64_t code) {
+    if (code == 0) {
+        return {};
+    }
+    const auto error = static_cast<DWORD>(code);
+    WriteFailure failure{.problem = ProblemOf(error), .code = code};
+    if (failure.problem == WriteProblem::Other) {
+        failure.systemText = GermanDescription(error);
+    }
+    return failure;
+}
+
+std::int64_t LastSystemError() {
+    return GetLastError();
+}
+
+void ClearSystemError() {
+    SetLastError(ERROR_SUCCESS);
+}
+
+}  // namespace brisko::platform
