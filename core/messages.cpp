@@ -189,35 +189,9 @@ std::string WriteFailureReason(const WriteFailure& failure) {
     return text;
 }
 
-std::string SaveFailedMessage(std::string_view file, SaveProblem problem, std::string_view detail) {
-    std::string text = "Die Datei „" + std::string(file) + "“ konnte nicht gespeichert werden.\r";
-    switch (problem) {
-        case SaveProblem::IsFolder:
-            text += "Unter diesem Namen gibt es schon einen Ordner.";
-            break;
-        case SaveProblem::NotAFile:
-            text += "Unter diesem Namen gibt es schon etwas anderes als eine gewöhnliche Datei.";
-            break;
-        case SaveProblem::NotAFolder:
-            text += "„" + std::string(detail) + "“ ist eine Datei und kein Ordner.";
-            break;
-        case SaveProblem::MissingFolder:
-            text += "Den Ordner „" + std::string(detail) + "“ gibt es nicht.";
-            break;
-        case SaveProblem::NoPermission:
-            text += "Sie haben keine Berechtigung, dort zu schreiben.";
-            break;
-        case SaveProblem::ReadOnly:
-            text += "Der Datenträger ist schreibgeschützt.";
-            break;
-        case SaveProblem::DiskFull:
-            text += "Auf dem Datenträger ist nicht genug Platz.";
-            break;
-        case SaveProblem::Other:
-            text += "Das System meldet: " + std::string(detail);
-            break;
-    }
-    return text;
+std::string SaveFailedMessage(std::string_view file, const WriteFailure& failure) {
+    return "Die Datei „" + std::string(file) + "“ konnte nicht gespeichert werden.\r" +
+           WriteFailureReason(failure);
 }
 
 std::string WriteFailedMessage(const WriteFailure& failure) {

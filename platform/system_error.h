@@ -8,6 +8,7 @@
 // header, two forms: system_error_posix.cpp and system_error_windows.cpp.
 
 #include <cstdint>
+#include <filesystem>
 
 #include "write_failure.h"
 
@@ -17,6 +18,13 @@ namespace brisko::platform {
 // kind, and for a code of no kind of its own the code with the system's
 // German description, where the system has one (no detail).
 WriteFailure WriteFailureOf(std::int64_t code);
+
+// What it means that the file `file` could not be replaced by another one,
+// with the system's error code `code`. On Windows a file that another
+// program holds open refuses to be replaced as a file that may not be
+// deleted does; asked for the right to delete it, it tells the one from the
+// other.
+WriteFailure ReplaceFailureOf(const std::filesystem::path& file, std::int64_t code);
 
 // The calling thread's last error code, and 0 in its place: cleared before a
 // call that may fail without setting one, the code after it is that call's.

@@ -116,6 +116,11 @@ WriteFailure WriteFailureOf(std::int64_t code) {
     return failure;
 }
 
+WriteFailure ReplaceFailureOf(const std::filesystem::path&, std::int64_t code) {
+    // A file that is open elsewhere is replaced all the same.
+    return WriteFailureOf(code);
+}
+
 std::int64_t LastSystemError() {
     return errno;
 }

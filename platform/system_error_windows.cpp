@@ -124,6 +124,20 @@ WriteFailure WriteFailureOf(std::int64_t code) {
     return failure;
 }
 
+WriteFailure ReplaceFailureOf(const std::filesystem::path& file, std::int64_t code) {
+    if (code == ERROR_ACCESS_DENIED) {
+        const HANDLE handle = CreateFileW(file.c_str(), DELETE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            CloseHandle(handle);
+        } else if (GetLastError() == ERROR_SHARING_VIOLATION) {
+            return WriteFailureOf(ERROR_SHARING_VIOLATION);
+        }
+    }
+    return WriteFailureOf(code);
+}
+
 std::int64_t LastSystemError() {
     return GetLastError();
 }

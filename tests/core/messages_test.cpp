@@ -161,47 +161,29 @@ TEST(WriteFailureReason, UnknownErrorsGiveTheirNumber) {
     }
 }
 
-// The output's message is one line: the reason after a colon.
-TEST(WriteFailureMessages, OutputTakesTheReason) {
+// The save's message names the file on its first line and the reason on the
+// second; the output's is one line.
+TEST(WriteFailureMessages, SaveAndOutputTakeTheSameReason) {
     const WriteFailure failures[] = {
+        {.problem = WriteProblem::MissingFolder, .detail = "/home/x/Ordner"},
         {.problem = WriteProblem::DiskFull, .code = 28},
         {.code = 1784},
     };
     for (const WriteFailure& failure : failures) {
+        const std::string reason = WriteFailureReason(failure);
+        EXPECT_EQ(SaveFailedMessage("/home/x/timer0_16MHz_1000Hz.bas", failure),
+                  "Die Datei „/home/x/timer0_16MHz_1000Hz.bas“ konnte nicht gespeichert "
+                  "werden.\r" +
+                      reason);
         EXPECT_EQ(WriteFailedMessage(failure),
-                  "Die Ausgabe konnte nicht geschrieben werden: " + WriteFailureReason(failure));
+                  "Die Ausgabe konnte nicht geschrieben werden: " + reason);
     }
+    EXPECT_EQ(SaveFailedMessage("C:\\Programme\\x.bas",
+                                {.problem = WriteProblem::NotAFolder, .detail = "C:\\Programme"}),
+              "Die Datei „C:\\Programme\\x.bas“ konnte nicht gespeichert werden.\r„C:\\Programme“ "
+              "ist eine Datei und kein Ordner.");
     EXPECT_EQ(WriteFailedMessage({.problem = WriteProblem::Closed, .code = 9}),
               "Die Ausgabe konnte nicht geschrieben werden: Die Standardausgabe ist geschlossen.");
-}
-
-// Each problem has a reason of its own on the second line, after the file's
-// name; the file or folder that the detail names is in it.
-TEST(SaveFailedMessage, NamesTheFileAndTheReason) {
-    struct Case {
-        SaveProblem problem;
-        bool namesDetail;
-    };
-    const Case cases[] = {
-        {SaveProblem::IsFolder, false},     {SaveProblem::NotAFile, false},
-        {SaveProblem::NotAFolder, true},    {SaveProblem::MissingFolder, true},
-        {SaveProblem::NoPermission, false}, {SaveProblem::ReadOnly, false},
-        {SaveProblem::DiskFull, false},     {SaveProblem::Other, true},
-    };
-    const std::string head =
-        "Die Datei „/home/x/timer0_16MHz_1000Hz.bas“ konnte nicht gespeichert werden.\r";
-    std::set<std::string> reasons;
-    for (const Case& c : cases) {
-        const std::string text =
-            SaveFailedMessage("/home/x/timer0_16MHz_1000Hz.bas", c.problem, "/home/x/Ordner");
-        ASSERT_TRUE(text.starts_with(head)) << text;
-        const std::string reason = text.substr(head.size());
-        EXPECT_FALSE(reason.empty());
-        EXPECT_EQ(reason.find('\r'), std::string::npos) << reason;
-        EXPECT_EQ(reason.find("/home/x/Ordner") != std::string::npos, c.namesDetail) << reason;
-        reasons.insert(reason);
-    }
-    EXPECT_EQ(reasons.size(), std::size(cases));
 }
 
 }  // namespace
