@@ -293,8 +293,13 @@ Held fileSizeLimit([[maybe_unused]] qint64 bytes, QString& whyNot) {
 }
 
 // Lets the process open no more files, for as long as the result is held.
+// Not in a sanitizer build: UndefinedBehaviorSanitizer checks a virtual call
+// through a pipe, which it could not open meanwhile.
 Held noMoreOpenFiles(QString& whyNot) {
-#ifdef Q_OS_UNIX
+#ifdef __SANITIZE_ADDRESS__
+    whyNot = QStringLiteral("the sanitizers need descriptors of their own");
+    return {};
+#elif defined(Q_OS_UNIX)
     rlimit before{};
     if (::getrlimit(RLIMIT_NOFILE, &before) != 0) {
         whyNot = qt_error_string(errno);
