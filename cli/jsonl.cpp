@@ -3,11 +3,14 @@
 
 #include "jsonl.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +18,7 @@
 #include "json_writer.h"
 #include "jsonl_operations.h"
 #include "jsonl_refusal.h"
+#include "line_reader.h"
 #include "number_text.h"
 
 namespace brisko::cli {
@@ -23,11 +27,14 @@ namespace {
 using nlohmann::json;
 
 // No request nests deeper than an object holding a list. Every level costs the
-// parser a heap node, so a line of millions of '[' is refused before parsing.
+// parser a heap node, so a line of a million '[' is refused before parsing.
 constexpr std::int32_t kMaxDepth = 64;
 
 bool NestsTooDeep(std::string_view line) {
-    int depth = 0;
+    // A closing bracket without an opening one is an error that the parser
+    // reports; here it must not take the count below zero, where it could
+    // overflow and would let deeper nesting through after it.
+    std::int32_t depth = 0;
     bool inString = false;
     bool escaped = false;
     for (const char c : line) {
@@ -45,7 +52,7 @@ bool NestsTooDeep(std::string_view line) {
             if (++depth > kMaxDepth) {
                 return true;
             }
-        } else if (c == ']' || c == '}') {
+        } else if ((c == ']' || c == '}') && depth > 0) {
             --depth;
         }
     }
@@ -86,8 +93,14 @@ std::string BadRequestAnswer(std::string_view message) {
     return text;
 }
 
-bool IsBlankLine(std::string_view line) {
-    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+// The answer when the program itself failed at a line: no memory to hold or
+// answer it, or a library error.
+constexpr std::string_view kNotHandled = "Die Anfrage konnte nicht bearbeitet werden.";
+
+std::string TooLongAnswer(std::size_t maxLineBytes) {
+    const auto shown = static_cast<std::int64_t>(
+        std::min<std::uint64_t>(maxLineBytes, std::numeric_limits<std::int64_t>::max()));
+    return BadRequestAnswer("Die Zeile ist zu lang (mehr als " + ToText(shown) + " Bytes).");
 }
 
 }  // namespace
@@ -102,23 +115,33 @@ std::string AnswerLine(std::string_view line) {
     } catch (const std::exception&) {
         // Out of memory, or a library error that the checks above should
         // have made impossible: the line is answered and the loop goes on.
-        return BadRequestAnswer("Die Anfrage konnte nicht bearbeitet werden.");
+        return BadRequestAnswer(kNotHandled);
     }
 }
 
-void RunJsonLines(std::istream& in, std::ostream& out) {
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (IsBlankLine(line)) {
-            continue;
+JsonLinesEnd RunJsonLines(std::istream& in, std::ostream& out, std::size_t maxLineBytes) {
+    LineReader lines(in, maxLineBytes);
+    for (;;) {
+        std::string answer;
+        switch (lines.Next()) {
+            case LineRead::Line:
+                answer = AnswerLine(lines.line());
+                break;
+            case LineRead::TooLong:
+                answer = TooLongAnswer(maxLineBytes);
+                break;
+            case LineRead::NoMemory:
+                answer = BadRequestAnswer(kNotHandled);
+                break;
+            case LineRead::End:
+                return JsonLinesEnd::InputEnded;
+            case LineRead::Failed:
+                return JsonLinesEnd::InputFailed;
         }
         // An answer that cannot be written ends the conversation: the script
         // would read the next answer as the one to this request.
-        if (!(out << AnswerLine(line) << '\n').flush()) {
-            return;
+        if (!(out << answer << '\n').flush()) {
+            return JsonLinesEnd::OutputFailed;
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -23,10 +24,27 @@ namespace brisko::cli {
 // anything a line holds.
 std::string AnswerLine(std::string_view line);
 
+// The longest request line RunJsonLines reads, in bytes without its line end:
+// 1 MiB. A request is a few hundred bytes, its longest fields are texts as a
+// user types them into a window field, so no request comes near it. A longer
+// line is read on to its end without being kept and refused, so that input
+// without line ends cannot take the memory: parsing a line takes about five
+// times its size.
+inline constexpr std::size_t kMaxRequestLineBytes = std::size_t{1} << 20;
+
+// How RunJsonLines ended.
+enum class JsonLinesEnd {
+    InputEnded,    // at the end of the input
+    InputFailed,   // at a read that failed (`in` went bad); a line it cut is not answered
+    OutputFailed,  // at an answer that `out` did not take
+};
+
 // Answers every non-blank line of `in` on `out`, in order, flushing after each
-// answer so that a script can talk to the program line by line. Returns at the
-// end of the input, or as soon as `out` fails to take an answer; no line
-// ends the loop early.
-void RunJsonLines(std::istream& in, std::ostream& out);
+// answer so that a script can talk to the program line by line. A line longer
+// than `maxLineBytes` is answered with a BadRequest, without being kept. Ends
+// at the end of the input, at a read that fails, or as soon as `out` fails to
+// take an answer; no line ends the loop early.
+JsonLinesEnd RunJsonLines(std::istream& in, std::ostream& out,
+                          std::size_t maxLineBytes = kMaxRequestLineBytes);
 
 }  // namespace brisko::cli

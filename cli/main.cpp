@@ -15,6 +15,7 @@
 #include "jsonl.h"
 #include "messages.h"
 #include "option_words.h"
+#include "read_failure.h"
 #include "standard_streams.h"
 #include "usage_error.h"
 
@@ -88,8 +89,11 @@ JSON-Zeilen:
   brisko-cli --jsonl liest je Zeile ein JSON-Objekt von der Standardeingabe und
   schreibt je Zeile ein JSON-Objekt als Antwort, in derselben Reihenfolge, jede
   Antwort sofort. Leere Zeilen werden übersprungen; Zeilenenden LF oder CR LF.
-  Am Ende der Eingabe endet das Programm mit Exit-Status 0; lässt sich eine
-  Antwort nicht schreiben, endet es dort mit Exit-Status 1.
+  Eine Zeile darf höchstens 1048576 Bytes (1 MiB) lang sein, ohne ihr
+  Zeilenende; eine längere wird bis zu ihrem Ende überlesen und mit BadRequest
+  beantwortet, dann geht es mit der nächsten weiter. Am Ende der Eingabe endet
+  das Programm mit Exit-Status 0; lässt sich eine Antwort nicht schreiben oder
+  die Eingabe nicht lesen, endet es dort mit Exit-Status 1.
 
   Anfrage: {"op": NAME, Felder...}; unbekannte weitere Felder werden ignoriert.
   Die Operationen mit ihren Feldern und, nach "->", ihren Ergebnisfeldern:
@@ -146,18 +150,21 @@ Antworten auf JSON-Zeilen:
                     DivisionByZero, InvalidOperation oder SubscriptOutOfRange
   {"ok": false, "error": "BadRequest", "message": TEXT}
                     kein JSON, kein Objekt, unbekannte Operation, fehlendes
-                    Feld, falscher Typ oder Wert außerhalb des Bereichs;
-                    bei TeilerZiel auch eine abgelehnte Eingabe mit der
-                    Meldung des Dialogs
+                    Feld, falscher Typ oder Wert außerhalb des Bereichs, eine
+                    zu lange Zeile; bei TeilerZiel auch eine abgelehnte
+                    Eingabe mit der Meldung des Dialogs
 
 Exit-Status:
   0  Ergebnis (auch der Kurzschluss; --jsonl am Ende der Eingabe)
   1  Rechenfehler (Meldung mit der Fehlerart), keine passende Timer-Einstellung,
-     abgelehnte Quarzfrequenz, kein Teiler zum Ziel, oder die Ausgabe ließ sich
-     nicht schreiben (Meldung mit dem Grund, etwa Datenträger voll); die Meldung
-     steht auf der Standardfehlerausgabe
+     abgelehnte Quarzfrequenz, kein Teiler zum Ziel, die Ausgabe ließ sich
+     nicht schreiben (Meldung mit dem Grund, etwa Datenträger voll) oder die
+     Eingabe von --jsonl nicht lesen (Meldung mit dem Grund, etwa ein Ordner);
+     die Meldung steht auf der Standardfehlerausgabe
   2  falscher Aufruf
 )";
+
+static_assert(brisko::cli::kMaxRequestLineBytes == 1048576, "the help names the line limit");
 
 constexpr std::string_view kUsage = "brisko-cli timer|teiler ... | --jsonl | --help | --version";
 
@@ -191,8 +198,11 @@ int Run(const std::vector<std::string_view>& args) {
             return UsageError("--jsonl nimmt keine Argumente.");
         }
         std::cin.tie(nullptr);
-        brisko::cli::RunJsonLines(std::cin, std::cout);
-        return brisko::cli::kExitResult;
+        // main reports a read that failed, with its reason.
+        return brisko::cli::RunJsonLines(std::cin, std::cout) ==
+                       brisko::cli::JsonLinesEnd::InputFailed
+                   ? brisko::cli::kExitNoResult
+                   : brisko::cli::kExitResult;
     }
     if (command == "timer") {
         return brisko::cli::RunTimerCommand(rest, std::cout, std::cerr);
@@ -208,6 +218,10 @@ int Run(const std::vector<std::string_view>& args) {
 int main(int argc, char** argv) {
     brisko::cli::StandardStreams streams;
     const int status = Run(std::vector<std::string_view>(argv + 1, argv + argc));
+    // Input that could not be read was not answered: later requests are lost.
+    if (const auto failure = streams.InputFailure()) {
+        std::cerr << "brisko-cli: " << brisko::cli::ReadFailedMessage(*failure) << '\n';
+    }
     // Output that did not arrive is no result, whatever the command found.
     if (const auto failure = streams.FinishOutput()) {
         std::cerr << "brisko-cli: " << brisko::WriteFailedMessage(*failure) << '\n';

@@ -8,13 +8,10 @@
 namespace brisko::cli {
 
 StandardStreams::StandardStreams() {
-    PrepareStandardInput();
-    // Unsynchronised, std::cin reads ahead in large blocks instead of one
-    // character at a time. This must come before the buffers are replaced:
-    // it gives the standard streams new buffers of the library's own.
-    std::ios::sync_with_stdio(false);
+    input_ = MakeStandardInputBuffer();
     output_ = MakeStandardStreamBuffer(StandardStream::Output);
     error_ = MakeStandardStreamBuffer(StandardStream::Error);
+    inputBefore_ = std::cin.rdbuf(input_.get());
     outputBefore_ = std::cout.rdbuf(output_.get());
     errorBefore_ = std::cerr.rdbuf(error_.get());
 }
@@ -22,12 +19,17 @@ StandardStreams::StandardStreams() {
 StandardStreams::~StandardStreams() {
     FinishOutput();
     error_->Finish();
+    std::cin.rdbuf(inputBefore_);
     std::cout.rdbuf(outputBefore_);
     std::cerr.rdbuf(errorBefore_);
 }
 
 std::optional<WriteFailure> StandardStreams::FinishOutput() {
     return output_->Finish();
+}
+
+std::optional<ReadFailure> StandardStreams::InputFailure() const {
+    return input_->Failure();
 }
 
 }  // namespace brisko::cli

@@ -7,7 +7,9 @@
 #include <optional>
 #include <streambuf>
 
+#include "input_buffer.h"
 #include "output_buffer.h"
+#include "read_failure.h"
 #include "write_failure.h"
 
 namespace brisko::cli {
@@ -18,12 +20,14 @@ namespace brisko::cli {
 // failed, so that the program can tell whether its output arrived. Files and
 // pipes get the program's bytes unchanged, on Windows too; a Windows console
 // gets them as characters, so that its umlauts show whatever its code page.
-// Standard input carries its bytes unchanged.
+// std::cin reads through a buffer of its own too (InputBuffer), which carries
+// the bytes unchanged and keeps the first read that failed: a failed read is
+// not mistaken for the end of the input.
 class StandardStreams {
   public:
     StandardStreams();
-    // Writes out what is left and gives std::cout and std::cerr back their
-    // own buffers.
+    // Writes out what is left and gives std::cin, std::cout and std::cerr
+    // back their own buffers.
     ~StandardStreams();
     StandardStreams(const StandardStreams&) = delete;
     StandardStreams& operator=(const StandardStreams&) = delete;
@@ -32,9 +36,14 @@ class StandardStreams {
     // to it that failed, if one did.
     std::optional<WriteFailure> FinishOutput();
 
+    // The read from standard input that failed, if one did.
+    std::optional<ReadFailure> InputFailure() const;
+
   private:
+    std::unique_ptr<InputBuffer> input_;
     std::unique_ptr<OutputBuffer> output_;
     std::unique_ptr<OutputBuffer> error_;
+    std::streambuf* inputBefore_ = nullptr;
     std::streambuf* outputBefore_ = nullptr;
     std::streambuf* errorBefore_ = nullptr;
 };
@@ -42,8 +51,8 @@ class StandardStreams {
 // What each platform's file (standard_streams_posix.cpp,
 // standard_streams_windows.cpp) provides to the class above.
 
-// Makes standard input deliver the bytes as they are.
-void PrepareStandardInput();
+// The buffer that reads the program's standard input, its bytes as they are.
+std::unique_ptr<InputBuffer> MakeStandardInputBuffer();
 
 enum class StandardStream { Output, Error };
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,50 @@
 
 namespace brisko::cli {
 namespace {
+
+ReadFailure ReadFailureOf(int error) {
+    switch (error) {
+        case EBADF:
+            return {ReadProblem::Closed, error};
+        case EISDIR:
+            return {ReadProblem::Folder, error};
+        case ENOMEM:
+        case ENOBUFS:
+            return {ReadProblem::NoMemory, error};
+        case EACCES:
+        case EPERM:
+            return {ReadProblem::NoPermission, error};
+        case EIO:
+            return {ReadProblem::DeviceError, error};
+        default:
+            return {ReadProblem::Other, error};
+    }
+}
+
+class DescriptorInput final : public InputBuffer {
+  private:
+    std::variant<std::size_t, ReadFailure> ReadIn(std::span<char> bytes) override {
+        for (;;) {
+            const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
+            if (count >= 0) {
+                return static_cast<std::size_t>(count);
+            }
+            const int error = errno;
+            if (error == EINTR) {
+                continue;
+            }
+            if (error == EAGAIN || error == EWOULDBLOCK) {
+                // A descriptor that the caller left non-blocking: nothing is
+                // there yet, which is no failure. Wait until something is.
+                pollfd ready{STDIN_FILENO, POLLIN, 0};
+                if (poll(&ready, 1, -1) >= 0 || errno == EINTR) {
+                    continue;
+                }
+            }
+            return ReadFailureOf(error);
+        }
+    }
+};
 
 class DescriptorBuffer final : public OutputBuffer {
   public:
@@ -37,8 +82,9 @@ class DescriptorBuffer final : public OutputBuffer {
 
 }  // namespace
 
-void PrepareStandardInput() {
+std::unique_ptr<InputBuffer> MakeStandardInputBuffer() {
     // File descriptors carry bytes unchanged.
+    return std::make_unique<DescriptorInput>();
 }
 
 std::unique_ptr<OutputBuffer> MakeStandardStreamBuffer(StandardStream stream) {

@@ -1,13 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -16,6 +13,55 @@
 
 namespace brisko::cli {
 namespace {
+
+ReadFailure ReadFailureOf(DWORD error) {
+    switch (error) {
+        case ERROR_INVALID_HANDLE:
+            return {ReadProblem::Closed, error};
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+        case ERROR_NO_SYSTEM_RESOURCES:
+            return {ReadProblem::NoMemory, error};
+        case ERROR_ACCESS_DENIED:
+            return {ReadProblem::NoPermission, error};
+        case ERROR_READ_FAULT:
+        case ERROR_CRC:
+        case ERROR_GEN_FAILURE:
+        case ERROR_NOT_READY:
+        case ERROR_IO_DEVICE:
+            return {ReadProblem::DeviceError, error};
+        default:
+            return {ReadProblem::Other, error};
+    }
+}
+
+// Standard input as bytes, straight from its handle: the C runtime would
+// read CR LF and Ctrl+Z as text, and its own reads hide why one failed. A
+// console gives the bytes of its input code page.
+class HandleInput final : public InputBuffer {
+  public:
+    HandleInput() : handle_(GetStdHandle(STD_INPUT_HANDLE)) {}
+
+  private:
+    std::variant<std::size_t, ReadFailure> ReadIn(std::span<char> bytes) override {
+        const auto size =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::uint32_t{1} << 30));
+        DWORD count = 0;
+        if (ReadFile(handle_, bytes.data(), size, &count, nullptr)) {
+            return std::size_t{count};
+        }
+        const DWORD error = GetLastError();
+        if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
+            // The writing end of the pipe is closed: the end of the input.
+            return std::size_t{0};
+        }
+        return ReadFailureOf(error);
+    }
+
+    // nullptr when the program was started without standard input; reading
+    // it fails as a closed handle.
+    HANDLE handle_;
+};
 
 // A console window (cmd.exe, PowerShell, Windows Terminal) takes text as
 // characters; files and pipes take bytes.
@@ -79,9 +125,8 @@ class HandleBuffer final : public OutputBuffer {
 
 }  // namespace
 
-void PrepareStandardInput() {
-    // In text mode the C runtime reads CR LF and Ctrl+Z as text.
-    _setmode(_fileno(stdin), _O_BINARY);
+std::unique_ptr<InputBuffer> MakeStandardInputBuffer() {
+    return std::make_unique<HandleInput>();
 }
 
 std::unique_ptr<OutputBuffer> MakeStandardStreamBuffer(StandardStream stream) {

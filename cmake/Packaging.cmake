@@ -51,7 +51,10 @@ if(UNIX AND NOT APPLE)
     # the build compiles its own from the locales package's sources.
     set(brisko_locales ${BRISKO_PACKAGING_DIR}/locale)
     set(brisko_german_locale ${brisko_locales}/de_DE.UTF-8)
+    # localedef makes the locale's own folder but not the folders above it;
+    # Ninja happens to create an output's folders, Makefiles do not.
     add_custom_command(OUTPUT ${brisko_german_locale}/LC_TIME
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${brisko_locales}
         COMMAND ${BRISKO_LOCALEDEF} --inputfile=de_DE --charmap=UTF-8 ${brisko_german_locale}
         COMMENT "Compiling the locale de_DE.UTF-8 for help2man"
         VERBATIM)

@@ -8,6 +8,8 @@
 
 #include "calc_error.h"
 #include "e_series.h"
+#include "interrupt_routine.h"
+#include "timer_mode.h"
 #include "timer_search.h"
 #include "write_failure.h"
 
@@ -25,6 +27,22 @@ std::string ErrorMessage(CalcErrorKind kind);
 // positive, or no candidate is accurate enough. Only for a result without a
 // chosen candidate.
 std::string NoTimerSettingMessage(const TimerSearchResult& result);
+
+// The mode's name where a table or a choice names it: "Überlauf",
+// "Vergleich (CTC)".
+std::string TimerModeName(TimerMode mode);
+
+// The refusal of a compare setting whose interrupts come faster than the
+// program serves them: every `intervalCycles` crystal clocks, with a crystal
+// of `crystalMHz` (as read) and `crystalHz` (as the program names it).
+std::string CompareTooFastMessage(std::int32_t intervalCycles, double crystalMHz,
+                                  std::int32_t crystalHz);
+
+// The line under an overflow setting's figures that says what its program
+// reaches on the chip, or that the program cannot keep up; empty when the
+// chip reaches what the figures show.
+std::string OverflowChipNote(const OverflowChipTiming& chip, double crystalMHz,
+                             std::int32_t crystalHz);
 
 // The refusals of a crystal frequency that no search can use: one below
 // zero, and one above zero that gives 0 Hz once rounded to whole hertz.

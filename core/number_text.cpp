@@ -211,6 +211,14 @@ std::string ToText(Fixed4 value) {
     return text;
 }
 
+std::string ToSignedText(Fixed4 value) {
+    // Appended rather than "+" + ToText(...): MinGW's GCC 12 warns about
+    // that concatenation (-Wrestrict).
+    std::string text = value.count > 0 ? "+" : "";
+    text += ToText(value);
+    return text;
+}
+
 std::string ToText(double value) {
     if (value == 0.0) {
         return "0";

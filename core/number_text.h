@@ -36,6 +36,10 @@ std::string ToText(std::int64_t value);
 // 2.0010 → '2,001', -2 → '-2', 0.5 → '0,5'.
 std::string ToText(Fixed4 value);
 
+// ToText with a '+' before a value above zero, for a deviation: '+0,807'
+// (too often) and '-2,344' (too seldom) read apart; zero is '0'.
+std::string ToSignedText(Fixed4 value);
+
 // Rounded to 15 significant digits, then written like a Fixed4 without the
 // limit of four decimals: 0.1 + 0.2 → '0,3', 2/3 → '0,666666666666667'.
 // Magnitudes from 1E+15 and below 1E-4 take the exponent form '5,55111512312578E-17'.

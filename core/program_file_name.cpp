@@ -17,10 +17,11 @@ std::string WithDecimalPoint(std::string text) {
 
 }  // namespace
 
-std::string ProgramFileName(std::uint8_t timerNumber, double crystalMHz,
-                            double interruptsPerSecond) {
+std::string ProgramFileName(std::uint8_t timerNumber, double crystalMHz, double interruptsPerSecond,
+                            TimerMode mode) {
     return "timer" + ToText(timerNumber) + "_" + WithDecimalPoint(ToText(crystalMHz)) + "MHz_" +
-           WithDecimalPoint(ToText(interruptsPerSecond)) + "Hz.bas";
+           WithDecimalPoint(ToText(interruptsPerSecond)) + "Hz" +
+           (mode == TimerMode::Compare ? "_ctc" : "") + ".bas";
 }
 
 }  // namespace brisko

@@ -7,26 +7,65 @@
 #include <variant>
 
 #include "calc_error.h"
+#include "compare_search.h"
+#include "interrupt_routine.h"
+#include "messages.h"
 #include "number_text.h"
 #include "program_file_name.h"
 
 namespace brisko {
 
-TimerFigures CandidateFigures(const TimerCandidate& candidate, const TimerAchievement& achieved) {
+TimerFigures CandidateFigures(const TimerCandidate& candidate, const TimerAchievement& achieved,
+                              TimerMode mode) {
     return TimerFigures{
         .teiler = ToText(candidate.prescaler),
         .frequenz = ToText(achieved.frequencyHz),
         .abstand = ToText(achieved.intervalUs),
-        .timervorgabe = ToText(candidate.preload),
+        .timervorgabe = ToText(TimerValue(candidate, mode)),
     };
 }
 
 TimerProgram CandidateProgram(const TimerSetup& setup, const TimerNumbers& numbers) {
     return TimerProgram{
         .text = makecode(setup),
-        .fileName =
-            ProgramFileName(setup.timerNumber, numbers.quarzMHz, numbers.interruptsPerSecond),
+        .fileName = ProgramFileName(setup.timerNumber, numbers.quarzMHz,
+                                    numbers.interruptsPerSecond, setup.mode),
     };
+}
+
+bool TooFastForTheProgram(const TimerCandidate& candidate, TimerMode mode) {
+    return mode == TimerMode::Compare && !KeepsUp(CompareIntervalCycles(candidate));
+}
+
+TimerCandidateSetting ShowCandidate(const TimerPressInput& normalized, const TimerNumbers& numbers,
+                                    const TimerSearchResult& search,
+                                    const TimerCandidate& candidate,
+                                    const TimerAchievement& achieved) {
+    const TimerMode mode = normalized.mode;
+    TimerCandidateSetting shown{
+        .figures = CandidateFigures(candidate, achieved, mode),
+        .program = CandidateProgram(
+            TimerSetup{
+                .timerNumber = normalized.timerNumber,
+                .prescaler = candidate.prescaler,
+                .crystalHz = search.crystalHz,
+                .preload = candidate.preload,
+                .beeper = normalized.beeper,
+                .mode = mode,
+                .compareValue = candidate.compareValue,
+            },
+            numbers),
+        .chipNote = {},
+        .chip = std::nullopt,
+    };
+    // In compare mode the hardware restarts the timer: the chip's rate is
+    // the figures' own.
+    if (mode == TimerMode::Overflow) {
+        shown.chip = OverflowTimingOnChip(candidate, search.crystalHz, normalized.timerNumber,
+                                          search.intervalUs);
+        shown.chipNote = OverflowChipNote(*shown.chip, numbers.quarzMHz, search.crystalHz);
+    }
+    return shown;
 }
 
 std::optional<TimerCandidateSetting> ChooseTimerCandidate(const TimerPressInput& input,
@@ -38,25 +77,16 @@ std::optional<TimerCandidateSetting> ChooseTimerCandidate(const TimerPressInput&
         if (numbers == nullptr) {
             return std::nullopt;
         }
-        const TimerSearchResult search = FindTimerSetting(
-            numbers->quarzMHz, numbers->interruptsPerSecond, normalized.timerNumber);
+        const TimerSearchResult search =
+            FindSettingIn(normalized.mode, numbers->quarzMHz, numbers->interruptsPerSecond,
+                          normalized.timerNumber);
         const auto candidate =
             std::ranges::find(search.candidates, prescaler, &TimerCandidate::prescaler);
-        if (candidate == search.candidates.end() || !MayBeChosen(*candidate)) {
+        if (candidate == search.candidates.end() || !MayBeChosen(*candidate) ||
+            TooFastForTheProgram(*candidate, normalized.mode)) {
             return std::nullopt;
         }
-        return TimerCandidateSetting{
-            .figures = CandidateFigures(*candidate, AchievedBy(*candidate)),
-            .program = CandidateProgram(
-                TimerSetup{
-                    .timerNumber = normalized.timerNumber,
-                    .prescaler = candidate->prescaler,
-                    .crystalHz = search.crystalHz,
-                    .preload = candidate->preload,
-                    .beeper = normalized.beeper,
-                },
-                *numbers),
-        };
+        return ShowCandidate(normalized, *numbers, search, *candidate, AchievedBy(*candidate));
     } catch (const CalcError&) {
         return std::nullopt;
     }

@@ -18,25 +18,46 @@ namespace brisko {
 // same wherever it is shown.
 
 // The four figures of `candidate` as the result labels show them, with what
-// it achieves (AchievedBy, or the search's own figures for its choice).
-TimerFigures CandidateFigures(const TimerCandidate& candidate, const TimerAchievement& achieved);
+// it achieves (AchievedBy, or the search's own figures for its choice); the
+// last is the value the program of `mode` writes (TimerValue).
+TimerFigures CandidateFigures(const TimerCandidate& candidate, const TimerAchievement& achieved,
+                              TimerMode mode);
 
 // The example program of `setup` and the file name offered for it, which
-// names the timer, the crystal and the count as they were read.
+// names the timer, the crystal and the count as they were read, and the mode.
 TimerProgram CandidateProgram(const TimerSetup& setup, const TimerNumbers& numbers);
+
+// Whether the press refuses `candidate` of the search in `mode` although the
+// search may choose it: a compare setting whose interrupts come faster than
+// the program serves them (KeepsUp). An overflow setting is shown all the
+// same, with the chip's line saying that it cannot keep up.
+bool TooFastForTheProgram(const TimerCandidate& candidate, TimerMode mode);
 
 // A candidate as the window shows it in place of the search's choice.
 struct TimerCandidateSetting {
     TimerFigures figures;
     TimerProgram program;
+    std::string chipNote;                    // as TimerSetting's
+    std::optional<OverflowChipTiming> chip;  // as TimerSetting's
 };
 
-// The candidate with `prescaler` of the search for `input`'s timer, as a
-// press with `input` would show it had the search chosen that one. `input`
-// is what the user had entered for a press; it is normalised and read as the
-// press does. None when that press would refuse the inputs or fail, or when
-// the search has no candidate with `prescaler` below the deviation limit:
-// such a setting the search never chooses, so the window does not show it.
+// `candidate` of `search`, with what it achieves, as the window shows it: its
+// figures, its program and, in overflow mode, what the chip reaches.
+// `normalized` and `numbers` are the press's inputs, as it read them; the
+// search ran in `normalized.mode`.
+TimerCandidateSetting ShowCandidate(const TimerPressInput& normalized, const TimerNumbers& numbers,
+                                    const TimerSearchResult& search,
+                                    const TimerCandidate& candidate,
+                                    const TimerAchievement& achieved);
+
+// The candidate with `prescaler` of the search for `input`'s timer and mode,
+// as a press with `input` would show it had the search chosen that one.
+// `input` is what the user had entered for a press; it is normalised and
+// read as the press does. None when that press would refuse the inputs or
+// fail, or when the search has no candidate with `prescaler` below the
+// deviation limit: such a setting the search never chooses, so the window
+// does not show it; none either for a compare setting that the press would
+// refuse as too fast.
 std::optional<TimerCandidateSetting> ChooseTimerCandidate(const TimerPressInput& input,
                                                           std::int16_t prescaler);
 

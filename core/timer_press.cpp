@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "compare_search.h"
+#include "interrupt_routine.h"
 #include "messages.h"
 #include "number_text.h"
 #include "timer_candidate_setting.h"
@@ -24,8 +26,8 @@ TimerPressOutcome PressOutcome(const TimerPressInput& normalized) {
         }
         const TimerNumbers numbers = std::get<TimerNumbers>(read);
 
-        TimerSearchResult search =
-            FindTimerSetting(numbers.quarzMHz, numbers.interruptsPerSecond, normalized.timerNumber);
+        TimerSearchResult search = FindSettingIn(
+            normalized.mode, numbers.quarzMHz, numbers.interruptsPerSecond, normalized.timerNumber);
         if (search.chosen < 0) {
             // Too long, too short or not positive, or no setting accurate enough.
             std::string why = NoTimerSettingMessage(search);
@@ -33,24 +35,22 @@ TimerPressOutcome PressOutcome(const TimerPressInput& normalized) {
         }
         const TimerCandidate& chosen =
             search.candidates.at(static_cast<std::size_t>(search.chosen));
+        if (TooFastForTheProgram(chosen, normalized.mode)) {
+            std::string why = CompareTooFastMessage(CompareIntervalCycles(chosen), numbers.quarzMHz,
+                                                    search.crystalHz);
+            return TimerMessage{.text = std::move(why), .search = std::move(search)};
+        }
         // The search has worked out what its choice achieves; the figures
         // take that, not a second calculation.
-        TimerFigures figures = CandidateFigures(
-            chosen,
+        TimerCandidateSetting shown = ShowCandidate(
+            normalized, numbers, search, chosen,
             TimerAchievement{.frequencyHz = search.frequencyHz, .intervalUs = search.achievedUs});
-        TimerProgram program = CandidateProgram(
-            TimerSetup{
-                .timerNumber = normalized.timerNumber,
-                .prescaler = chosen.prescaler,
-                .crystalHz = search.crystalHz,
-                .preload = chosen.preload,
-                .beeper = normalized.beeper,
-            },
-            numbers);
         return TimerSetting{
-            .figures = std::move(figures),
-            .program = std::move(program),
+            .figures = std::move(shown.figures),
+            .program = std::move(shown.program),
             .search = std::move(search),
+            .chipNote = std::move(shown.chipNote),
+            .chip = std::move(shown.chip),
         };
     } catch (const CalcError& error) {
         return error.kind();

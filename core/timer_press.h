@@ -9,6 +9,8 @@
 #include <variant>
 
 #include "calc_error.h"
+#include "interrupt_routine.h"
+#include "timer_mode.h"
 #include "timer_search.h"
 
 namespace brisko {
@@ -20,6 +22,7 @@ struct TimerPressInput {
     std::string intAnzahl;         // text of txtIntAnzahl: the interrupts per second
     std::uint8_t timerNumber = 0;  // 0: Timer0, 1: Timer1
     bool beeper = false;           // CheckPiepser is ticked
+    TimerMode mode = TimerMode::Overflow;
 };
 
 // The four figures of a chosen setting, as the result labels show them.
@@ -27,7 +30,7 @@ struct TimerFigures {
     std::string teiler;        // labelteiler: the prescaler
     std::string frequenz;      // LabelFrequenz: the achieved frequency in Hz
     std::string abstand;       // LabelAbstand: the achieved interval in µs
-    std::string timervorgabe;  // LabelTimervorgabe: the preload
+    std::string timervorgabe;  // LabelTimervorgabe: the preload, or the compare value
 
     friend bool operator==(const TimerFigures&, const TimerFigures&) = default;
 };
@@ -45,6 +48,12 @@ struct TimerSetting {
     TimerFigures figures;
     TimerProgram program;
     TimerSearchResult search;
+    // What the overflow program reaches on the chip, where that differs from
+    // the figures (OverflowChipNote); empty in compare mode.
+    std::string chipNote;
+    // The model's figures behind it; none in compare mode, whose rate is the
+    // figures' own.
+    std::optional<OverflowChipTiming> chip;
 };
 
 // A press that ends in a message box instead of a setting.
@@ -96,8 +105,11 @@ std::variant<TimerNumbers, TimerMessage> ReadTimerNumbers(const TimerPressInput&
 // The press, in this order: an empty count becomes '1'; both texts have
 // every "." turned into ","; the crystal, then the count, are read as
 // numbers; a crystal below zero, or one that gives 0 Hz, then a count below
-// zero, are refused with a message; the search runs. A chosen setting gives
-// the figures and the program, no setting the message why. Every CalcError of
+// zero, are refused with a message; the search of the input's mode runs. A
+// chosen setting gives the figures, the program and the chip's line, no
+// setting the message why. In compare mode a chosen setting whose
+// interrupts come faster than the program serves them is refused with a
+// message (CompareTooFastMessage). Every CalcError of
 // these steps ends the press where it arose and comes back as its kind in the
 // outcome, never as an exception.
 TimerPressResult RunTimerPress(const TimerPressInput& input);

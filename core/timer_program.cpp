@@ -38,6 +38,15 @@ class Listing {
 
 std::string makecode(const TimerSetup& setup) {
     const std::string timer = ToText(setup.timerNumber);
+    const bool compare = setup.mode == TimerMode::Compare;
+    // The compare interrupt of the timer: Timer0 has one compare unit,
+    // Timer1 two, of which the program uses A.
+    const std::string compareName = "Compare" + timer + (setup.timerNumber == 0 ? "" : "a");
+    const std::string config =
+        "Config Timer" + timer + " = Timer, Prescale = " + ToText(setup.prescaler) +
+        (compare ? (setup.timerNumber == 0 ? ", Clear Timer = 1"
+                                           : ", Compare A = Disconnect, Clear Timer = 1")
+                 : "");
     Listing out;
     out.Row(kRule)
         .Row("' Timer Beispiel für das universelle Controllerboard")
@@ -71,8 +80,9 @@ std::string makecode(const TimerSetup& setup) {
         .Row("'nur notwendig wenn rs232 benutzt werden soll")
         .Row("$baud = 9600")
         .Empty()
-        .Row("'Hier wird der Timer und der Teiler festgelegt")
-        .Row("Config Timer", timer, " = Timer, Prescale = " + ToText(setup.prescaler))
+        .Row(compare ? "'Hier wird der Timer im Vergleichsmodus (CTC) und der Teiler festgelegt"
+                     : "'Hier wird der Timer und der Teiler festgelegt")
+        .Row(config)
         .Empty()
         .Row("'Der Port mit der dritten LED auf Pellkit wird als Ausgang programmiert")
         .Row("Config Pinc.2 = Output")
@@ -88,14 +98,22 @@ std::string makecode(const TimerSetup& setup) {
     }
     out.Row("'Hier wird das Unterprogramm festgelegt, das")
         .Row("'in dem von ihnen eingestellten Intervall aufgerufen wird")
-        .Row("On Timer", timer, " Timer_irq")
-        .Empty()
-        .Row("'Diese Vorgabe wurde berechnet um die genaue Intervallfrequenz zu erreichen")
-        .Row("Const Timervorgabe = ", ToText(setup.preload))
-        .Empty()
-        .Empty()
+        .Row("On ", compare ? compareName : "Timer" + timer, " Timer_irq")
+        .Empty();
+    if (compare) {
+        out.Row(
+               "'Dieser Vergleichswert wurde berechnet um die genaue Intervallfrequenz zu "
+               "erreichen")
+            .Row("Const Vergleichswert = ", ToText(setup.compareValue))
+            .Row(compareName, " = Vergleichswert");
+    } else {
+        out.Row("'Diese Vorgabe wurde berechnet um die genaue Intervallfrequenz zu erreichen")
+            .Row("Const Timervorgabe = ", ToText(setup.preload))
+            .Empty();
+    }
+    out.Empty()
         .Row("'Hier werden die Timer aktiviert")
-        .Row("Enable Timer", timer)
+        .Row("Enable ", compare ? compareName : "Timer" + timer)
         .Row("Enable Interrupts")
         .Empty()
         .Row("'Hier ist die Programmhauptschleife")
@@ -108,7 +126,8 @@ std::string makecode(const TimerSetup& setup) {
         .Row("'Dies ist der Programmteil, der in dem von ihnen gewählten")
         .Row("'Intervall aufgerufen wird")
         .Row("Timer_irq:")
-        .Row("  Timer", timer, " = Timervorgabe")
+        .Row(compare ? "  'Der Timer beginnt im Vergleichsmodus von selbst wieder bei 0"
+                     : "  Timer" + timer + " = Timervorgabe")
         .Empty()
         .Row("'Hier könnte nun ihre beliebige IRQ-Routine stehen")
         .Row("'Dabei sollte man darauf achten das diese nicht mehr Zeit")

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "timer_mode.h"
+
 namespace brisko {
 
 // What the example program needs of a calculated timer setting.
@@ -13,13 +15,22 @@ struct TimerSetup {
     std::uint8_t timerNumber = 0;  // 0: Timer0, 1: Timer1
     std::int16_t prescaler = 0;
     std::int32_t crystalHz = 0;
-    std::int32_t preload = 0;  // written into the timer on every interrupt
+    std::int32_t preload = 0;  // overflow mode: written into the timer on every interrupt
     bool beeper = false;       // toggle the board's beeper as well
+    TimerMode mode = TimerMode::Overflow;
+    std::int32_t compareValue = 0;  // compare mode: where the hardware restarts the timer
 };
 
 // The complete BASCOM-AVR example program for `setup`, UTF-8, every row
 // ended by CR LF: 74 rows, or 81 with the beeper. The values are written as
 // they come; the caller has checked that they make sense.
+//
+// The compare mode's listing has the same rows with the timer's lines in
+// the syntax that BASCOM-AVR 2.0.7.3 compiles: `Clear Timer = 1` in the
+// Config line, `On Compare0` / `Compare0 =` / `Enable Compare0` for the 8-bit
+// Timer0 (OCR0 of the ATmega16 and ATmega32), `Compare1a` and `Compare A =
+// Disconnect` for Timer1 (and any other timer number), and no reload in the
+// routine. Everything else is the overflow listing's.
 std::string makecode(const TimerSetup& setup);
 
 }  // namespace brisko

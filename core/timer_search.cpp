@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "calc_error.h"
 #include "checked_math.h"
 #include "conversions.h"
+#include "timer_scan.h"
 
 namespace brisko {
 namespace {
@@ -33,43 +35,59 @@ TimerAchievement Achieved(const TimerCandidate& candidate) {
     return achieved;
 }
 
-// The search; with `weighed`, it also notes every prescaler it weighs. The
-// press passes none, so that its search does no more than before.
+// The overflow search; with `weighed`, it also notes every prescaler it
+// weighs. The press passes none, so that its search does no more than before.
 TimerSearchResult Search(double crystalMHz, double interruptsPerSecond, std::uint8_t timerNumber,
                          std::vector<TimerWeighing>* weighed) {
     TimerSearchResult result;
-
     result.crystalHz = CrystalHz(crystalMHz);
     result.intervalUs = Div(1'000'000.0, interruptsPerSecond);
+    // The tick length comes from the crystal as typed, in MHz, not from the
+    // whole hertz that the program's $crystal names.
     const double crystalPeriodUs = Div(1'000'000.0, Mul(crystalMHz, 1'000'000.0));
+    const double intervalUs = result.intervalUs;
+    return ScanPrescalers(
+        std::move(result), TimerMode::Overflow, timerNumber,
+        [&](std::int16_t prescaler) {
+            const double tickUs = Mul(prescaler, crystalPeriodUs);
+            return TimerWeighing{.prescaler = prescaler,
+                                 .tickUs = tickUs,
+                                 .ticks = ToInt32(Div(intervalUs, tickUs))};
+        },
+        weighed);
+}
 
+}  // namespace
+
+TimerSearchResult ScanPrescalers(TimerSearchResult result, TimerMode mode, std::uint8_t timerNumber,
+                                 const WeighPrescaler& weigh, std::vector<TimerWeighing>* weighed) {
+    result.mode = mode;
     // The largest prescaler comes first; as soon as a prescaler needs more
     // ticks than the timer holds, every smaller one would need more still.
-    double tickUs = 0.0;
-    std::int32_t ticks = 0;
+    TimerWeighing last;
     bool endedEarly = false;
     std::uint8_t index = 0;
     while (index < kPrescalerTable.size()) {
-        const std::int16_t prescaler = kPrescalerTable[index];
-        tickUs = Mul(prescaler, crystalPeriodUs);
-        ticks = ToInt32(Div(result.intervalUs, tickUs));
+        last = weigh(kPrescalerTable[index]);
         const std::int32_t range = TimerRange(timerNumber);
         if (weighed != nullptr) {
-            weighed->push_back(
-                TimerWeighing{.prescaler = prescaler, .tickUs = tickUs, .ticks = ticks});
+            weighed->push_back(last);
         }
-        if (ticks > range) {
+        if (last.ticks > range) {
             endedEarly = true;
             break;
         }
-        if (ticks > 0) {
-            const double deviation = std::fabs(Sub(Mul(ticks, tickUs), result.intervalUs));
+        if (last.ticks > 0) {
+            const double deviation =
+                std::fabs(Sub(Mul(last.ticks, last.tickUs), result.intervalUs));
+            const bool overflow = mode == TimerMode::Overflow;
             result.candidates.push_back(TimerCandidate{
-                .prescaler = prescaler,
-                .ticks = ticks,
-                .preload = CheckedSubtract(range, ticks),
+                .prescaler = last.prescaler,
+                .ticks = last.ticks,
+                .preload = overflow ? CheckedSubtract(range, last.ticks) : 0,
                 .deviationUs = ToInt16(deviation),
-                .tickUs = tickUs,
+                .tickUs = last.tickUs,
+                .compareValue = overflow ? 0 : CheckedSubtract(last.ticks, 1),
             });
         }
         index = ToByte(static_cast<std::int16_t>(index + 1));
@@ -96,13 +114,15 @@ TimerSearchResult Search(double crystalMHz, double interruptsPerSecond, std::uin
     // the interval is too long even for it, 1 after a full scan in which
     // every prescaler gave no tick at all.
     const std::int32_t range = TimerRange(timerNumber);
-    result.maxIntervalMs = Div(Mul(range, tickUs), 1000.0);
-    result.timer1Hint = timerNumber == 0 && ticks < kTimerRange[1];
+    result.maxIntervalMs = Div(Mul(range, last.tickUs), 1000.0);
+    result.timer1Hint = timerNumber == 0 && last.ticks < kTimerRange[1];
     result.tooShort = !endedEarly;
     return result;
 }
 
-}  // namespace
+std::int32_t TimerValue(const TimerCandidate& candidate, TimerMode mode) {
+    return mode == TimerMode::Compare ? candidate.compareValue : candidate.preload;
+}
 
 std::int32_t TimerRange(std::uint8_t timerNumber) {
     if (timerNumber >= kTimerRange.size()) {
@@ -119,6 +139,11 @@ std::int32_t CrystalHz(double crystalMHz) {
 TimerAchievement AchievedBy(const TimerCandidate& candidate) {
     NearestRounding nearest;
     return Achieved(candidate);
+}
+
+Fixed4 DeviationPercent(double wantedUs, double achievedUs) {
+    NearestRounding nearest;
+    return Runde(ToFixed4(Mul(Sub(Div(wantedUs, achievedUs), 1.0), 100.0)));
 }
 
 TimerSearchResult FindTimerSetting(double crystalMHz, double interruptsPerSecond,

@@ -7,18 +7,21 @@
 #include <vector>
 
 #include "fixed4.h"
+#include "timer_mode.h"
 
 namespace brisko {
 
 // One timer setting that fits the timer: the interrupt comes after `ticks`
-// ticks of `tickUs` microseconds, when the routine preloads the timer with
-// `preload` = range - ticks.
+// ticks of `tickUs` microseconds. In overflow mode the routine preloads the
+// timer with `preload` = range - ticks; in compare mode the timer restarts
+// after `compareValue` = ticks - 1, the value OCR0 or OCR1A holds.
 struct TimerCandidate {
     std::int16_t prescaler = 0;
     std::int32_t ticks = 0;
-    std::int32_t preload = 0;
+    std::int32_t preload = 0;      // 0 in compare mode
     std::int16_t deviationUs = 0;  // |achieved - wanted interval|, whole µs
     double tickUs = 0.0;
+    std::int32_t compareValue = 0;  // 0 in overflow mode
 
     friend bool operator==(const TimerCandidate&, const TimerCandidate&) = default;
 };
@@ -42,7 +45,14 @@ struct TimerSearchResult {
     // True when `candidates` is empty because the wanted interval is shorter
     // than half a crystal clock or not positive (rather than too long).
     bool tooShort = false;
+
+    // The mode whose rules found the candidates.
+    TimerMode mode = TimerMode::Overflow;
 };
+
+// The value the program writes for `candidate` in `mode`: the preload in
+// overflow mode, the compare value in compare mode.
+std::int32_t TimerValue(const TimerCandidate& candidate, TimerMode mode);
 
 // The deviation below which a candidate may be chosen, in microseconds.
 inline constexpr std::int16_t kDeviationLimitUs = 30000;
@@ -78,6 +88,13 @@ struct TimerAchievement {
     double intervalUs = 0.0;
 };
 TimerAchievement AchievedBy(const TimerCandidate& candidate);
+
+// How far an achieved rate lies from the wanted one, in percent of the
+// wanted: (wanted interval / achieved interval - 1) × 100, the same as
+// (achieved rate / wanted rate - 1) × 100. Rounded as every figure shown
+// rounded, ToFixed4 and then Runde to three decimals; positive when the
+// interrupts come too often.
+Fixed4 DeviationPercent(double wantedUs, double achievedUs);
 
 // The ticks of one full cycle of timer `timerNumber`: 256 for Timer0, 65536
 // for Timer1. Raises CalcError(SubscriptOutOfRange) for any other number.

@@ -10,7 +10,9 @@
 
 #include "calc_error.h"
 #include "checked_math.h"
+#include "compare_search.h"
 #include "conversions.h"
+#include "interrupt_routine.h"
 #include "messages.h"
 #include "number_text.h"
 #include "timer_candidate_setting.h"
@@ -30,29 +32,34 @@ std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\r'));
 }
 
-TimerSettingRow ReasonRow(std::uint8_t timerNumber, const std::string& reason) {
+TimerSettingRow ReasonRow(std::uint8_t timerNumber, TimerMode mode, const std::string& reason) {
     TimerSettingRow row;
     row.timerNumber = timerNumber;
+    row.mode = mode;
     row.texts.fill(kNone);
     row.texts[kColumnTimer] = TimerName(timerNumber);
+    row.texts[kColumnBetriebsart] = TimerModeName(mode);
     row.texts[kColumnBewertung] = "keine Einstellung: " + FirstLine(reason);
     return row;
 }
 
-// How far the achieved rate lies from the wanted one, in percent of the
-// wanted: (wanted interval / achieved interval - 1) × 100, the same as
-// (achieved rate / wanted rate - 1) × 100. Rounded as every figure shown
-// rounded, ToFixed4 and then Runde to three decimals; positive with a '+', so
-// that "+0,806" (too often) and "-2,344" (too seldom) read apart.
-std::string DeviationPercent(double wantedUs, double achievedUs) {
-    const Fixed4 percent = Runde(ToFixed4(Mul(Sub(Div(wantedUs, achievedUs), 1.0), 100.0)));
-    std::string text = percent.count > 0 ? "+" : "";
-    text += ToText(percent);
+// What an overflow setting's program reaches on the chip, in a cell: the
+// rate, from low to high where the main loop makes a difference.
+std::string ChipRateText(const OverflowChipTiming& chip) {
+    if (!chip.keepsUp) {
+        return "kommt nicht mit";
+    }
+    std::string text = ToText(chip.longest.frequencyHz);
+    if (chip.longest.frequencyHz != chip.shortest.frequencyHz) {
+        text += " bis ";
+        text += ToText(chip.shortest.frequencyHz);
+    }
     return text;
 }
 
-// The rows of one timer's scan, in the order it weighed the prescalers.
-std::vector<TimerSettingRow> ScanRows(std::uint8_t timerNumber, const TimerScan& scan) {
+// The rows of one timer's scan in `mode`, in the order it weighed the prescalers.
+std::vector<TimerSettingRow> ScanRows(std::uint8_t timerNumber, TimerMode mode,
+                                      const TimerScan& scan) {
     const TimerSearchResult& search = scan.search;
     const std::int32_t range = TimerRange(timerNumber);
     std::vector<TimerSettingRow> rows;
@@ -60,8 +67,10 @@ std::vector<TimerSettingRow> ScanRows(std::uint8_t timerNumber, const TimerScan&
         TimerSettingRow row;
         row.timerNumber = timerNumber;
         row.prescaler = weighing.prescaler;
+        row.mode = mode;
         row.texts.fill(kNone);
         row.texts[kColumnTimer] = TimerName(timerNumber);
+        row.texts[kColumnBetriebsart] = TimerModeName(mode);
         row.texts[kColumnTeiler] = ToText(weighing.prescaler);
 
         const auto candidate =
@@ -77,17 +86,30 @@ std::vector<TimerSettingRow> ScanRows(std::uint8_t timerNumber, const TimerScan&
         }
 
         const TimerAchievement achieved = AchievedBy(*candidate);
-        const TimerFigures figures = CandidateFigures(*candidate, achieved);
+        const TimerFigures figures = CandidateFigures(*candidate, achieved, mode);
         row.texts[kColumnTimervorgabe] = figures.timervorgabe;
         row.texts[kColumnFrequenz] = figures.frequenz;
+        // The hardware restarts the timer in compare mode: the chip reaches
+        // the frequency itself.
+        row.texts[kColumnAmChip] =
+            mode == TimerMode::Compare
+                ? figures.frequenz
+                : ChipRateText(OverflowTimingOnChip(*candidate, search.crystalHz, timerNumber,
+                                                    search.intervalUs));
         row.texts[kColumnAbstand] = figures.abstand;
-        row.texts[kColumnAbweichung] = DeviationPercent(search.intervalUs, achieved.intervalUs);
-        row.chosen = candidate - search.candidates.begin() == search.chosen;
-        row.choosable = MayBeChosen(*candidate);
+        row.texts[kColumnAbweichung] =
+            ToSignedText(DeviationPercent(search.intervalUs, achieved.intervalUs));
+        const bool tooFast = TooFastForTheProgram(*candidate, mode);
+        row.chosen = candidate - search.candidates.begin() == search.chosen && !tooFast;
+        row.choosable = MayBeChosen(*candidate) && !tooFast;
         if (row.chosen) {
             row.texts[kColumnBewertung] = "gewählt";
         } else if (row.choosable) {
             row.texts[kColumnBewertung] = "möglich";
+        } else if (tooFast) {
+            row.texts[kColumnBewertung] =
+                "passt nicht: ein Interrupt alle " + ToText(CompareIntervalCycles(*candidate)) +
+                " Takte, das Programm braucht mindestens " + ToText(kShortestServedCycles);
         } else {
             row.texts[kColumnBewertung] = "passt nicht: weicht " + ToText(candidate->deviationUs) +
                                           " us ab (Grenze " + ToText(kDeviationLimitUs) + " us)";
@@ -104,21 +126,24 @@ std::vector<TimerSettingRow> ListTimerSettings(const TimerPressInput& input) {
     const TimerPressInput normalized = NormalizedTimerInput(input);
     std::vector<TimerSettingRow> rows;
     for (const std::uint8_t timerNumber : {std::uint8_t{0}, std::uint8_t{1}}) {
-        try {
-            const auto read = ReadTimerNumbers(normalized);
-            if (const auto* refusal = std::get_if<TimerMessage>(&read)) {
-                rows.push_back(ReasonRow(timerNumber, refusal->text));
-                continue;
+        for (const TimerMode mode : {TimerMode::Overflow, TimerMode::Compare}) {
+            try {
+                const auto read = ReadTimerNumbers(normalized);
+                if (const auto* refusal = std::get_if<TimerMessage>(&read)) {
+                    rows.push_back(ReasonRow(timerNumber, mode, refusal->text));
+                    continue;
+                }
+                const auto& numbers = std::get<TimerNumbers>(read);
+                // The rows of a timer in a mode go in whole or not at all: an
+                // error on the way leaves only its reason.
+                std::vector<TimerSettingRow> scanRows =
+                    ScanRows(timerNumber, mode,
+                             ScanSettingsIn(mode, numbers.quarzMHz, numbers.interruptsPerSecond,
+                                            timerNumber));
+                std::ranges::move(scanRows, std::back_inserter(rows));
+            } catch (const CalcError& error) {
+                rows.push_back(ReasonRow(timerNumber, mode, ErrorMessage(error.kind())));
             }
-            const auto& numbers = std::get<TimerNumbers>(read);
-            // A timer's rows go in whole or not at all: an error on the way
-            // leaves only its reason.
-            std::vector<TimerSettingRow> timerRows = ScanRows(
-                timerNumber,
-                ScanTimerSettings(numbers.quarzMHz, numbers.interruptsPerSecond, timerNumber));
-            std::ranges::move(timerRows, std::back_inserter(rows));
-        } catch (const CalcError& error) {
-            rows.push_back(ReasonRow(timerNumber, ErrorMessage(error.kind())));
         }
     }
     return rows;

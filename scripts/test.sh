@@ -8,7 +8,8 @@
 #  2. builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 #     and runs every test there,
 #  3. builds Brisko with its tests and benchmarks (warnings are errors) and
-#     runs every test,
+#     runs every test, then builds brisko-cli's man page once with CMake's
+#     default generator (Unix Makefiles) as well,
 #  4. builds the Windows programs, the installer and the zip, and runs their
 #     tests under Wine (scripts/build-windows.sh; the first time it also
 #     builds Qt for Windows, about half an hour).
@@ -39,6 +40,11 @@ if [ "${BRISKO_QUICK:-0}" != 1 ]; then
 fi
 bash scripts/build.sh build-test -DBRISKO_WERROR=ON
 ctest --test-dir build-test --output-on-failure --parallel "$(nproc)"
+# The presets build with Ninja; CMake's default generator must build too. The
+# man page is the step that needed a folder Ninja makes on its own.
+cmake -S . -B build-makefiles -G "Unix Makefiles" -DBRISKO_BUILD_GUI=OFF \
+    -DBRISKO_BUILD_TESTS=OFF -DBRISKO_BUILD_BENCH=OFF >/dev/null
+cmake --build build-makefiles --target brisko_packaging_files --parallel "$(nproc)"
 echo "Linux-Teil in $(( $(date +%s) - linux_start )) s"
 if [ "$windows_step" = 1 ]; then
     bash scripts/build-windows.sh

@@ -227,10 +227,19 @@ TEST(CliBinary, ProgramFileBytes) {
     }
 }
 
-// A session with blank, malformed, huge and deeply nested lines: one answer
-// per request line, in order, and a normal end.
+// A request padded with blanks to `bytes` bytes, without its line end.
+std::string PaddedRequest(int x, std::size_t bytes) {
+    std::string request = R"({"op":"ToInt32","x":)" + std::to_string(x) + "}";
+    request.resize(bytes, ' ');
+    return request;
+}
+
+// A session with blank, malformed, huge, too long and deeply nested lines:
+// one answer per request line, in order, and a normal end. A line is at
+// most 1 MiB long, without its line end.
 TEST(CliBinary, JsonLinesSession) {
-    const std::string bigText(5'000'000, '.');
+    const std::string bigText(1'000'000, '.');
+    constexpr std::size_t kLimit = 1'048'576;
     std::string input;
     input += R"({"op":"ToInt32","x":1})"
              "\n";
@@ -240,6 +249,9 @@ TEST(CliBinary, JsonLinesSession) {
     input += std::string(5'000'000, '{') + "\n";
     input += std::string(100'000, '[') + "\n";
     input += "{\"op\":\"NormalizeComma\",\"text\":\"\xc3\x28\"}\n";
+    input += "{\"op\":\"NormalizeComma\",\"text\":\"" + std::string(5'000'000, '.') + "\"}\n";
+    input += PaddedRequest(3, kLimit) + "\r\n";
+    input += PaddedRequest(4, kLimit + 1) + "\n";
     input += R"({"op":"FindTimerSetting","crystalMHz":16,"interruptsPerSecond":0,"timerNumber":0})"
              "\n";
     input += R"({"op":"ToInt32","x":2})";  // no line end after the last line
@@ -248,7 +260,7 @@ TEST(CliBinary, JsonLinesSession) {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 11u);
     std::vector<json> answers;
     for (const std::string& line : lines) {
         answers.push_back(json::parse(line));
@@ -256,11 +268,16 @@ TEST(CliBinary, JsonLinesSession) {
     EXPECT_EQ(answers[0], json::parse(R"({"ok":true,"value":1})"));
     ASSERT_EQ(answers[1]["ok"], true);
     EXPECT_EQ(answers[1]["text"], std::string(bigText.size(), ','));
-    for (const std::size_t refused : {2, 3, 4, 5}) {
+    for (const std::size_t refused : {2, 3, 4, 5, 6, 8}) {
         EXPECT_EQ(answers[refused]["error"], "BadRequest") << refused;
     }
-    EXPECT_EQ(answers[6], json::parse(R"({"ok":false,"error":"DivisionByZero"})"));
-    EXPECT_EQ(answers[7], json::parse(R"({"ok":true,"value":2})"));
+    for (const std::size_t tooLong : {3, 6, 8}) {
+        EXPECT_EQ(answers[tooLong]["message"], "Die Zeile ist zu lang (mehr als 1048576 Bytes).")
+            << tooLong;
+    }
+    EXPECT_EQ(answers[7], json::parse(R"({"ok":true,"value":3})"));
+    EXPECT_EQ(answers[9], json::parse(R"({"ok":false,"error":"DivisionByZero"})"));
+    EXPECT_EQ(answers[10], json::parse(R"({"ok":true,"value":2})"));
 }
 
 // Each answer comes out before the next request is written, so a script can
@@ -301,6 +318,23 @@ TEST(CliBinary, ClosedStandardOutput) {
     EXPECT_EQ(message.exitStatus, 1);
     EXPECT_TRUE(message.err.starts_with("Mit diesem Timer")) << message.err;
     EXPECT_EQ(message.err.find("Ausgabe"), std::string::npos) << message.err;
+}
+
+// Input that cannot be read is no end of the input: the program says so and
+// ends with status 1. A call that reads no input does not notice that there
+// is none.
+TEST(CliBinary, ClosedStandardInput) {
+    using brisko::test_support::InputEnd;
+    const CliRun jsonl = RunCli({"--jsonl"}, "", {}, {InputEnd::Closed, ""});
+    EXPECT_EQ(jsonl.exitStatus, 1);
+    EXPECT_EQ(jsonl.out, "");
+    EXPECT_EQ(jsonl.err,
+              "brisko-cli: Die Eingabe konnte nicht gelesen werden: Die Standardeingabe ist "
+              "geschlossen.\n");
+
+    const CliRun timer = RunCli({"timer", "16", "1000"}, "", {}, {InputEnd::Closed, ""});
+    EXPECT_EQ(timer.exitStatus, 0);
+    EXPECT_EQ(timer.err, "");
 }
 
 }  // namespace

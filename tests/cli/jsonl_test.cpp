@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "read_failure.h"
+#include "scripted_input.h"
 #include "timer_program.h"
 
 namespace brisko::cli {
@@ -387,6 +389,11 @@ const AnswerCase kMalformedCases[] = {
     {"DeepNestingInIgnoredField",
      R"({"op":"ToInt32","x":1,"extra":)" + std::string(65, '[') + std::string(65, ']') + "}", kBad,
      "verschachtelt"},
+    // Closing brackets without opening ones take the count no lower than
+    // zero, where 2^31 of them would overflow it: 65 levels after them are
+    // still too deep.
+    {"DeepNestingAfterClosingBrackets", std::string(100, ']') + std::string(65, '['), kBad,
+     "verschachtelt"},
     // Brackets inside a string, behind an escaped quote, are text, not nesting.
     {"BracketsInText", R"({"op":"NormalizeComma","text":"\"\\)" + std::string(100, '[') + "\"}",
      R"({"ok":true,"text":"\"\\)" + std::string(100, '[') + "\"}"},
@@ -495,6 +502,15 @@ TEST(AnswerLineText, EveryCharacterComesBack) {
     EXPECT_EQ(answer["text"].get<std::string>(), text);
 }
 
+std::vector<json> Answers(const std::string& out) {
+    std::vector<json> answers;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        answers.push_back(json::parse(line));
+    }
+    return answers;
+}
+
 // The loop: answers in order, one line each, blank lines and CR LF handled,
 // a last line without a line end still answered.
 TEST(RunJsonLines, AnswersEveryNonBlankLineInOrder) {
@@ -506,19 +522,56 @@ TEST(RunJsonLines, AnswersEveryNonBlankLineInOrder) {
         "{\"op\":\"ToInt32\",\"x\":2}\r\n"
         "{\"op\":\"ToInt32\",\"x\":3}");
     std::ostringstream out;
-    RunJsonLines(in, out);
+    EXPECT_EQ(RunJsonLines(in, out), JsonLinesEnd::InputEnded);
 
-    std::vector<json> answers;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-        answers.push_back(json::parse(line));
-    }
+    const std::vector<json> answers = Answers(out.str());
     ASSERT_EQ(answers.size(), 4u) << out.str();
     EXPECT_EQ(answers[0]["value"], 1);
     EXPECT_EQ(answers[1]["error"], "BadRequest");
     EXPECT_EQ(answers[2]["value"], 2);
     EXPECT_EQ(answers[3]["value"], 3);
     EXPECT_EQ(out.str().back(), '\n');
+}
+
+// A request padded with blanks to `bytes` bytes, without its line end.
+std::string PaddedRequest(int x, std::size_t bytes) {
+    std::string request = R"({"op":"ToInt32","x":)" + std::to_string(x) + "}";
+    request.resize(bytes, ' ');
+    return request;
+}
+
+// A line over the limit gets a refusal that names the limit, the line at the
+// limit an answer, and the loop goes on after both, LF or CR LF.
+TEST(RunJsonLines, RefusesALineOverTheLimitAndGoesOn) {
+    std::istringstream in(PaddedRequest(1, 64) + "\r\n" + PaddedRequest(2, 65) + "\n" +
+                          PaddedRequest(3, 64) + "\n" + PaddedRequest(4, 1000) + "\r\n" +
+                          PaddedRequest(5, 30) + "\n" + PaddedRequest(6, 65));
+    std::ostringstream out;
+    EXPECT_EQ(RunJsonLines(in, out, 64), JsonLinesEnd::InputEnded);
+
+    const json tooLong = json::parse(
+        R"({"ok":false,"error":"BadRequest","message":"Die Zeile ist zu lang (mehr als 64 Bytes)."})");
+    const std::vector<json> answers = Answers(out.str());
+    ASSERT_EQ(answers.size(), 6u) << out.str();
+    EXPECT_EQ(answers[0], json::parse(R"({"ok":true,"value":1})"));
+    EXPECT_EQ(answers[1], tooLong);
+    EXPECT_EQ(answers[2], json::parse(R"({"ok":true,"value":3})"));
+    EXPECT_EQ(answers[3], tooLong);
+    EXPECT_EQ(answers[4], json::parse(R"({"ok":true,"value":5})"));
+    EXPECT_EQ(answers[5], tooLong);
+}
+
+// A read that fails ends the loop as a failure, not as the end of the input:
+// the lines before it are answered, the one it cut is not.
+TEST(RunJsonLines, EndsAtAReadThatFails) {
+    ScriptedInput input({"{\"op\":\"ToInt32\",\"x\":1}\n{\"op\":\"ToInt32\",\"x\":2}"},
+                        ReadFailure{ReadProblem::NoMemory, 12});
+    std::istream in(&input);
+    std::ostringstream out;
+    EXPECT_EQ(RunJsonLines(in, out), JsonLinesEnd::InputFailed);
+    EXPECT_EQ(out.str(), "{\"ok\":true,\"value\":1}\n");
+    ASSERT_TRUE(input.Failure().has_value());
+    EXPECT_EQ(input.Failure()->problem, ReadProblem::NoMemory);
 }
 
 // Takes `room` bytes and fails at the next one, like a disk that fills up.
@@ -551,7 +604,7 @@ TEST(RunJsonLines, StopsAtTheFirstAnswerThatCannotBeWritten) {
             "{\"op\":\"ToInt32\",\"x\":4}\n");
         FillingBuffer buffer(room);
         std::ostream out(&buffer);
-        RunJsonLines(in, out);
+        EXPECT_EQ(RunJsonLines(in, out), JsonLinesEnd::OutputFailed);
 
         EXPECT_TRUE(out.bad());
         std::string next;

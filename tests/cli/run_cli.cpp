@@ -29,11 +29,18 @@ std::string TempPath(const char* role) {
 // Standard input, output and error go through files, so that a large input
 // and a large output cannot block each other.
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
-              const CliOutput& output) {
+              const CliOutput& output, const CliInput& from) {
+    const bool ownInput = from.end == InputEnd::File && from.path.empty();
     const bool ownOutput = output.end == OutputEnd::File && output.path.empty();
-    const StandardFiles files{TempPath("in"), ownOutput ? TempPath("out") : output.path,
-                              TempPath("err"), output.end, output.pipeSignalIgnored};
-    std::ofstream(files.input, std::ios::binary) << input;
+    const StandardFiles files{.input = ownInput ? TempPath("in") : from.path,
+                              .output = ownOutput ? TempPath("out") : output.path,
+                              .error = TempPath("err"),
+                              .outputEnd = output.end,
+                              .inputEnd = from.end,
+                              .pipeSignalIgnored = output.pipeSignalIgnored};
+    if (ownInput) {
+        std::ofstream(files.input, std::ios::binary) << input;
+    }
 
     const std::optional<int> status = RunWithFiles(BRISKO_CLI_PATH, args, files);
     CliRun run;
@@ -45,7 +52,9 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
         }
         run.err = ReadFile(files.error);
     }
-    std::remove(files.input.c_str());
+    if (ownInput) {
+        std::remove(files.input.c_str());
+    }
     std::remove(files.error.c_str());
     if (ownOutput) {
         std::remove(files.output.c_str());

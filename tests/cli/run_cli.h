@@ -26,9 +26,16 @@ struct CliOutput {
     bool pipeSignalIgnored = false;  // as StandardFiles::pipeSignalIgnored
 };
 
+// Where RunCli takes standard input from: by default a temporary file of its
+// own that holds the input text.
+struct CliInput {
+    InputEnd end = InputEnd::File;
+    std::string path;  // a file or folder to read instead of the input text
+};
+
 // Runs brisko-cli with `args`, standard input from a file holding `input`.
 CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "",
-              const CliOutput& output = {});
+              const CliOutput& output = {}, const CliInput& from = {});
 
 // A call of brisko-cli that writes to standard output, with its input.
 struct WritingCall {

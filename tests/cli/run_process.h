@@ -24,16 +24,24 @@ enum class OutputEnd {
                  // once head has ended
 };
 
+// Where a program's standard input comes from.
+enum class InputEnd {
+    File,    // the file or folder that StandardFiles::input names
+    Closed,  // nowhere: the program starts without it, as after a shell's "<&-"
+};
+
 // The files a program's standard input, output and error are connected to.
 // Files rather than pipes: a large input and a large output cannot block
 // each other, and the program sees what a redirection in a shell gives it.
 // The file `output` must exist (MakeTempFile makes one); it may also be a
-// device such as /dev/full.
+// device such as /dev/full. On POSIX systems `input` may be a folder, which
+// opens but cannot be read.
 struct StandardFiles {
     std::string input;
     std::string output;
     std::string error;
     OutputEnd outputEnd = OutputEnd::File;
+    InputEnd inputEnd = InputEnd::File;
     // POSIX: the program starts with SIGPIPE ignored, as a parent that
     // ignores it starts its programs. Windows has no such signal.
     bool pipeSignalIgnored = false;

@@ -62,7 +62,11 @@ std::optional<int> RunWithFiles(const std::string& program, const std::vector<st
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, files.input.c_str(), O_RDONLY, 0);
+    if (files.inputEnd == InputEnd::File) {
+        posix_spawn_file_actions_addopen(&actions, 0, files.input.c_str(), O_RDONLY, 0);
+    } else {
+        posix_spawn_file_actions_addclose(&actions, 0);
+    }
     switch (files.outputEnd) {
         case OutputEnd::File:
             posix_spawn_file_actions_addopen(&actions, 1, files.output.c_str(), O_WRONLY | O_TRUNC,

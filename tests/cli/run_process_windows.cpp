@@ -139,7 +139,10 @@ HANDLE PipeWithoutReader() {
 
 std::optional<int> RunWithFiles(const std::string& program, const std::vector<std::string>& args,
                                 const StandardFiles& files) {
-    HANDLE input = OpenInherited(files.input, GENERIC_READ, OPEN_EXISTING);
+    // InputEnd::Closed: the program has no standard input.
+    HANDLE input = files.inputEnd == InputEnd::File
+                       ? OpenInherited(files.input, GENERIC_READ, OPEN_EXISTING)
+                       : nullptr;
     HANDLE output = nullptr;  // OutputEnd::Closed: the program has no standard output
     switch (files.outputEnd) {
         case OutputEnd::File:

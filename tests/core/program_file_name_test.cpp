@@ -32,5 +32,12 @@ TEST(ProgramFileName, TimerCrystalAndFrequency) {
     }
 }
 
+TEST(ProgramFileName, TheCompareModeEndsInCtc) {
+    EXPECT_EQ(ProgramFileName(1, 16, 1000, TimerMode::Compare), "timer1_16MHz_1000Hz_ctc.bas");
+    EXPECT_EQ(ProgramFileName(0, 3.6864, 0.5, TimerMode::Compare),
+              "timer0_3.6864MHz_0.5Hz_ctc.bas");
+    EXPECT_EQ(ProgramFileName(1, 16, 1000, TimerMode::Overflow), "timer1_16MHz_1000Hz.bas");
+}
+
 }  // namespace
 }  // namespace brisko

@@ -88,5 +88,57 @@ TEST(ChooseTimerCandidate, RefusesWhatTheSearchCannotChoose) {
     }
 }
 
+// A row taken from the list shows as a press in its mode would: the compare
+// mode's value and program, and in overflow mode the chip's line.
+TEST(ChooseTimerCandidate, ShowsTheCandidateInTheInputsMode) {
+    constexpr TimerMode kCompare = TimerMode::Compare;
+    const ChoiceCase cases[] = {
+        {"16 MHz, 1000/s, Timer1, compare mode, prescaler 8",
+         {"16", "1000", 1, false, kCompare},
+         8,
+         {"8", "1000", "1000", "1999"},
+         {1, 8, 16000000, 0, false, kCompare, 1999},
+         "timer1_16MHz_1000Hz_ctc.bas"},
+        {"16 MHz, 1000/s, Timer0, compare mode, prescaler 256, with the beeper",
+         {"16", "1000", 0, true, kCompare},
+         256,
+         {"256", "1008,065", "992", "61"},
+         {0, 256, 16000000, 0, true, kCompare, 61},
+         "timer0_16MHz_1000Hz_ctc.bas"},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto choice = ChooseTimerCandidate(c.input, c.prescaler);
+        ASSERT_TRUE(choice.has_value());
+        EXPECT_EQ(choice->figures, c.figures);
+        EXPECT_EQ(choice->program.text, makecode(c.setup));
+        EXPECT_EQ(choice->program.fileName, c.fileName);
+        EXPECT_EQ(choice->chipNote, "");
+        EXPECT_FALSE(choice->chip);
+    }
+
+    // Prescaler 8 of Timer1 loses 8 ticks wherever the main loop was: one rate.
+    const auto overflow = ChooseTimerCandidate({"16", "1000", 1}, 8);
+    ASSERT_TRUE(overflow.has_value());
+    EXPECT_EQ(overflow->chipNote,
+              "Am Chip erreicht dieses Programm etwa 996,016 Hz (-0,398 %): die Interruptroutine "
+              "setzt die Timervorgabe erst 64 bis 66 Takte nach dem Überlauf. Genau wird es im "
+              "Vergleichsmodus (CTC).");
+    ASSERT_TRUE(overflow->chip);
+    EXPECT_EQ(overflow->chip->shortest.lostTicks, 8);
+    // Prescaler 1024 of Timer0 loses nothing.
+    const auto exact = ChooseTimerCandidate({"16", "1000", 0}, 1024);
+    ASSERT_TRUE(exact.has_value());
+    EXPECT_EQ(exact->chipNote, "");
+
+    // What the press refuses in compare mode, the list does not offer: 16
+    // clocks, and 124.
+    EXPECT_FALSE(ChooseTimerCandidate({"16", "1000000", 0, false, kCompare}, 1).has_value());
+    EXPECT_FALSE(ChooseTimerCandidate({"16", "129000", 0, false, kCompare}, 1).has_value());
+    EXPECT_TRUE(ChooseTimerCandidate({"16", "128000", 0, false, kCompare}, 1).has_value());
+    // An overflow setting that cannot keep up is shown, with its line.
+    EXPECT_TRUE(ChooseTimerCandidate({"16", "1000000", 0}, 1).has_value());
+}
+
 }  // namespace
 }  // namespace brisko

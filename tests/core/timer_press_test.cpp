@@ -340,5 +340,156 @@ TEST(RunTimerPress, SaysWhyNoSettingFits) {
     }
 }
 
+// The compare mode: the compare value in the fourth label, its program and
+// name, and no chip line, since the hardware restarts the timer.
+TEST(RunTimerPress, CompareModeShowsTheCompareValueAndItsProgram) {
+    constexpr TimerMode kCompare = TimerMode::Compare;
+    const SettingCase cases[] = {
+        {"16 MHz, 1000/s, Timer1",
+         {"16", "1000", 1, false, kCompare},
+         "16",
+         "1000",
+         {"1", "1000", "1000", "15999"},
+         {1, 1, 16000000, 0, false, kCompare, 15999},
+         "timer1_16MHz_1000Hz_ctc.bas"},
+        {"16 MHz, 1000/s, Timer0, with beeper",
+         {"16", "1000", 0, true, kCompare},
+         "16",
+         "1000",
+         {"64", "1000", "1000", "249"},
+         {0, 64, 16000000, 0, true, kCompare, 249},
+         "timer0_16MHz_1000Hz_ctc.bas"},
+        {"3,6864 MHz typed with a point, 1000/s, Timer0: 57,6 ticks are 58",
+         {"3.6864", "1000", 0, false, kCompare},
+         "3,6864",
+         "1000",
+         {"64", "993,103", "1006,94444444444", "57"},
+         {0, 64, 3686400, 0, false, kCompare, 57},
+         "timer0_3.6864MHz_1000Hz_ctc.bas"},
+        {"8 MHz, 10000/s, Timer0",
+         {"8", "10000", 0, false, kCompare},
+         "8",
+         "10000",
+         {"8", "10000", "100", "99"},
+         {0, 8, 8000000, 0, false, kCompare, 99},
+         "timer0_8MHz_10000Hz_ctc.bas"},
+        {"16 MHz, 128000/s, Timer0: 125 clocks, the shortest interval the program serves",
+         {"16", "128000", 0, false, kCompare},
+         "16",
+         "128000",
+         {"1", "128000", "7,8125", "124"},
+         {0, 1, 16000000, 0, false, kCompare, 124},
+         "timer0_16MHz_128000Hz_ctc.bas"},
+    };
+    for (const SettingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TimerPressResult result = RunTimerPress(c.input);
+        EXPECT_EQ(result.quarz, c.quarzAfter);
+        EXPECT_EQ(result.intAnzahl, c.intAnzahlAfter);
+        const TimerSetting* setting = result.setting();
+        ASSERT_TRUE(setting) << Kind(result.error()) << ' ' << Text(result.message());
+        EXPECT_EQ(setting->figures, c.figures);
+        EXPECT_EQ(setting->program.text, makecode(c.setup));
+        EXPECT_EQ(setting->program.fileName, c.fileName);
+        EXPECT_EQ(setting->search.mode, TimerMode::Compare);
+        EXPECT_EQ(setting->chipNote, "");
+        EXPECT_FALSE(setting->chip);
+    }
+}
+
+// Interrupts faster than the program serves them are refused in compare
+// mode, after the refusals and messages that both modes share.
+TEST(RunTimerPress, CompareModeRefusesInterruptsFasterThanTheProgramServes) {
+    constexpr TimerMode kCompare = TimerMode::Compare;
+    const std::string served =
+        "Mit 16 MHz schafft das Programm höchstens etwa 128000 Interrupts pro Sekunde.";
+    const NoSettingCase cases[] = {
+        {"16 MHz, 1000000/s, Timer0: 16 clocks",
+         {"16", "1000000", 0, false, kCompare},
+         "Im Vergleichsmodus käme alle 16 Takte ein Interrupt, aber jeder Interrupt braucht mit "
+         "Aufruf und Interruptroutine allein etwa 123 Takte!\r" +
+             served},
+        {"16 MHz, 1000000/s, Timer1: prescaler 1 is chosen, 16 clocks as well",
+         {"16", "1000000", 1, false, kCompare},
+         "Im Vergleichsmodus käme alle 16 Takte ein Interrupt, aber jeder Interrupt braucht mit "
+         "Aufruf und Interruptroutine allein etwa 123 Takte!\r" +
+             served},
+        {"16 MHz, 129000/s, Timer0: 124 clocks, one too few",
+         {"16", "129000", 0, false, kCompare},
+         "Im Vergleichsmodus käme alle 124 Takte ein Interrupt, aber jeder Interrupt braucht mit "
+         "Aufruf und Interruptroutine allein etwa 123 Takte!\r" +
+             served},
+        {"3,6864 MHz: the figures are the crystal's",
+         {"3,6864", "100000", 0, false, kCompare},
+         "Im Vergleichsmodus käme alle 37 Takte ein Interrupt, aber jeder Interrupt braucht mit "
+         "Aufruf und Interruptroutine allein etwa 123 Takte!\rMit 3,6864 MHz schafft das Programm "
+         "höchstens etwa 29491 Interrupts pro Sekunde."},
+        {"too long, as in overflow mode",
+         {"16", "1", 0, false, kCompare},
+         kTooLong + "16,384 Millisekunden !  Versuch es mit dem 16 Bit Timer1 !"},
+    };
+    for (const NoSettingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TimerPressResult result = RunTimerPress(c.input);
+        const TimerMessage* message = result.message();
+        ASSERT_TRUE(message) << Kind(result.error());
+        EXPECT_EQ(message->text, c.message);
+        ASSERT_TRUE(message->search);
+        EXPECT_EQ(message->search->mode, TimerMode::Compare);
+    }
+    const TimerPressResult refused = RunTimerPress({"-16", "1000", 0, false, kCompare});
+    EXPECT_EQ(Text(refused.message()), NegativeCrystalMessage());
+    EXPECT_EQ(Kind(RunTimerPress({"16", "0", 1, false, kCompare}).error()), "DivisionByZero");
+}
+
+// Under an overflow setting, the line that says what the chip reaches: none
+// where nothing is lost, the range of the main loop's 0 to 2 cycles, or that
+// the program cannot keep up. The figures stay the calculated ones.
+TEST(RunTimerPress, TheChipLineSaysWhatTheOverflowProgramReaches) {
+    const std::string cure = " Genau wird es im Vergleichsmodus (CTC).";
+    const struct {
+        const char* name;
+        TimerPressInput input;
+        std::string note;
+        std::int32_t lostTicks;  // at the longest end
+    } cases[] = {
+        {"16 MHz, 1000/s, Timer1: prescaler 1",
+         {"16", "1000", 1},
+         "Am Chip erreicht dieses Programm zwischen 995,892 und 996,016 Hz (-0,411 bis -0,398 %): "
+         "die Interruptroutine setzt die Timervorgabe erst 64 bis 66 Takte nach dem Überlauf." +
+             cure,
+         66},
+        {"16 MHz, 1000/s, Timer0: prescaler 64, the write on the first edge or before it",
+         {"16", "1000", 0},
+         "Am Chip erreicht dieses Programm zwischen 996,016 und 1000 Hz (-0,398 bis 0 %): die "
+         "Interruptroutine setzt die Timervorgabe erst 62 bis 64 Takte nach dem Überlauf." +
+             cure,
+         1},
+        {"8 MHz, 10000/s, Timer0: prescaler 8",
+         {"8", "10000", 0},
+         "Am Chip erreicht dieses Programm zwischen 9259,259 und 9345,794 Hz (-7,407 bis -6,542 "
+         "%): die Interruptroutine setzt die Timervorgabe erst 62 bis 64 Takte nach dem Überlauf." +
+             cure,
+         8},
+        {"16 MHz, 1000000/s, Timer0: the program cannot keep up",
+         {"16", "1000000", 0},
+         "Am Chip kommt dieses Programm nicht mit: der Timer läuft schon alle 78 bis 80 Takte "
+         "über, aber jeder Interrupt braucht mit Aufruf und Interruptroutine allein etwa 123 "
+         "Takte. Mit 16 MHz schafft das Programm höchstens etwa 128000 Interrupts pro Sekunde, und "
+         "das nur im Vergleichsmodus (CTC).",
+         64},
+        {"16 MHz, 1/s, Timer1: prescaler 256 loses nothing", {"16", "1", 1}, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TimerPressResult result = RunTimerPress(c.input);
+        const TimerSetting* setting = result.setting();
+        ASSERT_TRUE(setting) << Kind(result.error()) << ' ' << Text(result.message());
+        EXPECT_EQ(setting->chipNote, c.note);
+        ASSERT_TRUE(setting->chip);
+        EXPECT_EQ(setting->chip->longest.lostTicks, c.lostTicks);
+    }
+}
+
 }  // namespace
 }  // namespace brisko

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brisko {
@@ -135,6 +136,60 @@ TEST(makecode, WritesValuesInFullAndUnchecked) {
     EXPECT_EQ(extremes[27], "$crystal = -2147483648");
     EXPECT_EQ(extremes[49], "Enable Timer255");  // row 55 of the template
     EXPECT_EQ(extremes[45], "Const Timervorgabe = 2147483647");
+}
+
+// The compare listing is the overflow listing with the timer's rows changed,
+// for both timers, with and without the beeper; the row numbers are the
+// template's, which without the beeper lose five from row 46 on.
+TEST(makecode, TheCompareListingChangesOnlyTheTimersRows) {
+    const struct {
+        std::uint8_t timer;
+        std::int16_t prescaler;
+        std::int32_t compareValue;
+        const char* config;
+        const char* interrupt;  // the name after On, before "=", after Enable
+    } timers[] = {
+        {0, 64, 249, "Config Timer0 = Timer, Prescale = 64, Clear Timer = 1", "Compare0"},
+        {1, 1, 15999,
+         "Config Timer1 = Timer, Prescale = 1, Compare A = Disconnect, Clear Timer = 1",
+         "Compare1a"},
+    };
+    for (const auto& t : timers) {
+        for (const bool beeper : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "Timer" << int{t.timer} << (beeper ? ", beeper" : ""));
+            const TimerSetup overflow{t.timer, t.prescaler, 16000000, 1234, beeper};
+            TimerSetup compare = overflow;
+            compare.mode = TimerMode::Compare;
+            compare.compareValue = t.compareValue;
+            const auto before = Rows(makecode(overflow));
+            const auto after = Rows(makecode(compare));
+            ASSERT_EQ(after.size(), beeper ? 81u : 74u);
+            ASSERT_EQ(after.size(), before.size());
+
+            const std::string name = t.interrupt;
+            const std::vector<std::pair<std::size_t, std::string>> changed = {
+                {33, "'Hier wird der Timer im Vergleichsmodus (CTC) und der Teiler festgelegt"},
+                {34, t.config},
+                {48, "On " + name + " Timer_irq"},
+                {50,
+                 "'Dieser Vergleichswert wurde berechnet um die genaue Intervallfrequenz zu "
+                 "erreichen"},
+                {51, "Const Vergleichswert = " + std::to_string(t.compareValue)},
+                {52, name + " = Vergleichswert"},
+                {55, "Enable " + name},
+                {68, "  'Der Timer beginnt im Vergleichsmodus von selbst wieder bei 0"},
+            };
+            std::vector<std::pair<std::size_t, std::string>> differing;
+            for (std::size_t i = 0; i < after.size(); ++i) {
+                if (after[i] != before[i]) {
+                    const std::size_t row = i + 1 + (!beeper && i + 1 > 40 ? 5 : 0);
+                    differing.emplace_back(row, after[i]);
+                }
+            }
+            EXPECT_EQ(differing, changed);
+        }
+    }
 }
 
 TEST(makecode, TheSameSetupGivesTheSameText) {

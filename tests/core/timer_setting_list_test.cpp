@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "messages.h"
 #include "timer_candidate_setting.h"
 #include "timer_press.h"
 
@@ -30,12 +32,14 @@ struct ListCase {
     TimerPressInput input;
     std::uint8_t timerNumber;  // the timer whose rows are compared
     std::vector<ExpectedRow> rows;
+    TimerMode mode = TimerMode::Overflow;  // and the mode
 };
 
-std::vector<TimerSettingRow> RowsOf(const std::vector<TimerSettingRow>& all, std::uint8_t timer) {
+std::vector<TimerSettingRow> RowsOf(const std::vector<TimerSettingRow>& all, std::uint8_t timer,
+                                    TimerMode mode = TimerMode::Overflow) {
     std::vector<TimerSettingRow> rows;
     for (const TimerSettingRow& row : all) {
-        if (row.timerNumber == timer) {
+        if (row.timerNumber == timer && row.mode == mode) {
             rows.push_back(row);
         }
     }
@@ -43,6 +47,8 @@ std::vector<TimerSettingRow> RowsOf(const std::vector<TimerSettingRow>& all, std
 }
 
 const std::string kTooManyTicks = "passt nicht: ";
+const std::string kTooFast =
+    "passt nicht: ein Interrupt alle 16 Takte, das Programm braucht mindestens 125";
 
 TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
     const ListCase cases[] = {
@@ -50,11 +56,20 @@ TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
          {"16", "1000"},
          0,
          {
-             {{"Timer0", "1024", "240", "976,563", "1024", "-2,344", "möglich"}, false, true},
+             {{"Timer0", "Überlauf", "1024", "240", "976,563", "976,563", "1024", "-2,344",
+               "möglich"},
+              false,
+              true},
              // 1000 / 992 - 1 = 0,80645…%: ToFixed4 gives 0,8065, Runde 0,807.
-             {{"Timer0", "256", "194", "1008,065", "992", "+0,807", "möglich"}, false, true},
-             {{"Timer0", "64", "6", "1000", "1000", "0", "gewählt"}, true, true},
-             {{"Timer0", "8", "-", "-", "-", "-", kTooManyTicks + "2000 Takte, höchstens 256"},
+             {{"Timer0", "Überlauf", "256", "194", "1008,065", "1008,065", "992", "+0,807",
+               "möglich"},
+              false,
+              true},
+             {{"Timer0", "Überlauf", "64", "6", "1000", "996,016 bis 1000", "1000", "0", "gewählt"},
+              true,
+              true},
+             {{"Timer0", "Überlauf", "8", "-", "-", "-", "-", "-",
+               kTooManyTicks + "2000 Takte, höchstens 256"},
               false,
               false},
          }},
@@ -62,25 +77,44 @@ TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
          {"16", "1000"},
          1,
          {
-             {{"Timer1", "1024", "65520", "976,563", "1024", "-2,344", "möglich"}, false, true},
-             {{"Timer1", "256", "65474", "1008,065", "992", "+0,807", "möglich"}, false, true},
-             {{"Timer1", "64", "65286", "1000", "1000", "0", "möglich"}, false, true},
-             {{"Timer1", "8", "63536", "1000", "1000", "0", "möglich"}, false, true},
-             {{"Timer1", "1", "49536", "1000", "1000", "0", "gewählt"}, true, true},
+             {{"Timer1", "Überlauf", "1024", "65520", "976,563", "976,563", "1024", "-2,344",
+               "möglich"},
+              false,
+              true},
+             {{"Timer1", "Überlauf", "256", "65474", "1008,065", "1008,065", "992", "+0,807",
+               "möglich"},
+              false,
+              true},
+             {{"Timer1", "Überlauf", "64", "65286", "1000", "996,016", "1000", "0", "möglich"},
+              false,
+              true},
+             {{"Timer1", "Überlauf", "8", "63536", "1000", "996,016", "1000", "0", "möglich"},
+              false,
+              true},
+             {{"Timer1", "Überlauf", "1", "49536", "1000", "995,892 bis 996,016", "1000", "0",
+               "gewählt"},
+              true,
+              true},
          }},
         {"3,6864 MHz, 1000/s, Timer0",
          {"3,6864", "1000"},
          0,
          {
-             {{"Timer0", "1024", "252", "900", "1111,11111111111", "-10", "möglich"}, false, true},
-             {{"Timer0", "256", "242", "1028,571", "972,222222222222", "+2,857", "möglich"},
+             {{"Timer0", "Überlauf", "1024", "252", "900", "900", "1111,11111111111", "-10",
+               "möglich"},
+              false,
+              true},
+             {{"Timer0", "Überlauf", "256", "242", "1028,571", "1028,571", "972,222222222222",
+               "+2,857", "möglich"},
               false,
               true},
              // -0,68966%: ToFixed4 -0,6897, Runde -0,690.
-             {{"Timer0", "64", "198", "993,103", "1006,94444444444", "-0,69", "gewählt"},
+             {{"Timer0", "Überlauf", "64", "198", "993,103", "976,271 bis 993,103",
+               "1006,94444444444", "-0,69", "gewählt"},
               true,
               true},
-             {{"Timer0", "8", "-", "-", "-", "-", kTooManyTicks + "461 Takte, höchstens 256"},
+             {{"Timer0", "Überlauf", "8", "-", "-", "-", "-", "-",
+               kTooManyTicks + "461 Takte, höchstens 256"},
               false,
               false},
          }},
@@ -88,11 +122,12 @@ TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
          {"0,015625", "0,1518695137138171"},
          0,
          {
-             {{"Timer0", "1024", "156", "0,153", "6553600", "+0,473",
+             {{"Timer0", "Überlauf", "1024", "156", "0,153", "0,153", "6553600", "+0,473",
                "passt nicht: weicht 31000 us ab (Grenze 30000 us)"},
               false,
               false},
-             {{"Timer0", "256", "-", "-", "-", "-", kTooManyTicks + "402 Takte, höchstens 256"},
+             {{"Timer0", "Überlauf", "256", "-", "-", "-", "-", "-",
+               kTooManyTicks + "402 Takte, höchstens 256"},
               false,
               false},
          }},
@@ -100,7 +135,8 @@ TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
          {"16", "1"},
          0,
          {
-             {{"Timer0", "1024", "-", "-", "-", "-", kTooManyTicks + "15625 Takte, höchstens 256"},
+             {{"Timer0", "Überlauf", "1024", "-", "-", "-", "-", "-",
+               kTooManyTicks + "15625 Takte, höchstens 256"},
               false,
               false},
          }},
@@ -108,22 +144,99 @@ TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
          {"16", "1000000"},
          0,
          {
-             {{"Timer0", "1024", "-", "-", "-", "-", "passt nicht: weniger als ein Takt"},
+             {{"Timer0", "Überlauf", "1024", "-", "-", "-", "-", "-",
+               "passt nicht: weniger als ein Takt"},
               false,
               false},
-             {{"Timer0", "256", "-", "-", "-", "-", "passt nicht: weniger als ein Takt"},
+             {{"Timer0", "Überlauf", "256", "-", "-", "-", "-", "-",
+               "passt nicht: weniger als ein Takt"},
               false,
               false},
-             {{"Timer0", "64", "-", "-", "-", "-", "passt nicht: weniger als ein Takt"},
+             {{"Timer0", "Überlauf", "64", "-", "-", "-", "-", "-",
+               "passt nicht: weniger als ein Takt"},
               false,
               false},
-             {{"Timer0", "8", "254", "1000000", "1", "0", "möglich"}, false, true},
-             {{"Timer0", "1", "240", "1000000", "1", "0", "gewählt"}, true, true},
+             {{"Timer0", "Überlauf", "8", "254", "1000000", "kommt nicht mit", "1", "0", "möglich"},
+              false,
+              true},
+             {{"Timer0", "Überlauf", "1", "240", "1000000", "kommt nicht mit", "1", "0", "gewählt"},
+              true,
+              true},
+         }},
+        {"16 MHz, 1000/s, Timer0, compare mode: the compare values, the chip at the frequency",
+         {"16", "1000"},
+         0,
+         {
+             {{"Timer0", "Vergleich (CTC)", "1024", "15", "976,563", "976,563", "1024", "-2,344",
+               "möglich"},
+              false,
+              true},
+             {{"Timer0", "Vergleich (CTC)", "256", "61", "1008,065", "1008,065", "992", "+0,807",
+               "möglich"},
+              false,
+              true},
+             {{"Timer0", "Vergleich (CTC)", "64", "249", "1000", "1000", "1000", "0", "gewählt"},
+              true,
+              true},
+             {{"Timer0", "Vergleich (CTC)", "8", "-", "-", "-", "-", "-",
+               kTooManyTicks + "2000 Takte, höchstens 256"},
+              false,
+              false},
+         },
+         TimerMode::Compare},
+        {"16 MHz, 1000000/s, Timer1, compare mode: 16 clocks are too few for the program",
+         {"16", "1000000"},
+         1,
+         {
+             {{"Timer1", "Vergleich (CTC)", "1024", "-", "-", "-", "-", "-",
+               "passt nicht: weniger als ein Takt"},
+              false,
+              false},
+             {{"Timer1", "Vergleich (CTC)", "256", "-", "-", "-", "-", "-",
+               "passt nicht: weniger als ein Takt"},
+              false,
+              false},
+             {{"Timer1", "Vergleich (CTC)", "64", "-", "-", "-", "-", "-",
+               "passt nicht: weniger als ein Takt"},
+              false,
+              false},
+             {{"Timer1", "Vergleich (CTC)", "8", "1", "1000000", "1000000", "1", "0", kTooFast},
+              false,
+              false},
+             {{"Timer1", "Vergleich (CTC)", "1", "15", "1000000", "1000000", "1", "0", kTooFast},
+              false,
+              false},
+         },
+         TimerMode::Compare},
+        {"8 MHz, 10000/s, Timer1: the chip loses 8 ticks of prescaler 8 and 64 to 66 of 1",
+         {"8", "10000"},
+         1,
+         {
+             {{"Timer1", "Überlauf", "1024", "65535", "7812,5", "7812,5", "128", "-21,875",
+               "möglich"},
+              false,
+              true},
+             {{"Timer1", "Überlauf", "256", "65533", "10416,667", "10416,667", "96", "+4,167",
+               "möglich"},
+              false,
+              true},
+             {{"Timer1", "Überlauf", "64", "65524", "10416,667", "9615,385", "96", "+4,167",
+               "möglich"},
+              false,
+              true},
+             {{"Timer1", "Überlauf", "8", "65436", "10000", "9259,259", "100", "0", "möglich"},
+              false,
+              true},
+             {{"Timer1", "Überlauf", "1", "64736", "10000", "9237,875 bis 9259,259", "100", "0",
+               "gewählt"},
+              true,
+              true},
          }},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<TimerSettingRow> rows = RowsOf(ListTimerSettings(c.input), c.timerNumber);
+        const std::vector<TimerSettingRow> rows =
+            RowsOf(ListTimerSettings(c.input), c.timerNumber, c.mode);
         ASSERT_EQ(rows.size(), c.rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             SCOPED_TRACE(i);
@@ -135,14 +248,19 @@ TEST(ListTimerSettings, ListsEveryPrescalerTheScanWeighs) {
     }
 }
 
-// Timer0's rows come first, then Timer1's, whichever timer was pressed; the
-// texts are read as the press reads them.
+// Timer0's rows come first, then Timer1's, whichever timer and mode were
+// pressed, each timer's overflow rows before its compare rows; the texts are
+// read as the press reads them.
 TEST(ListTimerSettings, ListsBothTimersFromTheNormalisedTexts) {
-    const std::vector<TimerSettingRow> rows = ListTimerSettings(
-        TimerPressInput{.quarz = "3.6864", .intAnzahl = "1000", .timerNumber = 1});
-    ASSERT_EQ(rows.size(), 9u);
+    const std::vector<TimerSettingRow> rows = ListTimerSettings(TimerPressInput{
+        .quarz = "3.6864", .intAnzahl = "1000", .timerNumber = 1, .mode = TimerMode::Compare});
+    // Timer0 weighs 4 prescalers in each mode, Timer1 all 5.
+    ASSERT_EQ(rows.size(), 18u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].timerNumber, i < 4 ? 0 : 1) << i;
+        EXPECT_EQ(rows[i].timerNumber, i < 8 ? 0 : 1) << i;
+        const bool compare = (i >= 4 && i < 8) || i >= 13;
+        EXPECT_EQ(rows[i].mode, compare ? TimerMode::Compare : TimerMode::Overflow) << i;
+        EXPECT_EQ(rows[i].texts[kColumnBetriebsart], compare ? "Vergleich (CTC)" : "Überlauf") << i;
     }
     EXPECT_EQ(rows[2].texts[kColumnFrequenz], "993,103");
     // An empty count is one interrupt a second.
@@ -152,19 +270,24 @@ TEST(ListTimerSettings, ListsBothTimersFromTheNormalisedTexts) {
 }
 
 // The figures of the row the search chooses are those that the press shows,
-// and choosing that row gives the press's program.
+// and choosing that row gives the press's program, in either mode.
 TEST(ListTimerSettings, TheChosenRowShowsWhatThePressShows) {
     const TimerPressInput inputs[] = {
         {"16", "1000"}, {"3,6864", "1000"}, {"16", "1"},       {"8", "50"},
         {"1", "1"},     {"16", "10"},       {"14,746", "0,3"}, {"16", "1000000", 0, true},
+        {"8", "10000"}, {"16", "100000"},
     };
     for (TimerPressInput input : inputs) {
-        for (const std::uint8_t timer : {std::uint8_t{0}, std::uint8_t{1}}) {
+        for (const auto& [timer, mode] : {std::pair{std::uint8_t{0}, TimerMode::Overflow},
+                                          std::pair{std::uint8_t{1}, TimerMode::Overflow},
+                                          std::pair{std::uint8_t{0}, TimerMode::Compare},
+                                          std::pair{std::uint8_t{1}, TimerMode::Compare}}) {
             SCOPED_TRACE(input.quarz + " MHz, " + input.intAnzahl + "/s, Timer" +
-                         std::to_string(timer));
+                         std::to_string(timer) + ", " + TimerModeName(mode));
             input.timerNumber = timer;
+            input.mode = mode;
             const TimerPressResult press = RunTimerPress(input);
-            const std::vector<TimerSettingRow> rows = RowsOf(ListTimerSettings(input), timer);
+            const std::vector<TimerSettingRow> rows = RowsOf(ListTimerSettings(input), timer, mode);
             const auto chosen = std::ranges::find(rows, true, &TimerSettingRow::chosen);
             const TimerSetting* setting = press.setting();
             ASSERT_EQ(chosen != rows.end(), setting != nullptr);
@@ -183,6 +306,8 @@ TEST(ListTimerSettings, TheChosenRowShowsWhatThePressShows) {
             EXPECT_EQ(choice->figures, f);
             EXPECT_EQ(choice->program.text, setting->program.text);
             EXPECT_EQ(choice->program.fileName, setting->program.fileName);
+            EXPECT_EQ(choice->chipNote, setting->chipNote);
+            EXPECT_EQ(choice->chip, setting->chip);
         }
     }
 }
@@ -194,14 +319,20 @@ TEST(ListTimerSettings, GivesTheReasonWhenATimerHasNoRows) {
     // interrupts a second are 300,500001 ticks apart, too many for Timer0;
     // Timer1 takes 301 ticks, whose deviation of 32767,9 us overflows the
     // search's 16-bit deviation.
+    // The compare search has the same tick of 65536 us and fails alike.
     const std::vector<TimerSettingRow> rows = ListTimerSettings({"0,015625", "0,050778"});
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].texts[kColumnBewertung], kTooManyTicks + "301 Takte, höchstens 256");
-    EXPECT_EQ(rows[1].texts,
-              (Texts{"Timer1", "-", "-", "-", "-", "-",
-                     "keine Einstellung: Rechenfehler: Ein Wert ist zu groß für die Rechnung oder "
-                     "ihr Ergebnis."}));
-    EXPECT_FALSE(rows[1].choosable);
+    EXPECT_EQ(rows[1].texts[kColumnBewertung], kTooManyTicks + "301 Takte, höchstens 256");
+    EXPECT_EQ(rows[1].mode, TimerMode::Compare);
+    for (const std::size_t i : {2u, 3u}) {
+        const std::string mode = i == 2 ? "Überlauf" : "Vergleich (CTC)";
+        EXPECT_EQ(rows[i].texts,
+                  (Texts{"Timer1", mode, "-", "-", "-", "-", "-", "-",
+                         "keine Einstellung: Rechenfehler: Ein Wert ist zu groß für die Rechnung "
+                         "oder ihr Ergebnis."}));
+        EXPECT_FALSE(rows[i].choosable);
+    }
 
     const struct {
         TimerPressInput input;
@@ -213,13 +344,15 @@ TEST(ListTimerSettings, GivesTheReasonWhenATimerHasNoRows) {
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.input.intAnzahl);
+        // One row for each timer in each mode.
         const std::vector<TimerSettingRow> reasons = ListTimerSettings(r.input);
-        ASSERT_EQ(reasons.size(), 2u);
-        for (std::uint8_t timer = 0; timer < 2; ++timer) {
-            EXPECT_EQ(reasons[timer].timerNumber, timer);
-            EXPECT_EQ(reasons[timer].texts[kColumnBewertung], r.reason);
-            EXPECT_FALSE(reasons[timer].choosable);
-            EXPECT_FALSE(reasons[timer].chosen);
+        ASSERT_EQ(reasons.size(), 4u);
+        for (std::size_t i = 0; i < reasons.size(); ++i) {
+            EXPECT_EQ(reasons[i].timerNumber, i / 2);
+            EXPECT_EQ(reasons[i].mode, i % 2 == 0 ? TimerMode::Overflow : TimerMode::Compare);
+            EXPECT_EQ(reasons[i].texts[kColumnBewertung], r.reason);
+            EXPECT_FALSE(reasons[i].choosable);
+            EXPECT_FALSE(reasons[i].chosen);
         }
     }
 }

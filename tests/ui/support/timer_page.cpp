@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "timer_setting_list.h"
+
 namespace brisko::ui::testing {
 
 const QStringList& TimerPage::resultNames() {
@@ -145,8 +147,8 @@ int TimerListPage::rowOf(int timer, int prescaler) const {
     const QString timerText = QStringLiteral("Timer%1").arg(timer);
     const QString prescalerText = QString::number(prescaler);
     for (int r = 0; r < grid()->rowCount(); ++r) {
-        if (grid()->item(r, 0)->text() == timerText &&
-            grid()->item(r, 1)->text() == prescalerText) {
+        if (grid()->item(r, kColumnTimer)->text() == timerText &&
+            grid()->item(r, kColumnTeiler)->text() == prescalerText) {
             return r;
         }
     }
