@@ -24,7 +24,7 @@ StandardStreams::~StandardStreams() {
     std::cerr.rdbuf(errorBefore_);
 }
 
-std::optional<WriteFailure> StandardStreams::FinishOutput() {
+std::optional<IoFailure> StandardStreams::FinishOutput() {
     return output_->Finish();
 }
 

@@ -62,7 +62,7 @@ class DescriptorBuffer final : public OutputBuffer {
     explicit DescriptorBuffer(int fd) : fd_(fd) {}
 
   private:
-    std::optional<WriteFailure> WriteOut(std::string_view bytes) override {
+    std::optional<IoFailure> WriteOut(std::string_view bytes) override {
         while (!bytes.empty()) {
             const ssize_t written = write(fd_, bytes.data(), bytes.size());
             if (written < 0) {

@@ -72,7 +72,7 @@ bool IsConsole(HANDLE handle) {
 
 // Into a file or a pipe the bytes go as they are, CR LF as CR LF, and the
 // same as on Linux.
-std::optional<WriteFailure> WriteBytes(HANDLE handle, std::string_view bytes) {
+std::optional<IoFailure> WriteBytes(HANDLE handle, std::string_view bytes) {
     while (!bytes.empty()) {
         const auto chunk =
             static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::uint32_t{1} << 30));
@@ -91,7 +91,7 @@ std::optional<WriteFailure> WriteBytes(HANDLE handle, std::string_view bytes) {
 // it puts them together. OutputBuffer hands on whole characters, at most its
 // size at a time, so each piece converts on its own; bytes that are no UTF-8
 // (a program in Windows-1252) show as U+FFFD.
-std::optional<WriteFailure> WriteCharacters(HANDLE console, std::string_view utf8) {
+std::optional<IoFailure> WriteCharacters(HANDLE console, std::string_view utf8) {
     const int size = static_cast<int>(utf8.size());
     std::wstring text(
         static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
@@ -115,7 +115,7 @@ class HandleBuffer final : public OutputBuffer {
         : handle_(GetStdHandle(stream)), console_(IsConsole(handle_)) {}
 
   private:
-    std::optional<WriteFailure> WriteOut(std::string_view bytes) override {
+    std::optional<IoFailure> WriteOut(std::string_view bytes) override {
         return console_ ? WriteCharacters(handle_, bytes) : WriteBytes(handle_, bytes);
     }
 

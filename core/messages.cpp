@@ -189,52 +189,52 @@ std::string Naming(const std::string& detail, std::string_view before, std::stri
 
 }  // namespace
 
-std::string WriteFailureReason(const WriteFailure& failure) {
+std::string WriteFailureReason(const IoFailure& failure) {
     switch (failure.problem) {
-        case WriteProblem::IsFolder:
+        case IoProblem::IsFolder:
             return "Unter diesem Namen gibt es schon einen Ordner.";
-        case WriteProblem::NotAFile:
+        case IoProblem::NotAFile:
             return "Unter diesem Namen gibt es schon etwas anderes als eine gewöhnliche Datei.";
-        case WriteProblem::NotAFolder:
+        case IoProblem::NotAFolder:
             return Naming(failure.detail, "", " ist eine Datei und kein Ordner.",
                           "Ein Ordner auf dem Weg dorthin ist eine Datei.");
-        case WriteProblem::MissingFolder:
+        case IoProblem::MissingFolder:
             return Naming(failure.detail, "Den Ordner ", " gibt es nicht.",
                           "Einen Ordner auf dem Weg dorthin gibt es nicht.");
-        case WriteProblem::FolderTakesNoFiles:
+        case IoProblem::FolderTakesNoFiles:
             return Naming(failure.detail, "Im Ordner ", " lassen sich keine neuen Dateien anlegen.",
                           "In diesem Ordner lassen sich keine neuen Dateien anlegen.");
-        case WriteProblem::DiskFull:
+        case IoProblem::DiskFull:
             return "Auf dem Datenträger ist nicht genug Platz.";
-        case WriteProblem::QuotaExceeded:
+        case IoProblem::QuotaExceeded:
             return "Ihr Speicherkontingent auf dem Datenträger ist aufgebraucht.";
-        case WriteProblem::FileTooLarge:
+        case IoProblem::FileTooLarge:
             return "Die Datei ist zu groß.";
-        case WriteProblem::NameTooLong:
+        case IoProblem::NameTooLong:
             return "Der Dateiname oder der Pfad ist zu lang.";
-        case WriteProblem::InvalidName:
+        case IoProblem::InvalidName:
             return "Der Dateiname ist ungültig oder enthält Zeichen, die dort nicht erlaubt sind.";
-        case WriteProblem::Rejected:
+        case IoProblem::Rejected:
             return "Das Ziel nimmt einen solchen Namen oder solche Daten nicht an.";
-        case WriteProblem::NoPermission:
+        case IoProblem::NoPermission:
             return "Sie haben keine Berechtigung, dort zu schreiben.";
-        case WriteProblem::ReadOnly:
+        case IoProblem::ReadOnly:
             return "Der Datenträger ist schreibgeschützt.";
-        case WriteProblem::TooManyLinks:
+        case IoProblem::TooManyLinks:
             return "Der Pfad führt über zu viele symbolische Verknüpfungen, vielleicht im Kreis.";
-        case WriteProblem::InUse:
+        case IoProblem::InUse:
             return "Die Datei wird gerade von einem anderen Programm oder vom System benutzt.";
-        case WriteProblem::DeviceError:
+        case IoProblem::DeviceError:
             return "Das Gerät meldet einen Ein-/Ausgabefehler.";
-        case WriteProblem::TooManyOpenFiles:
+        case IoProblem::TooManyOpenFiles:
             return "Es sind zu viele Dateien gleichzeitig geöffnet.";
-        case WriteProblem::OutOfMemory:
+        case IoProblem::OutOfMemory:
             return "Der Arbeitsspeicher reicht nicht aus.";
-        case WriteProblem::PipeClosed:
+        case IoProblem::PipeClosed:
             return "Das Programm am anderen Ende der Pipe liest nicht mehr.";
-        case WriteProblem::Closed:
+        case IoProblem::Closed:
             return "Die Standardausgabe ist geschlossen.";
-        case WriteProblem::Other:
+        case IoProblem::Other:
             break;
     }
     if (failure.code == 0) {
@@ -251,12 +251,12 @@ std::string WriteFailureReason(const WriteFailure& failure) {
     return text;
 }
 
-std::string SaveFailedMessage(std::string_view file, const WriteFailure& failure) {
+std::string SaveFailedMessage(std::string_view file, const IoFailure& failure) {
     return "Die Datei „" + std::string(file) + "“ konnte nicht gespeichert werden.\r" +
            WriteFailureReason(failure);
 }
 
-std::string WriteFailedMessage(const WriteFailure& failure) {
+std::string WriteFailedMessage(const IoFailure& failure) {
     return "Die Ausgabe konnte nicht geschrieben werden: " + WriteFailureReason(failure);
 }
 

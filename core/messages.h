@@ -9,9 +9,9 @@
 #include "calc_error.h"
 #include "e_series.h"
 #include "interrupt_routine.h"
+#include "io_failure.h"
 #include "timer_mode.h"
 #include "timer_search.h"
-#include "write_failure.h"
 
 namespace brisko {
 
@@ -70,12 +70,12 @@ std::string WantedVoltageMissingHint();
 
 // Why writing failed, as one sentence of its own: for a code of no kind of
 // its own, the code with the system's description where it has one.
-std::string WriteFailureReason(const WriteFailure& failure);
+std::string WriteFailureReason(const IoFailure& failure);
 
 // The message of a failed save of `file`, with the reason on its own line.
-std::string SaveFailedMessage(std::string_view file, const WriteFailure& failure);
+std::string SaveFailedMessage(std::string_view file, const IoFailure& failure);
 
 // "Die Ausgabe konnte nicht geschrieben werden: " and the reason, one line.
-std::string WriteFailedMessage(const WriteFailure& failure);
+std::string WriteFailedMessage(const IoFailure& failure);
 
 }  // namespace brisko

@@ -10,21 +10,21 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "write_failure.h"
+#include "io_failure.h"
 
 namespace brisko::platform {
 
 // What a write's failure with the system's error code `code` means: its
 // kind, and for a code of no kind of its own the code with the system's
 // German description, where the system has one (no detail).
-WriteFailure WriteFailureOf(std::int64_t code);
+IoFailure WriteFailureOf(std::int64_t code);
 
 // What it means that the file `file` could not be replaced by another one,
 // with the system's error code `code`. On Windows a file that another
 // program holds open refuses to be replaced as a file that may not be
 // deleted does; asked for the right to delete it, it tells the one from the
 // other.
-WriteFailure ReplaceFailureOf(const std::filesystem::path& file, std::int64_t code);
+IoFailure ReplaceFailureOf(const std::filesystem::path& file, std::int64_t code);
 
 // The calling thread's last error code, and 0 in its place: cleared before a
 // call that may fail without setting one, the code after it is that call's.

@@ -12,51 +12,51 @@
 namespace brisko::platform {
 namespace {
 
-WriteProblem ProblemOf(int code) {
+IoProblem ProblemOf(int code) {
     switch (code) {
         case ENOSPC:  // no block left, or no inode for one more file
-            return WriteProblem::DiskFull;
+            return IoProblem::DiskFull;
         case EDQUOT:
-            return WriteProblem::QuotaExceeded;
+            return IoProblem::QuotaExceeded;
         case EFBIG:
-            return WriteProblem::FileTooLarge;
+            return IoProblem::FileTooLarge;
         case ENAMETOOLONG:
-            return WriteProblem::NameTooLong;
+            return IoProblem::NameTooLong;
         case ENOENT:
-            return WriteProblem::MissingFolder;
+            return IoProblem::MissingFolder;
         case ENOTDIR:
-            return WriteProblem::NotAFolder;
+            return IoProblem::NotAFolder;
         case EISDIR:
-            return WriteProblem::IsFolder;
+            return IoProblem::IsFolder;
         case EINVAL:
             // A name that the file system does not take (a colon on FAT), or
             // data that a file of the kernel's does not take.
-            return WriteProblem::Rejected;
+            return IoProblem::Rejected;
         case EACCES:
         case EPERM:
-            return WriteProblem::NoPermission;
+            return IoProblem::NoPermission;
         case EROFS:
-            return WriteProblem::ReadOnly;
+            return IoProblem::ReadOnly;
         case ELOOP:
-            return WriteProblem::TooManyLinks;
+            return IoProblem::TooManyLinks;
         case EBUSY:    // a mount point, or a file the system holds
         case ETXTBSY:  // a program that is running
-            return WriteProblem::InUse;
+            return IoProblem::InUse;
         case EIO:
-            return WriteProblem::DeviceError;
+            return IoProblem::DeviceError;
         case EMFILE:
         case ENFILE:
-            return WriteProblem::TooManyOpenFiles;
+            return IoProblem::TooManyOpenFiles;
         case ENOMEM:
-            return WriteProblem::OutOfMemory;
+            return IoProblem::OutOfMemory;
         case EPIPE:
             // Only when SIGPIPE is ignored; otherwise the signal ends the
             // program at this write, as it ends any filter in a pipe.
-            return WriteProblem::PipeClosed;
+            return IoProblem::PipeClosed;
         case EBADF:
-            return WriteProblem::Closed;
+            return IoProblem::Closed;
         default:
-            return WriteProblem::Other;
+            return IoProblem::Other;
     }
 }
 
@@ -104,19 +104,19 @@ std::string GermanDescription(int code) {
 
 }  // namespace
 
-WriteFailure WriteFailureOf(std::int64_t code) {
+IoFailure WriteFailureOf(std::int64_t code) {
     if (code == 0) {
         return {};
     }
     const int error = static_cast<int>(code);
-    WriteFailure failure{.problem = ProblemOf(error), .code = code};
-    if (failure.problem == WriteProblem::Other) {
+    IoFailure failure{.problem = ProblemOf(error), .code = code};
+    if (failure.problem == IoProblem::Other) {
         failure.systemText = GermanDescription(error);
     }
     return failure;
 }
 
-WriteFailure ReplaceFailureOf(const std::filesystem::path&, std::int64_t code) {
+IoFailure ReplaceFailureOf(const std::filesystem::path&, std::int64_t code) {
     // A file that is open elsewhere is replaced all the same.
     return WriteFailureOf(code);
 }

@@ -13,59 +13,59 @@ namespace {
 // Newer than MinGW-w64's winerror.h: a storage quota used up.
 constexpr DWORD kDiskQuotaExceeded = 1295;
 
-WriteProblem ProblemOf(DWORD code) {
+IoProblem ProblemOf(DWORD code) {
     switch (code) {
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
-            return WriteProblem::DiskFull;
+            return IoProblem::DiskFull;
         case kDiskQuotaExceeded:
-            return WriteProblem::QuotaExceeded;
+            return IoProblem::QuotaExceeded;
         case ERROR_FILE_TOO_LARGE:
-            return WriteProblem::FileTooLarge;
+            return IoProblem::FileTooLarge;
         case ERROR_FILENAME_EXCED_RANGE:
         case ERROR_BUFFER_OVERFLOW:  // "the file name is too long"
-            return WriteProblem::NameTooLong;
+            return IoProblem::NameTooLong;
         case ERROR_PATH_NOT_FOUND:
         case ERROR_FILE_NOT_FOUND:
         case ERROR_INVALID_DRIVE:
         case ERROR_BAD_NETPATH:
-            return WriteProblem::MissingFolder;
+            return IoProblem::MissingFolder;
         case ERROR_INVALID_NAME:
         case ERROR_BAD_PATHNAME:
-            return WriteProblem::InvalidName;
+            return IoProblem::InvalidName;
         case ERROR_INVALID_PARAMETER:
-            return WriteProblem::Rejected;
+            return IoProblem::Rejected;
         case ERROR_ACCESS_DENIED:
         case ERROR_PRIVILEGE_NOT_HELD:
-            return WriteProblem::NoPermission;
+            return IoProblem::NoPermission;
         case ERROR_WRITE_PROTECT:
-            return WriteProblem::ReadOnly;
+            return IoProblem::ReadOnly;
         case ERROR_CANT_RESOLVE_FILENAME:  // a loop of symbolic links
-            return WriteProblem::TooManyLinks;
+            return IoProblem::TooManyLinks;
         case ERROR_SHARING_VIOLATION:
         case ERROR_LOCK_VIOLATION:
         case ERROR_USER_MAPPED_FILE:
-            return WriteProblem::InUse;
+            return IoProblem::InUse;
         case ERROR_WRITE_FAULT:
         case ERROR_CRC:
         case ERROR_GEN_FAILURE:
         case ERROR_NOT_READY:
         case ERROR_IO_DEVICE:
-            return WriteProblem::DeviceError;
+            return IoProblem::DeviceError;
         case ERROR_TOO_MANY_OPEN_FILES:
-            return WriteProblem::TooManyOpenFiles;
+            return IoProblem::TooManyOpenFiles;
         case ERROR_NOT_ENOUGH_MEMORY:
         case ERROR_OUTOFMEMORY:
         case ERROR_NO_SYSTEM_RESOURCES:
-            return WriteProblem::OutOfMemory;
+            return IoProblem::OutOfMemory;
         case ERROR_BROKEN_PIPE:
         case ERROR_NO_DATA:  // the pipe is being closed
         case ERROR_PIPE_NOT_CONNECTED:
-            return WriteProblem::PipeClosed;
+            return IoProblem::PipeClosed;
         case ERROR_INVALID_HANDLE:
-            return WriteProblem::Closed;
+            return IoProblem::Closed;
         default:
-            return WriteProblem::Other;
+            return IoProblem::Other;
     }
 }
 
@@ -112,19 +112,19 @@ std::string GermanDescription(DWORD code) {
 
 }  // namespace
 
-WriteFailure WriteFailureOf(std::int64_t code) {
+IoFailure WriteFailureOf(std::int64_t code) {
     if (code == 0) {
         return {};
     }
     const auto error = static_cast<DWORD>(code);
-    WriteFailure failure{.problem = ProblemOf(error), .code = code};
-    if (failure.problem == WriteProblem::Other) {
+    IoFailure failure{.problem = ProblemOf(error), .code = code};
+    if (failure.problem == IoProblem::Other) {
         failure.systemText = GermanDescription(error);
     }
     return failure;
 }
 
-WriteFailure ReplaceFailureOf(const std::filesystem::path& file, std::int64_t code) {
+IoFailure ReplaceFailureOf(const std::filesystem::path& file, std::int64_t code) {
     if (code == ERROR_ACCESS_DENIED) {
         const HANDLE handle = CreateFileW(file.c_str(), DELETE,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

@@ -38,20 +38,20 @@ QString finalFile(const QString& path) {
 // a file, where a folder is needed, or else a folder in which the rest is
 // missing. A folder that is there, with the system still finding nothing,
 // makes no new files (as /proc).
-WriteFailure onTheWay(const QString& file, WriteFailure failure) {
+IoFailure onTheWay(const QString& file, IoFailure failure) {
     const QString folder = QFileInfo(file).absolutePath();
     QFileInfo existing(folder);
     while (!existing.exists() && existing.absolutePath() != existing.absoluteFilePath()) {
         existing.setFile(existing.absolutePath());
     }
     if (existing.exists() && !existing.isDir()) {
-        failure.problem = WriteProblem::NotAFolder;
+        failure.problem = IoProblem::NotAFolder;
         failure.detail = shown(existing.absoluteFilePath());
     } else if (!QFileInfo(folder).isDir()) {
-        failure.problem = WriteProblem::MissingFolder;
+        failure.problem = IoProblem::MissingFolder;
         failure.detail = shown(folder);
-    } else if (failure.problem == WriteProblem::MissingFolder) {
-        failure.problem = WriteProblem::FolderTakesNoFiles;
+    } else if (failure.problem == IoProblem::MissingFolder) {
+        failure.problem = IoProblem::FolderTakesNoFiles;
         failure.detail = shown(folder);
     }
     return failure;
@@ -64,35 +64,34 @@ constexpr qsizetype kLongestName = 255;
 // Why the save to `path` failed: `failure` is what the system's code for the
 // step that failed means, with no code where QSaveFile refused without
 // asking the system; what lies on the way to the file tells the rest.
-WriteFailure whyNotSaved(const QString& path, WriteFailure failure) {
+IoFailure whyNotSaved(const QString& path, IoFailure failure) {
     const QString file = finalFile(path);
     const QFileInfo target(file);
     if (target.isDir()) {
-        return {.problem = WriteProblem::IsFolder};
+        return {.problem = IoProblem::IsFolder};
     }
     if (failure.code == 0) {
         // What QSaveFile refuses itself: a folder that is not there, and a
         // file or folder that it may not write (on Windows a file marked
         // read-only).
         if (!QFileInfo(target.absolutePath()).isDir()) {
-            return onTheWay(file, {.problem = WriteProblem::MissingFolder});
+            return onTheWay(file, {.problem = IoProblem::MissingFolder});
         }
         if (!QFileInfo(target.absolutePath()).isWritable() ||
             (target.exists() && !target.isWritable())) {
-            return {.problem = WriteProblem::NoPermission};
+            return {.problem = IoProblem::NoPermission};
         }
         return failure;
     }
-    if (failure.problem == WriteProblem::MissingFolder ||
-        failure.problem == WriteProblem::NotAFolder) {
+    if (failure.problem == IoProblem::MissingFolder || failure.problem == IoProblem::NotAFolder) {
         failure = onTheWay(file, failure);
     }
     // Windows calls a name longer than its file systems take invalid, and
     // Wine finds nothing by it; Linux says that it is too long.
-    if ((failure.problem == WriteProblem::InvalidName ||
-         failure.problem == WriteProblem::FolderTakesNoFiles) &&
+    if ((failure.problem == IoProblem::InvalidName ||
+         failure.problem == IoProblem::FolderTakesNoFiles) &&
         target.fileName().size() > kLongestName) {
-        return {.problem = WriteProblem::NameTooLong, .code = failure.code};
+        return {.problem = IoProblem::NameTooLong, .code = failure.code};
     }
     return failure;
 }
@@ -115,11 +114,11 @@ std::optional<std::int64_t> writeAll(QSaveFile& file, QByteArrayView bytes) {
 
 }  // namespace
 
-std::optional<WriteFailure> saveAtomically(const QString& path, QByteArrayView bytes) {
+std::optional<IoFailure> saveAtomically(const QString& path, QByteArrayView bytes) {
     // QSaveFile would put a regular file in the place of a device or a pipe.
     const QFileInfo target(path);
     if (target.exists() && !target.isFile() && !target.isDir()) {
-        return WriteFailure{.problem = WriteProblem::NotAFile};
+        return IoFailure{.problem = IoProblem::NotAFile};
     }
     QSaveFile file(path);
     // Unbuffered, so that a failing write fails here, where QSaveFile takes

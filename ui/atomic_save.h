@@ -8,7 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "write_failure.h"
+#include "io_failure.h"
 
 namespace brisko::ui {
 
@@ -18,6 +18,6 @@ namespace brisko::ui {
 // pipe or anything else that is no regular file is not written over.
 // Returns why the save failed, if it did; a file or folder that the reason
 // names is written with the system's separators.
-std::optional<WriteFailure> saveAtomically(const QString& path, QByteArrayView bytes);
+std::optional<IoFailure> saveAtomically(const QString& path, QByteArrayView bytes);
 
 }  // namespace brisko::ui

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "write_failure.h"
+#include "io_failure.h"
 
 namespace brisko::cli {
 namespace {
@@ -22,14 +22,14 @@ namespace {
 class RecordingBuffer final : public OutputBuffer {
   public:
     explicit RecordingBuffer(std::size_t size, std::optional<std::size_t> failAt = std::nullopt,
-                             WriteFailure failure = {})
+                             IoFailure failure = {})
         : OutputBuffer(size), failAt_(failAt), failure_(failure) {}
 
     std::vector<std::string> chunks;
     std::size_t attempts = 0;
 
   private:
-    std::optional<WriteFailure> WriteOut(std::string_view bytes) override {
+    std::optional<IoFailure> WriteOut(std::string_view bytes) override {
         if (failAt_ && attempts++ >= *failAt_) {
             return failure_;
         }
@@ -38,7 +38,7 @@ class RecordingBuffer final : public OutputBuffer {
     }
 
     std::optional<std::size_t> failAt_;
-    WriteFailure failure_;
+    IoFailure failure_;
 };
 
 bool IsContinuation(char byte) {
@@ -87,7 +87,7 @@ TEST(OutputBuffer, KeepsAnUnfinishedSequenceUntilTheEnd) {
 // The reason is the one of the write that failed; after it nothing more is
 // tried, and the stream goes bad at once.
 TEST(OutputBuffer, KeepsTheFirstFailure) {
-    const WriteFailure diskFull{WriteProblem::DiskFull, 28};
+    const IoFailure diskFull{IoProblem::DiskFull, 28};
     RecordingBuffer buffer(8, 1, diskFull);
     std::ostream out(&buffer);
     out << "12345678"
@@ -99,23 +99,23 @@ TEST(OutputBuffer, KeepsTheFirstFailure) {
     out.clear();
     out << "more" << std::flush;
     EXPECT_TRUE(out.bad());
-    const std::optional<WriteFailure> failure = buffer.Finish();
+    const std::optional<IoFailure> failure = buffer.Finish();
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->problem, WriteProblem::DiskFull);
+    EXPECT_EQ(failure->problem, IoProblem::DiskFull);
     EXPECT_EQ(failure->code, 28);
     EXPECT_EQ(buffer.attempts, attempts);
     EXPECT_EQ(buffer.chunks, std::vector<std::string>{"12345678"});
 }
 
 TEST(OutputBuffer, FlushReportsTheFailure) {
-    RecordingBuffer buffer(64, 0, {WriteProblem::Closed, 9});
+    RecordingBuffer buffer(64, 0, {IoProblem::Closed, 9});
     std::ostream out(&buffer);
     out << "Brisko 1.00\n";
     EXPECT_TRUE(out.good());  // still in the buffer
     EXPECT_FALSE(out.flush());
-    const std::optional<WriteFailure> failure = buffer.Finish();
+    const std::optional<IoFailure> failure = buffer.Finish();
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->problem, WriteProblem::Closed);
+    EXPECT_EQ(failure->problem, IoProblem::Closed);
 }
 
 }  // namespace

@@ -94,41 +94,40 @@ TEST(DividerDesignMessages, NoPairInRangeNamesTheRangeAndTheSeriesTotals) {
 // explains it, and the file or folder only in the kinds that name one.
 TEST(WriteFailureReason, OneSentenceOfItsOwnForEachProblem) {
     struct Case {
-        WriteProblem problem;
+        IoProblem problem;
         bool namesDetail;
     };
     const Case cases[] = {
-        {WriteProblem::IsFolder, false},
-        {WriteProblem::NotAFile, false},
-        {WriteProblem::NotAFolder, true},
-        {WriteProblem::MissingFolder, true},
-        {WriteProblem::FolderTakesNoFiles, true},
-        {WriteProblem::DiskFull, false},
-        {WriteProblem::QuotaExceeded, false},
-        {WriteProblem::FileTooLarge, false},
-        {WriteProblem::NameTooLong, false},
-        {WriteProblem::InvalidName, false},
-        {WriteProblem::Rejected, false},
-        {WriteProblem::NoPermission, false},
-        {WriteProblem::ReadOnly, false},
-        {WriteProblem::TooManyLinks, false},
-        {WriteProblem::InUse, false},
-        {WriteProblem::DeviceError, false},
-        {WriteProblem::TooManyOpenFiles, false},
-        {WriteProblem::OutOfMemory, false},
-        {WriteProblem::PipeClosed, false},
-        {WriteProblem::Closed, false},
-        {WriteProblem::Other, false},
+        {IoProblem::IsFolder, false},
+        {IoProblem::NotAFile, false},
+        {IoProblem::NotAFolder, true},
+        {IoProblem::MissingFolder, true},
+        {IoProblem::FolderTakesNoFiles, true},
+        {IoProblem::DiskFull, false},
+        {IoProblem::QuotaExceeded, false},
+        {IoProblem::FileTooLarge, false},
+        {IoProblem::NameTooLong, false},
+        {IoProblem::InvalidName, false},
+        {IoProblem::Rejected, false},
+        {IoProblem::NoPermission, false},
+        {IoProblem::ReadOnly, false},
+        {IoProblem::TooManyLinks, false},
+        {IoProblem::InUse, false},
+        {IoProblem::DeviceError, false},
+        {IoProblem::TooManyOpenFiles, false},
+        {IoProblem::OutOfMemory, false},
+        {IoProblem::PipeClosed, false},
+        {IoProblem::Closed, false},
+        {IoProblem::Other, false},
     };
     std::set<std::string> reasons;
     std::set<std::string> unnamed;
     for (const Case& c : cases) {
-        const WriteFailure failure{.problem = c.problem, .code = 75, .detail = "/home/x/Ordner"};
+        const IoFailure failure{.problem = c.problem, .code = 75, .detail = "/home/x/Ordner"};
         const std::string reason = WriteFailureReason(failure);
         EXPECT_TRUE(reason.ends_with('.')) << reason;
         EXPECT_EQ(reason.find('\r'), std::string::npos) << reason;
-        EXPECT_EQ(reason.find("75") != std::string::npos, c.problem == WriteProblem::Other)
-            << reason;
+        EXPECT_EQ(reason.find("75") != std::string::npos, c.problem == IoProblem::Other) << reason;
         EXPECT_EQ(reason.find("„/home/x/Ordner“") != std::string::npos, c.namesDetail) << reason;
         reasons.insert(reason);
         // Without a detail, the kinds that name one still say what they mean.
@@ -146,7 +145,7 @@ TEST(WriteFailureReason, OneSentenceOfItsOwnForEachProblem) {
 // German description where it gives one.
 TEST(WriteFailureReason, UnknownErrorsGiveTheirNumber) {
     struct Case {
-        WriteFailure failure;
+        IoFailure failure;
         const char* reason;
     };
     const Case cases[] = {
@@ -164,12 +163,12 @@ TEST(WriteFailureReason, UnknownErrorsGiveTheirNumber) {
 // The save's message names the file on its first line and the reason on the
 // second; the output's is one line.
 TEST(WriteFailureMessages, SaveAndOutputTakeTheSameReason) {
-    const WriteFailure failures[] = {
-        {.problem = WriteProblem::MissingFolder, .detail = "/home/x/Ordner"},
-        {.problem = WriteProblem::DiskFull, .code = 28},
+    const IoFailure failures[] = {
+        {.problem = IoProblem::MissingFolder, .detail = "/home/x/Ordner"},
+        {.problem = IoProblem::DiskFull, .code = 28},
         {.code = 1784},
     };
-    for (const WriteFailure& failure : failures) {
+    for (const IoFailure& failure : failures) {
         const std::string reason = WriteFailureReason(failure);
         EXPECT_EQ(SaveFailedMessage("/home/x/timer0_16MHz_1000Hz.bas", failure),
                   "Die Datei „/home/x/timer0_16MHz_1000Hz.bas“ konnte nicht gespeichert "
@@ -179,10 +178,10 @@ TEST(WriteFailureMessages, SaveAndOutputTakeTheSameReason) {
                   "Die Ausgabe konnte nicht geschrieben werden: " + reason);
     }
     EXPECT_EQ(SaveFailedMessage("C:\\Programme\\x.bas",
-                                {.problem = WriteProblem::NotAFolder, .detail = "C:\\Programme"}),
+                                {.problem = IoProblem::NotAFolder, .detail = "C:\\Programme"}),
               "Die Datei „C:\\Programme\\x.bas“ konnte nicht gespeichert werden.\r„C:\\Programme“ "
               "ist eine Datei und kein Ordner.");
-    EXPECT_EQ(WriteFailedMessage({.problem = WriteProblem::Closed, .code = 9}),
+    EXPECT_EQ(WriteFailedMessage({.problem = IoProblem::Closed, .code = 9}),
               "Die Ausgabe konnte nicht geschrieben werden: Die Standardausgabe ist geschlossen.");
 }
 

@@ -26,50 +26,46 @@ namespace {
 struct Case {
     int code;
     const char* name;
-    WriteProblem problem;
+    IoProblem problem;
     const char* reason;
 };
 
 const Case kCases[] = {
-    {ENOSPC, "ENOSPC", WriteProblem::DiskFull, "Auf dem Datenträger ist nicht genug Platz."},
-    {EDQUOT, "EDQUOT", WriteProblem::QuotaExceeded,
+    {ENOSPC, "ENOSPC", IoProblem::DiskFull, "Auf dem Datenträger ist nicht genug Platz."},
+    {EDQUOT, "EDQUOT", IoProblem::QuotaExceeded,
      "Ihr Speicherkontingent auf dem Datenträger ist aufgebraucht."},
-    {EFBIG, "EFBIG", WriteProblem::FileTooLarge, "Die Datei ist zu groß."},
-    {ENAMETOOLONG, "ENAMETOOLONG", WriteProblem::NameTooLong,
+    {EFBIG, "EFBIG", IoProblem::FileTooLarge, "Die Datei ist zu groß."},
+    {ENAMETOOLONG, "ENAMETOOLONG", IoProblem::NameTooLong,
      "Der Dateiname oder der Pfad ist zu lang."},
-    {ENOENT, "ENOENT", WriteProblem::MissingFolder,
-     "Einen Ordner auf dem Weg dorthin gibt es nicht."},
-    {ENOTDIR, "ENOTDIR", WriteProblem::NotAFolder,
-     "Ein Ordner auf dem Weg dorthin ist eine Datei."},
-    {EISDIR, "EISDIR", WriteProblem::IsFolder, "Unter diesem Namen gibt es schon einen Ordner."},
-    {EINVAL, "EINVAL", WriteProblem::Rejected,
+    {ENOENT, "ENOENT", IoProblem::MissingFolder, "Einen Ordner auf dem Weg dorthin gibt es nicht."},
+    {ENOTDIR, "ENOTDIR", IoProblem::NotAFolder, "Ein Ordner auf dem Weg dorthin ist eine Datei."},
+    {EISDIR, "EISDIR", IoProblem::IsFolder, "Unter diesem Namen gibt es schon einen Ordner."},
+    {EINVAL, "EINVAL", IoProblem::Rejected,
      "Das Ziel nimmt einen solchen Namen oder solche Daten nicht an."},
-    {EACCES, "EACCES", WriteProblem::NoPermission,
-     "Sie haben keine Berechtigung, dort zu schreiben."},
-    {EPERM, "EPERM", WriteProblem::NoPermission,
-     "Sie haben keine Berechtigung, dort zu schreiben."},
-    {EROFS, "EROFS", WriteProblem::ReadOnly, "Der Datenträger ist schreibgeschützt."},
-    {ELOOP, "ELOOP", WriteProblem::TooManyLinks,
+    {EACCES, "EACCES", IoProblem::NoPermission, "Sie haben keine Berechtigung, dort zu schreiben."},
+    {EPERM, "EPERM", IoProblem::NoPermission, "Sie haben keine Berechtigung, dort zu schreiben."},
+    {EROFS, "EROFS", IoProblem::ReadOnly, "Der Datenträger ist schreibgeschützt."},
+    {ELOOP, "ELOOP", IoProblem::TooManyLinks,
      "Der Pfad führt über zu viele symbolische Verknüpfungen, vielleicht im Kreis."},
-    {EIO, "EIO", WriteProblem::DeviceError, "Das Gerät meldet einen Ein-/Ausgabefehler."},
-    {EBUSY, "EBUSY", WriteProblem::InUse,
+    {EIO, "EIO", IoProblem::DeviceError, "Das Gerät meldet einen Ein-/Ausgabefehler."},
+    {EBUSY, "EBUSY", IoProblem::InUse,
      "Die Datei wird gerade von einem anderen Programm oder vom System benutzt."},
-    {ETXTBSY, "ETXTBSY", WriteProblem::InUse,
+    {ETXTBSY, "ETXTBSY", IoProblem::InUse,
      "Die Datei wird gerade von einem anderen Programm oder vom System benutzt."},
-    {EMFILE, "EMFILE", WriteProblem::TooManyOpenFiles,
+    {EMFILE, "EMFILE", IoProblem::TooManyOpenFiles,
      "Es sind zu viele Dateien gleichzeitig geöffnet."},
-    {ENFILE, "ENFILE", WriteProblem::TooManyOpenFiles,
+    {ENFILE, "ENFILE", IoProblem::TooManyOpenFiles,
      "Es sind zu viele Dateien gleichzeitig geöffnet."},
-    {ENOMEM, "ENOMEM", WriteProblem::OutOfMemory, "Der Arbeitsspeicher reicht nicht aus."},
-    {EPIPE, "EPIPE", WriteProblem::PipeClosed,
+    {ENOMEM, "ENOMEM", IoProblem::OutOfMemory, "Der Arbeitsspeicher reicht nicht aus."},
+    {EPIPE, "EPIPE", IoProblem::PipeClosed,
      "Das Programm am anderen Ende der Pipe liest nicht mehr."},
-    {EBADF, "EBADF", WriteProblem::Closed, "Die Standardausgabe ist geschlossen."},
+    {EBADF, "EBADF", IoProblem::Closed, "Die Standardausgabe ist geschlossen."},
 };
 
 TEST(WriteFailureOf, EachErrnoHasItsKindAndGermanReason) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const WriteFailure failure = WriteFailureOf(c.code);
+        const IoFailure failure = WriteFailureOf(c.code);
         EXPECT_EQ(failure.problem, c.problem);
         EXPECT_EQ(failure.code, c.code);
         EXPECT_EQ(failure.systemText, "");
@@ -89,9 +85,9 @@ std::string EnglishDescription(int code) {
 // whatever locales this system has.
 TEST(WriteFailureOf, OtherErrnosGiveTheirNumberAndNoEnglish) {
     for (const int code : {EXDEV, ENOTSOCK, ECONNRESET, 4711}) {
-        const WriteFailure failure = WriteFailureOf(code);
+        const IoFailure failure = WriteFailureOf(code);
         const std::string reason = WriteFailureReason(failure);
-        EXPECT_EQ(failure.problem, WriteProblem::Other) << reason;
+        EXPECT_EQ(failure.problem, IoProblem::Other) << reason;
         EXPECT_TRUE(reason.starts_with("Das System meldet den Fehler " + std::to_string(code)))
             << reason;
         EXPECT_EQ(reason.find(EnglishDescription(code)), std::string::npos) << reason;
@@ -149,7 +145,7 @@ TEST(WriteFailureOf, TheSystemsGermanDescriptionWhereItHasOne) {
             EXPECT_EQ(WriteFailureOf(ENOTSOCK).systemText, "");
         }
         const ScopedVariable language("LANGUAGE", nullptr);
-        const WriteFailure failure = WriteFailureOf(EXDEV);
+        const IoFailure failure = WriteFailureOf(EXDEV);
         EXPECT_EQ(failure.systemText, "Ungültiger Link über Gerätegrenzen hinweg");
         EXPECT_EQ(WriteFailureReason(failure),
                   "Das System meldet den Fehler " + std::to_string(EXDEV) +

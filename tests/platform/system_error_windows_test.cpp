@@ -20,83 +20,82 @@ namespace {
 struct Case {
     DWORD code;
     const char* name;
-    WriteProblem problem;
+    IoProblem problem;
     const char* reason;
 };
 
 const Case kCases[] = {
-    {ERROR_DISK_FULL, "ERROR_DISK_FULL", WriteProblem::DiskFull,
+    {ERROR_DISK_FULL, "ERROR_DISK_FULL", IoProblem::DiskFull,
      "Auf dem Datenträger ist nicht genug Platz."},
-    {ERROR_HANDLE_DISK_FULL, "ERROR_HANDLE_DISK_FULL", WriteProblem::DiskFull,
+    {ERROR_HANDLE_DISK_FULL, "ERROR_HANDLE_DISK_FULL", IoProblem::DiskFull,
      "Auf dem Datenträger ist nicht genug Platz."},
-    {1295, "ERROR_DISK_QUOTA_EXCEEDED", WriteProblem::QuotaExceeded,
+    {1295, "ERROR_DISK_QUOTA_EXCEEDED", IoProblem::QuotaExceeded,
      "Ihr Speicherkontingent auf dem Datenträger ist aufgebraucht."},
-    {ERROR_FILE_TOO_LARGE, "ERROR_FILE_TOO_LARGE", WriteProblem::FileTooLarge,
+    {ERROR_FILE_TOO_LARGE, "ERROR_FILE_TOO_LARGE", IoProblem::FileTooLarge,
      "Die Datei ist zu groß."},
-    {ERROR_FILENAME_EXCED_RANGE, "ERROR_FILENAME_EXCED_RANGE", WriteProblem::NameTooLong,
+    {ERROR_FILENAME_EXCED_RANGE, "ERROR_FILENAME_EXCED_RANGE", IoProblem::NameTooLong,
      "Der Dateiname oder der Pfad ist zu lang."},
-    {ERROR_BUFFER_OVERFLOW, "ERROR_BUFFER_OVERFLOW", WriteProblem::NameTooLong,
+    {ERROR_BUFFER_OVERFLOW, "ERROR_BUFFER_OVERFLOW", IoProblem::NameTooLong,
      "Der Dateiname oder der Pfad ist zu lang."},
-    {ERROR_PATH_NOT_FOUND, "ERROR_PATH_NOT_FOUND", WriteProblem::MissingFolder,
+    {ERROR_PATH_NOT_FOUND, "ERROR_PATH_NOT_FOUND", IoProblem::MissingFolder,
      "Einen Ordner auf dem Weg dorthin gibt es nicht."},
-    {ERROR_FILE_NOT_FOUND, "ERROR_FILE_NOT_FOUND", WriteProblem::MissingFolder,
+    {ERROR_FILE_NOT_FOUND, "ERROR_FILE_NOT_FOUND", IoProblem::MissingFolder,
      "Einen Ordner auf dem Weg dorthin gibt es nicht."},
-    {ERROR_INVALID_DRIVE, "ERROR_INVALID_DRIVE", WriteProblem::MissingFolder,
+    {ERROR_INVALID_DRIVE, "ERROR_INVALID_DRIVE", IoProblem::MissingFolder,
      "Einen Ordner auf dem Weg dorthin gibt es nicht."},
-    {ERROR_BAD_NETPATH, "ERROR_BAD_NETPATH", WriteProblem::MissingFolder,
+    {ERROR_BAD_NETPATH, "ERROR_BAD_NETPATH", IoProblem::MissingFolder,
      "Einen Ordner auf dem Weg dorthin gibt es nicht."},
-    {ERROR_INVALID_NAME, "ERROR_INVALID_NAME", WriteProblem::InvalidName,
+    {ERROR_INVALID_NAME, "ERROR_INVALID_NAME", IoProblem::InvalidName,
      "Der Dateiname ist ungültig oder enthält Zeichen, die dort nicht erlaubt sind."},
-    {ERROR_BAD_PATHNAME, "ERROR_BAD_PATHNAME", WriteProblem::InvalidName,
+    {ERROR_BAD_PATHNAME, "ERROR_BAD_PATHNAME", IoProblem::InvalidName,
      "Der Dateiname ist ungültig oder enthält Zeichen, die dort nicht erlaubt sind."},
-    {ERROR_INVALID_PARAMETER, "ERROR_INVALID_PARAMETER", WriteProblem::Rejected,
+    {ERROR_INVALID_PARAMETER, "ERROR_INVALID_PARAMETER", IoProblem::Rejected,
      "Das Ziel nimmt einen solchen Namen oder solche Daten nicht an."},
-    {ERROR_ACCESS_DENIED, "ERROR_ACCESS_DENIED", WriteProblem::NoPermission,
+    {ERROR_ACCESS_DENIED, "ERROR_ACCESS_DENIED", IoProblem::NoPermission,
      "Sie haben keine Berechtigung, dort zu schreiben."},
-    {ERROR_PRIVILEGE_NOT_HELD, "ERROR_PRIVILEGE_NOT_HELD", WriteProblem::NoPermission,
+    {ERROR_PRIVILEGE_NOT_HELD, "ERROR_PRIVILEGE_NOT_HELD", IoProblem::NoPermission,
      "Sie haben keine Berechtigung, dort zu schreiben."},
-    {ERROR_WRITE_PROTECT, "ERROR_WRITE_PROTECT", WriteProblem::ReadOnly,
+    {ERROR_WRITE_PROTECT, "ERROR_WRITE_PROTECT", IoProblem::ReadOnly,
      "Der Datenträger ist schreibgeschützt."},
-    {ERROR_CANT_RESOLVE_FILENAME, "ERROR_CANT_RESOLVE_FILENAME", WriteProblem::TooManyLinks,
+    {ERROR_CANT_RESOLVE_FILENAME, "ERROR_CANT_RESOLVE_FILENAME", IoProblem::TooManyLinks,
      "Der Pfad führt über zu viele symbolische Verknüpfungen, vielleicht im Kreis."},
-    {ERROR_SHARING_VIOLATION, "ERROR_SHARING_VIOLATION", WriteProblem::InUse,
+    {ERROR_SHARING_VIOLATION, "ERROR_SHARING_VIOLATION", IoProblem::InUse,
      "Die Datei wird gerade von einem anderen Programm oder vom System benutzt."},
-    {ERROR_LOCK_VIOLATION, "ERROR_LOCK_VIOLATION", WriteProblem::InUse,
+    {ERROR_LOCK_VIOLATION, "ERROR_LOCK_VIOLATION", IoProblem::InUse,
      "Die Datei wird gerade von einem anderen Programm oder vom System benutzt."},
-    {ERROR_USER_MAPPED_FILE, "ERROR_USER_MAPPED_FILE", WriteProblem::InUse,
+    {ERROR_USER_MAPPED_FILE, "ERROR_USER_MAPPED_FILE", IoProblem::InUse,
      "Die Datei wird gerade von einem anderen Programm oder vom System benutzt."},
-    {ERROR_WRITE_FAULT, "ERROR_WRITE_FAULT", WriteProblem::DeviceError,
+    {ERROR_WRITE_FAULT, "ERROR_WRITE_FAULT", IoProblem::DeviceError,
      "Das Gerät meldet einen Ein-/Ausgabefehler."},
-    {ERROR_CRC, "ERROR_CRC", WriteProblem::DeviceError,
+    {ERROR_CRC, "ERROR_CRC", IoProblem::DeviceError, "Das Gerät meldet einen Ein-/Ausgabefehler."},
+    {ERROR_GEN_FAILURE, "ERROR_GEN_FAILURE", IoProblem::DeviceError,
      "Das Gerät meldet einen Ein-/Ausgabefehler."},
-    {ERROR_GEN_FAILURE, "ERROR_GEN_FAILURE", WriteProblem::DeviceError,
+    {ERROR_NOT_READY, "ERROR_NOT_READY", IoProblem::DeviceError,
      "Das Gerät meldet einen Ein-/Ausgabefehler."},
-    {ERROR_NOT_READY, "ERROR_NOT_READY", WriteProblem::DeviceError,
+    {ERROR_IO_DEVICE, "ERROR_IO_DEVICE", IoProblem::DeviceError,
      "Das Gerät meldet einen Ein-/Ausgabefehler."},
-    {ERROR_IO_DEVICE, "ERROR_IO_DEVICE", WriteProblem::DeviceError,
-     "Das Gerät meldet einen Ein-/Ausgabefehler."},
-    {ERROR_TOO_MANY_OPEN_FILES, "ERROR_TOO_MANY_OPEN_FILES", WriteProblem::TooManyOpenFiles,
+    {ERROR_TOO_MANY_OPEN_FILES, "ERROR_TOO_MANY_OPEN_FILES", IoProblem::TooManyOpenFiles,
      "Es sind zu viele Dateien gleichzeitig geöffnet."},
-    {ERROR_NOT_ENOUGH_MEMORY, "ERROR_NOT_ENOUGH_MEMORY", WriteProblem::OutOfMemory,
+    {ERROR_NOT_ENOUGH_MEMORY, "ERROR_NOT_ENOUGH_MEMORY", IoProblem::OutOfMemory,
      "Der Arbeitsspeicher reicht nicht aus."},
-    {ERROR_OUTOFMEMORY, "ERROR_OUTOFMEMORY", WriteProblem::OutOfMemory,
+    {ERROR_OUTOFMEMORY, "ERROR_OUTOFMEMORY", IoProblem::OutOfMemory,
      "Der Arbeitsspeicher reicht nicht aus."},
-    {ERROR_NO_SYSTEM_RESOURCES, "ERROR_NO_SYSTEM_RESOURCES", WriteProblem::OutOfMemory,
+    {ERROR_NO_SYSTEM_RESOURCES, "ERROR_NO_SYSTEM_RESOURCES", IoProblem::OutOfMemory,
      "Der Arbeitsspeicher reicht nicht aus."},
-    {ERROR_BROKEN_PIPE, "ERROR_BROKEN_PIPE", WriteProblem::PipeClosed,
+    {ERROR_BROKEN_PIPE, "ERROR_BROKEN_PIPE", IoProblem::PipeClosed,
      "Das Programm am anderen Ende der Pipe liest nicht mehr."},
-    {ERROR_NO_DATA, "ERROR_NO_DATA", WriteProblem::PipeClosed,
+    {ERROR_NO_DATA, "ERROR_NO_DATA", IoProblem::PipeClosed,
      "Das Programm am anderen Ende der Pipe liest nicht mehr."},
-    {ERROR_PIPE_NOT_CONNECTED, "ERROR_PIPE_NOT_CONNECTED", WriteProblem::PipeClosed,
+    {ERROR_PIPE_NOT_CONNECTED, "ERROR_PIPE_NOT_CONNECTED", IoProblem::PipeClosed,
      "Das Programm am anderen Ende der Pipe liest nicht mehr."},
-    {ERROR_INVALID_HANDLE, "ERROR_INVALID_HANDLE", WriteProblem::Closed,
+    {ERROR_INVALID_HANDLE, "ERROR_INVALID_HANDLE", IoProblem::Closed,
      "Die Standardausgabe ist geschlossen."},
 };
 
 TEST(WriteFailureOf, EachWindowsCodeHasItsKindAndGermanReason) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        const WriteFailure failure = WriteFailureOf(c.code);
+        const IoFailure failure = WriteFailureOf(c.code);
         EXPECT_EQ(failure.problem, c.problem);
         EXPECT_EQ(failure.code, c.code);
         EXPECT_EQ(failure.systemText, "");
@@ -127,9 +126,9 @@ std::string EnglishDescription(DWORD code) {
 TEST(WriteFailureOf, OtherCodesGiveTheirNumberAndNoEnglish) {
     for (const DWORD code : {DWORD{ERROR_INVALID_USER_BUFFER}, DWORD{ERROR_NETNAME_DELETED},
                              DWORD{ERROR_NOT_SUPPORTED}, DWORD{4294967295}}) {
-        const WriteFailure failure = WriteFailureOf(code);
+        const IoFailure failure = WriteFailureOf(code);
         const std::string reason = WriteFailureReason(failure);
-        EXPECT_EQ(failure.problem, WriteProblem::Other) << reason;
+        EXPECT_EQ(failure.problem, IoProblem::Other) << reason;
         EXPECT_TRUE(reason.starts_with("Das System meldet den Fehler " + std::to_string(code)))
             << reason;
         const std::string english = EnglishDescription(code);

@@ -105,7 +105,7 @@ TEST_P(SuccessfulSaveTest, WritesExactlyTheBytes) {
     if (c.existing) {
         ASSERT_TRUE(writeBytes(path, kOld));
     }
-    const std::optional<WriteFailure> failure = saveAtomically(path, c.bytes);
+    const std::optional<IoFailure> failure = saveAtomically(path, c.bytes);
     EXPECT_FALSE(failure.has_value()) << WriteFailureReason(*failure);
     EXPECT_EQ(readBytes(path), c.bytes);
     EXPECT_EQ(QDir(folder.path())
@@ -373,7 +373,7 @@ Held blockReplacing(const QString& path, QString& whyNot) {
 // A folder made ready for a save that fails, and what the save must say.
 struct Trap {
     QString target;
-    WriteProblem problem = WriteProblem::Other;
+    IoProblem problem = IoProblem::Other;
     // The file or folder the save names, natively written.
     QString detail;
     QString whyNot;  // the trap cannot be set here
@@ -382,7 +382,7 @@ struct Trap {
     std::function<Held(QString& whyNot)> arm;
 };
 
-Trap failsWith(const QString& target, WriteProblem problem, const QString& detail = {}) {
+Trap failsWith(const QString& target, IoProblem problem, const QString& detail = {}) {
     Trap trap;
     trap.target = target;
     trap.problem = problem;
@@ -398,7 +398,7 @@ Trap cannotSet(const QString& whyNot) {
 
 Trap nameIsAFolder(const QString& folder) {
     EXPECT_TRUE(QDir(folder).mkdir(QStringLiteral("ordner.bas")));
-    return failsWith(folder + QStringLiteral("/ordner.bas"), WriteProblem::IsFolder);
+    return failsWith(folder + QStringLiteral("/ordner.bas"), IoProblem::IsFolder);
 }
 
 Trap nameIsAPipe(const QString& folder) {
@@ -407,30 +407,30 @@ Trap nameIsAPipe(const QString& folder) {
     if (!makePipe(target, whyNot)) {
         return cannotSet(whyNot);
     }
-    return failsWith(target, WriteProblem::NotAFile);
+    return failsWith(target, IoProblem::NotAFile);
 }
 
 Trap folderOnTheWayIsAFile(const QString& folder) {
     const QString file = folder + QStringLiteral("/datei");
     EXPECT_TRUE(writeBytes(file, kOld));
-    return failsWith(file + QStringLiteral("/x.bas"), WriteProblem::NotAFolder, native(file));
+    return failsWith(file + QStringLiteral("/x.bas"), IoProblem::NotAFolder, native(file));
 }
 
 // The file is named, not the missing folders below it.
 Trap fileFurtherUpTheWay(const QString& folder) {
     const QString file = folder + QStringLiteral("/datei");
     EXPECT_TRUE(writeBytes(file, kOld));
-    return failsWith(file + QStringLiteral("/a/b/x.bas"), WriteProblem::NotAFolder, native(file));
+    return failsWith(file + QStringLiteral("/a/b/x.bas"), IoProblem::NotAFolder, native(file));
 }
 
 Trap folderIsMissing(const QString& folder) {
-    return failsWith(folder + QStringLiteral("/fehlt/x.bas"), WriteProblem::MissingFolder,
+    return failsWith(folder + QStringLiteral("/fehlt/x.bas"), IoProblem::MissingFolder,
                      native(folder + QStringLiteral("/fehlt")));
 }
 
 // The folder the file would go into is named, not the first one missing.
 Trap foldersAreMissing(const QString& folder) {
-    return failsWith(folder + QStringLiteral("/fehlt/tiefer/x.bas"), WriteProblem::MissingFolder,
+    return failsWith(folder + QStringLiteral("/fehlt/tiefer/x.bas"), IoProblem::MissingFolder,
                      native(folder + QStringLiteral("/fehlt/tiefer")));
 }
 
@@ -444,7 +444,7 @@ Trap folderWithoutWriteRight(const QString& folder) {
     if (!lockedUp) {
         return cannotSet(whyNot);
     }
-    Trap trap = failsWith(locked + QStringLiteral("/x.bas"), WriteProblem::NoPermission);
+    Trap trap = failsWith(locked + QStringLiteral("/x.bas"), IoProblem::NoPermission);
     trap.kept = lockedUp;
     trap.arm = heedingPermissions;
     return trap;
@@ -459,7 +459,7 @@ Trap fileWithoutWriteRight(const QString& folder) {
     EXPECT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadOther));
     Held writableAgain =
         holding([target] { QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner); });
-    Trap trap = failsWith(target, WriteProblem::NoPermission);
+    Trap trap = failsWith(target, IoProblem::NoPermission);
     trap.kept = writableAgain;
 #ifdef Q_OS_UNIX
     trap.arm = heedingPermissions;
@@ -471,7 +471,7 @@ Trap fileWithoutWriteRight(const QString& folder) {
 // then is spoiled by `spoil` (`what` names it when that cannot be done), so
 // that a save fails with `problem`.
 Trap spoiledTmpfs(const QString& folder, const char* options, const std::function<bool()>& spoil,
-                  const char* what, WriteProblem problem) {
+                  const char* what, IoProblem problem) {
     QString whyNot;
     Held tmpfs = mountTmpfs(folder, options, whyNot);
     if (!tmpfs) {
@@ -488,27 +488,27 @@ Trap spoiledTmpfs(const QString& folder, const char* options, const std::functio
 Trap writeProtectedFileSystem(const QString& folder) {
     return spoiledTmpfs(
         folder, "size=64k", [folder] { return makeReadOnly(folder); },
-        "cannot make the tmpfs read-only", WriteProblem::ReadOnly);
+        "cannot make the tmpfs read-only", IoProblem::ReadOnly);
 }
 
 Trap fullFileSystem(const QString& folder) {
     return spoiledTmpfs(
         folder, "size=64k", [folder] { return fillUp(folder + QStringLiteral("/filler")); },
-        "cannot fill the tmpfs", WriteProblem::DiskFull);
+        "cannot fill the tmpfs", IoProblem::DiskFull);
 }
 
 // Room for the bytes, but no inode for one more file: as full as a disk.
 Trap fileSystemWithoutInodes(const QString& folder) {
     return spoiledTmpfs(
         folder, "size=256k,nr_inodes=16", [folder] { return useUpInodes(folder); },
-        "cannot use up the tmpfs's inodes", WriteProblem::DiskFull);
+        "cannot use up the tmpfs's inodes", IoProblem::DiskFull);
 }
 
 // Writes that fail with room left on the disk, after `bytes` of the file.
 Trap writeFailsAfter(const QString& folder, qint64 bytes) {
     const QString target = folder + QStringLiteral("/x.bas");
     EXPECT_TRUE(writeBytes(target, kOld));
-    Trap trap = failsWith(target, WriteProblem::FileTooLarge);
+    Trap trap = failsWith(target, IoProblem::FileTooLarge);
     trap.arm = [bytes](QString& whyNot) { return fileSizeLimit(bytes, whyNot); };
     return trap;
 }
@@ -531,7 +531,7 @@ Trap nameCannotBeTaken(const QString& folder) {
     if (!blocked) {
         return cannotSet(whyNot);
     }
-    Trap trap = failsWith(target, WriteProblem::InUse);
+    Trap trap = failsWith(target, IoProblem::InUse);
     trap.kept = blocked;
     return trap;
 }
@@ -539,7 +539,7 @@ Trap nameCannotBeTaken(const QString& folder) {
 Trap tooManyOpenFiles(const QString& folder) {
     const QString target = folder + QStringLiteral("/x.bas");
     EXPECT_TRUE(writeBytes(target, kOld));
-    Trap trap = failsWith(target, WriteProblem::TooManyOpenFiles);
+    Trap trap = failsWith(target, IoProblem::TooManyOpenFiles);
     trap.arm = noMoreOpenFiles;
     return trap;
 }
@@ -548,13 +548,13 @@ Trap tooManyOpenFiles(const QString& folder) {
 // and on Windows.
 Trap nameTooLong(const QString& folder) {
     return failsWith(folder + QLatin1Char('/') + QString(256, u'n') + QStringLiteral(".bas"),
-                     WriteProblem::NameTooLong);
+                     IoProblem::NameTooLong);
 }
 
 // Characters that Windows allows in no file name.
 Trap nameWithForbiddenCharacter([[maybe_unused]] const QString& folder) {
 #ifdef Q_OS_WIN
-    return failsWith(folder + QStringLiteral("/x?.bas"), WriteProblem::InvalidName);
+    return failsWith(folder + QStringLiteral("/x?.bas"), IoProblem::InvalidName);
 #else
     return cannotSet(QStringLiteral("a POSIX name takes every character but the slash"));
 #endif
@@ -568,8 +568,7 @@ Trap linkIntoAMissingFolder(const QString& folder) {
     if (!makeLink(folder + QStringLiteral("/fehlt/x.bas"), target, whyNot)) {
         return cannotSet(whyNot);
     }
-    return failsWith(target, WriteProblem::MissingFolder,
-                     native(folder + QStringLiteral("/fehlt")));
+    return failsWith(target, IoProblem::MissingFolder, native(folder + QStringLiteral("/fehlt")));
 }
 
 // A folder on the way is a link that points to itself.
@@ -579,7 +578,7 @@ Trap linkLoopOnTheWay(const QString& folder) {
     if (!makeLink(loop, loop, whyNot)) {
         return cannotSet(whyNot);
     }
-    return failsWith(loop + QStringLiteral("/x.bas"), WriteProblem::TooManyLinks);
+    return failsWith(loop + QStringLiteral("/x.bas"), IoProblem::TooManyLinks);
 }
 
 // A file of the kernel's, whose folder makes no new files: the system finds
@@ -592,9 +591,9 @@ Trap fileOfTheKernel(const QString&) {
         return cannotSet(QStringLiteral("no /proc/version here"));
     }
     if (!QFileInfo(target).isWritable()) {
-        return failsWith(target, WriteProblem::NoPermission);
+        return failsWith(target, IoProblem::NoPermission);
     }
-    return failsWith(target, WriteProblem::FolderTakesNoFiles, QStringLiteral("/proc"));
+    return failsWith(target, IoProblem::FolderTakesNoFiles, QStringLiteral("/proc"));
 #else
     return cannotSet(QStringLiteral("/proc/version is Linux's"));
 #endif
@@ -622,7 +621,7 @@ TEST_P(FailedSaveTest, NamesTheReasonAndLeavesEverythingAsItWas) {
     ASSERT_FALSE(::testing::Test::HasFailure()) << "the trap is not set";
     const std::string before = contents(folder);
 
-    std::optional<WriteFailure> failure;
+    std::optional<IoFailure> failure;
     {
         QString whyNot;
         const Held armed = trap.arm ? trap.arm(whyNot) : Held();

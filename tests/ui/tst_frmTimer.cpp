@@ -1045,7 +1045,7 @@ class TestFrmTimer : public QObject {
         const ShownMessage& message = recorder.messages.front();
         QCOMPARE(message.text, shownText(SaveFailedMessage(
                                    QDir::toNativeSeparators(target).toStdString(),
-                                   {.problem = WriteProblem::MissingFolder,
+                                   {.problem = IoProblem::MissingFolder,
                                     .detail = QDir::toNativeSeparators(missing).toStdString()})));
         QCOMPARE(message.title, QStringLiteral("Brisko"));
         QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

@@ -13,7 +13,7 @@ namespace brisko {
 // output share these kinds and their German reasons (WriteFailureReason in
 // messages.h); each system sorts its own error codes into them in one place
 // (platform/system_error.h).
-enum class WriteProblem {
+enum class IoProblem {
     // What the program finds on the way to the file.
     IsFolder,            // the name is that of a folder
     NotAFile,            // the name is that of a device, a pipe or the like
@@ -40,8 +40,8 @@ enum class WriteProblem {
     Other,             // any other error: the reason gives its number
 };
 
-struct WriteFailure {
-    WriteProblem problem = WriteProblem::Other;
+struct IoFailure {
+    IoProblem problem = IoProblem::Other;
     // The system's own code: errno on POSIX systems, GetLastError() on
     // Windows; 0 where the system gave none.
     std::int64_t code = 0;
