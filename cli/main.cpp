@@ -15,7 +15,6 @@
 #include "jsonl.h"
 #include "messages.h"
 #include "option_words.h"
-#include "read_failure.h"
 #include "standard_streams.h"
 #include "usage_error.h"
 
@@ -220,7 +219,7 @@ int main(int argc, char** argv) {
     const int status = Run(std::vector<std::string_view>(argv + 1, argv + argc));
     // Input that could not be read was not answered: later requests are lost.
     if (const auto failure = streams.InputFailure()) {
-        std::cerr << "brisko-cli: " << brisko::cli::ReadFailedMessage(*failure) << '\n';
+        std::cerr << "brisko-cli: " << brisko::ReadFailedMessage(*failure) << '\n';
     }
     // Output that did not arrive is no result, whatever the command found.
     if (const auto failure = streams.FinishOutput()) {

@@ -28,7 +28,7 @@ std::optional<IoFailure> StandardStreams::FinishOutput() {
     return output_->Finish();
 }
 
-std::optional<ReadFailure> StandardStreams::InputFailure() const {
+std::optional<IoFailure> StandardStreams::InputFailure() const {
     return input_->Failure();
 }
 

@@ -10,7 +10,6 @@
 #include "input_buffer.h"
 #include "io_failure.h"
 #include "output_buffer.h"
-#include "read_failure.h"
 
 namespace brisko::cli {
 
@@ -37,7 +36,7 @@ class StandardStreams {
     std::optional<IoFailure> FinishOutput();
 
     // The read from standard input that failed, if one did.
-    std::optional<ReadFailure> InputFailure() const;
+    std::optional<IoFailure> InputFailure() const;
 
   private:
     std::unique_ptr<InputBuffer> input_;

@@ -13,28 +13,9 @@
 namespace brisko::cli {
 namespace {
 
-ReadFailure ReadFailureOf(int error) {
-    switch (error) {
-        case EBADF:
-            return {ReadProblem::Closed, error};
-        case EISDIR:
-            return {ReadProblem::Folder, error};
-        case ENOMEM:
-        case ENOBUFS:
-            return {ReadProblem::NoMemory, error};
-        case EACCES:
-        case EPERM:
-            return {ReadProblem::NoPermission, error};
-        case EIO:
-            return {ReadProblem::DeviceError, error};
-        default:
-            return {ReadProblem::Other, error};
-    }
-}
-
 class DescriptorInput final : public InputBuffer {
   private:
-    std::variant<std::size_t, ReadFailure> ReadIn(std::span<char> bytes) override {
+    std::variant<std::size_t, IoFailure> ReadIn(std::span<char> bytes) override {
         for (;;) {
             const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
             if (count >= 0) {
@@ -52,7 +33,7 @@ class DescriptorInput final : public InputBuffer {
                     continue;
                 }
             }
-            return ReadFailureOf(error);
+            return platform::ReadFailureOf(error);
         }
     }
 };

@@ -14,27 +14,6 @@
 namespace brisko::cli {
 namespace {
 
-ReadFailure ReadFailureOf(DWORD error) {
-    switch (error) {
-        case ERROR_INVALID_HANDLE:
-            return {ReadProblem::Closed, error};
-        case ERROR_NOT_ENOUGH_MEMORY:
-        case ERROR_OUTOFMEMORY:
-        case ERROR_NO_SYSTEM_RESOURCES:
-            return {ReadProblem::NoMemory, error};
-        case ERROR_ACCESS_DENIED:
-            return {ReadProblem::NoPermission, error};
-        case ERROR_READ_FAULT:
-        case ERROR_CRC:
-        case ERROR_GEN_FAILURE:
-        case ERROR_NOT_READY:
-        case ERROR_IO_DEVICE:
-            return {ReadProblem::DeviceError, error};
-        default:
-            return {ReadProblem::Other, error};
-    }
-}
-
 // Standard input as bytes, straight from its handle: the C runtime would
 // read CR LF and Ctrl+Z as text, and its own reads hide why one failed. A
 // console gives the bytes of its input code page.
@@ -43,7 +22,7 @@ class HandleInput final : public InputBuffer {
     HandleInput() : handle_(GetStdHandle(STD_INPUT_HANDLE)) {}
 
   private:
-    std::variant<std::size_t, ReadFailure> ReadIn(std::span<char> bytes) override {
+    std::variant<std::size_t, IoFailure> ReadIn(std::span<char> bytes) override {
         const auto size =
             static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::uint32_t{1} << 30));
         DWORD count = 0;
@@ -55,7 +34,7 @@ class HandleInput final : public InputBuffer {
             // The writing end of the pipe is closed: the end of the input.
             return std::size_t{0};
         }
-        return ReadFailureOf(error);
+        return platform::ReadFailureOf(error);
     }
 
     // nullptr when the program was started without standard input; reading

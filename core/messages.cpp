@@ -187,12 +187,18 @@ std::string Naming(const std::string& detail, std::string_view before, std::stri
     return std::string(before) + "„" + detail + "“" + std::string(after);
 }
 
-}  // namespace
+// Whether the program was writing or reading when the system refused.
+enum class Direction { Write, Read };
 
-std::string WriteFailureReason(const IoFailure& failure) {
+// The one table of reasons, for writes and reads alike. A kind means the
+// same in both; where its sentence names the stream or what was being done,
+// a read's names the input and reading.
+std::string FailureReason(const IoFailure& failure, Direction direction) {
+    const bool read = direction == Direction::Read;
     switch (failure.problem) {
         case IoProblem::IsFolder:
-            return "Unter diesem Namen gibt es schon einen Ordner.";
+            return read ? "Die Standardeingabe ist ein Ordner."
+                        : "Unter diesem Namen gibt es schon einen Ordner.";
         case IoProblem::NotAFile:
             return "Unter diesem Namen gibt es schon etwas anderes als eine gewöhnliche Datei.";
         case IoProblem::NotAFolder:
@@ -217,7 +223,8 @@ std::string WriteFailureReason(const IoFailure& failure) {
         case IoProblem::Rejected:
             return "Das Ziel nimmt einen solchen Namen oder solche Daten nicht an.";
         case IoProblem::NoPermission:
-            return "Sie haben keine Berechtigung, dort zu schreiben.";
+            return read ? "Sie haben keine Berechtigung, von dort zu lesen."
+                        : "Sie haben keine Berechtigung, dort zu schreiben.";
         case IoProblem::ReadOnly:
             return "Der Datenträger ist schreibgeschützt.";
         case IoProblem::TooManyLinks:
@@ -233,7 +240,8 @@ std::string WriteFailureReason(const IoFailure& failure) {
         case IoProblem::PipeClosed:
             return "Das Programm am anderen Ende der Pipe liest nicht mehr.";
         case IoProblem::Closed:
-            return "Die Standardausgabe ist geschlossen.";
+            return read ? "Die Standardeingabe ist geschlossen."
+                        : "Die Standardausgabe ist geschlossen.";
         case IoProblem::Other:
             break;
     }
@@ -251,6 +259,16 @@ std::string WriteFailureReason(const IoFailure& failure) {
     return text;
 }
 
+}  // namespace
+
+std::string WriteFailureReason(const IoFailure& failure) {
+    return FailureReason(failure, Direction::Write);
+}
+
+std::string ReadFailureReason(const IoFailure& failure) {
+    return FailureReason(failure, Direction::Read);
+}
+
 std::string SaveFailedMessage(std::string_view file, const IoFailure& failure) {
     return "Die Datei „" + std::string(file) + "“ konnte nicht gespeichert werden.\r" +
            WriteFailureReason(failure);
@@ -258,6 +276,10 @@ std::string SaveFailedMessage(std::string_view file, const IoFailure& failure) {
 
 std::string WriteFailedMessage(const IoFailure& failure) {
     return "Die Ausgabe konnte nicht geschrieben werden: " + WriteFailureReason(failure);
+}
+
+std::string ReadFailedMessage(const IoFailure& failure) {
+    return "Die Eingabe konnte nicht gelesen werden: " + ReadFailureReason(failure);
 }
 
 }  // namespace brisko

@@ -78,4 +78,12 @@ std::string SaveFailedMessage(std::string_view file, const IoFailure& failure);
 // "Die Ausgabe konnte nicht geschrieben werden: " and the reason, one line.
 std::string WriteFailedMessage(const IoFailure& failure);
 
+// Why reading failed, from the same table as WriteFailureReason; where the
+// sentence names the stream or what was being done, it names the input and
+// reading.
+std::string ReadFailureReason(const IoFailure& failure);
+
+// "Die Eingabe konnte nicht gelesen werden: " and the reason, one line.
+std::string ReadFailedMessage(const IoFailure& failure);
+
 }  // namespace brisko

@@ -4,8 +4,9 @@
 #pragma once
 
 // The system's error codes, as the timer window's save and brisko-cli's
-// output report them: errno on POSIX systems, GetLastError() on Windows. One
-// header, two forms: system_error_posix.cpp and system_error_windows.cpp.
+// output and input report them: errno on POSIX systems, GetLastError() on
+// Windows. One header, two forms: system_error_posix.cpp and
+// system_error_windows.cpp.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,10 @@ namespace brisko::platform {
 // kind, and for a code of no kind of its own the code with the system's
 // German description, where the system has one (no detail).
 IoFailure WriteFailureOf(std::int64_t code);
+
+// What a read's failure with the system's error code `code` means, in the
+// same way. The end of the input is no failure and has no code here.
+IoFailure ReadFailureOf(std::int64_t code);
 
 // What it means that the file `file` could not be replaced by another one,
 // with the system's error code `code`. On Windows a file that another

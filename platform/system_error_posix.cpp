@@ -12,7 +12,7 @@
 namespace brisko::platform {
 namespace {
 
-IoProblem ProblemOf(int code) {
+IoProblem WriteProblemOf(int code) {
     switch (code) {
         case ENOSPC:  // no block left, or no inode for one more file
             return IoProblem::DiskFull;
@@ -60,6 +60,27 @@ IoProblem ProblemOf(int code) {
     }
 }
 
+// A read meets few of the kinds: the input is closed or a folder, may not be
+// read or fails on its device, or the memory does not suffice.
+IoProblem ReadProblemOf(int code) {
+    switch (code) {
+        case EBADF:
+            return IoProblem::Closed;
+        case EISDIR:  // a folder as standard input ("< /tmp")
+            return IoProblem::IsFolder;
+        case ENOMEM:
+        case ENOBUFS:
+            return IoProblem::OutOfMemory;
+        case EACCES:
+        case EPERM:
+            return IoProblem::NoPermission;
+        case EIO:
+            return IoProblem::DeviceError;
+        default:
+            return IoProblem::Other;
+    }
+}
+
 // A locale for as long as it lives; none where newlocale() finds none.
 class Locale {
   public:
@@ -102,18 +123,28 @@ std::string GermanDescription(int code) {
     return {};
 }
 
-}  // namespace
-
-IoFailure WriteFailureOf(std::int64_t code) {
+// The failure with `code` of the kind that `problem` sorts it into; a code
+// of no kind of its own with the system's German description.
+IoFailure FailureOf(std::int64_t code, IoProblem (*problem)(int)) {
     if (code == 0) {
         return {};
     }
     const int error = static_cast<int>(code);
-    IoFailure failure{.problem = ProblemOf(error), .code = code};
+    IoFailure failure{.problem = problem(error), .code = code};
     if (failure.problem == IoProblem::Other) {
         failure.systemText = GermanDescription(error);
     }
     return failure;
+}
+
+}  // namespace
+
+IoFailure WriteFailureOf(std::int64_t code) {
+    return FailureOf(code, WriteProblemOf);
+}
+
+IoFailure ReadFailureOf(std::int64_t code) {
+    return FailureOf(code, ReadProblemOf);
 }
 
 IoFailure ReplaceFailureOf(const std::filesystem::path&, std::int64_t code) {

@@ -13,7 +13,7 @@ namespace {
 // Newer than MinGW-w64's winerror.h: a storage quota used up.
 constexpr DWORD kDiskQuotaExceeded = 1295;
 
-IoProblem ProblemOf(DWORD code) {
+IoProblem WriteProblemOf(DWORD code) {
     switch (code) {
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL:
@@ -69,6 +69,30 @@ IoProblem ProblemOf(DWORD code) {
     }
 }
 
+// A read meets few of the kinds, those of a POSIX read but the folder, which
+// Windows does not open as standard input. A broken pipe is the end of the
+// input, which the reader tells apart before it asks here.
+IoProblem ReadProblemOf(DWORD code) {
+    switch (code) {
+        case ERROR_INVALID_HANDLE:
+            return IoProblem::Closed;
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+        case ERROR_NO_SYSTEM_RESOURCES:
+            return IoProblem::OutOfMemory;
+        case ERROR_ACCESS_DENIED:
+            return IoProblem::NoPermission;
+        case ERROR_READ_FAULT:
+        case ERROR_CRC:
+        case ERROR_GEN_FAILURE:
+        case ERROR_NOT_READY:
+        case ERROR_IO_DEVICE:
+            return IoProblem::DeviceError;
+        default:
+            return IoProblem::Other;
+    }
+}
+
 // The system's description of `code` in `language`, without the full stop
 // and line break at its end; empty where the system has none in it.
 std::wstring Description(DWORD code, WORD language) {
@@ -110,18 +134,28 @@ std::string GermanDescription(DWORD code) {
     return ToUtf8(german);
 }
 
-}  // namespace
-
-IoFailure WriteFailureOf(std::int64_t code) {
+// The failure with `code` of the kind that `problem` sorts it into; a code
+// of no kind of its own with the system's German description.
+IoFailure FailureOf(std::int64_t code, IoProblem (*problem)(DWORD)) {
     if (code == 0) {
         return {};
     }
     const auto error = static_cast<DWORD>(code);
-    IoFailure failure{.problem = ProblemOf(error), .code = code};
+    IoFailure failure{.problem = problem(error), .code = code};
     if (failure.problem == IoProblem::Other) {
         failure.systemText = GermanDescription(error);
     }
     return failure;
+}
+
+}  // namespace
+
+IoFailure WriteFailureOf(std::int64_t code) {
+    return FailureOf(code, WriteProblemOf);
+}
+
+IoFailure ReadFailureOf(std::int64_t code) {
+    return FailureOf(code, ReadProblemOf);
 }
 
 IoFailure ReplaceFailureOf(const std::filesystem::path& file, std::int64_t code) {

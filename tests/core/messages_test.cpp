@@ -185,5 +185,34 @@ TEST(WriteFailureMessages, SaveAndOutputTakeTheSameReason) {
               "Die Ausgabe konnte nicht geschrieben werden: Die Standardausgabe ist geschlossen.");
 }
 
+// A read meets few of the kinds. Where a kind names the stream or the deed,
+// the reason names the input and reading; the others say what they say for a
+// write, from the same table.
+TEST(ReadFailedMessage, OneReasonForEachKindAReadMeets) {
+    struct Case {
+        IoFailure failure;
+        const char* reason;
+        bool sameAsWrite;
+    };
+    const Case cases[] = {
+        {{IoProblem::IsFolder, 21}, "Die Standardeingabe ist ein Ordner.", false},
+        {{IoProblem::Closed, 9}, "Die Standardeingabe ist geschlossen.", false},
+        {{IoProblem::NoPermission, 13}, "Sie haben keine Berechtigung, von dort zu lesen.", false},
+        {{IoProblem::DeviceError, 5}, "Das Gerät meldet einen Ein-/Ausgabefehler.", true},
+        {{IoProblem::OutOfMemory, 12}, "Der Arbeitsspeicher reicht nicht aus.", true},
+        {{IoProblem::Other, 1784}, "Das System meldet den Fehler 1784.", true},
+        {{.code = 22, .systemText = "Das Argument ist ungültig"},
+         "Das System meldet den Fehler 22 („Das Argument ist ungültig“).",
+         true},
+        {{.code = 0}, "Das System nennt keinen Grund.", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadFailureReason(c.failure), c.reason);
+        EXPECT_EQ(ReadFailedMessage(c.failure),
+                  std::string("Die Eingabe konnte nicht gelesen werden: ") + c.reason);
+        EXPECT_EQ(WriteFailureReason(c.failure) == c.reason, c.sameAsWrite) << c.reason;
+    }
+}
+
 }  // namespace
 }  // namespace brisko

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-// What each errno that a save or brisko-cli's output can meet says to the
-// user, and what an errno of no kind of its own says.
+// What each errno that a save, brisko-cli's output or its input can meet
+// says to the user, and what an errno of no kind of its own says.
 
 #include "system_error.h"
 
@@ -73,6 +73,30 @@ TEST(WriteFailureOf, EachErrnoHasItsKindAndGermanReason) {
     }
 }
 
+// A read sorts the errnos that it can meet; the reason names the input.
+TEST(ReadFailureOf, EachErrnoHasItsKindAndGermanReason) {
+    const Case cases[] = {
+        {EBADF, "EBADF", IoProblem::Closed, "Die Standardeingabe ist geschlossen."},
+        {EISDIR, "EISDIR", IoProblem::IsFolder, "Die Standardeingabe ist ein Ordner."},
+        {ENOMEM, "ENOMEM", IoProblem::OutOfMemory, "Der Arbeitsspeicher reicht nicht aus."},
+        {ENOBUFS, "ENOBUFS", IoProblem::OutOfMemory, "Der Arbeitsspeicher reicht nicht aus."},
+        {EACCES, "EACCES", IoProblem::NoPermission,
+         "Sie haben keine Berechtigung, von dort zu lesen."},
+        {EPERM, "EPERM", IoProblem::NoPermission,
+         "Sie haben keine Berechtigung, von dort zu lesen."},
+        {EIO, "EIO", IoProblem::DeviceError, "Das Gerät meldet einen Ein-/Ausgabefehler."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IoFailure failure = ReadFailureOf(c.code);
+        EXPECT_EQ(failure.problem, c.problem);
+        EXPECT_EQ(failure.code, c.code);
+        EXPECT_EQ(failure.systemText, "");
+        EXPECT_EQ(ReadFailedMessage(failure),
+                  std::string("Die Eingabe konnte nicht gelesen werden: ") + c.reason);
+    }
+}
+
 // The C library's English description, as in the C locale.
 std::string EnglishDescription(int code) {
     const locale_t plain = newlocale(LC_ALL_MASK, "C", locale_t{});
@@ -93,6 +117,19 @@ TEST(WriteFailureOf, OtherErrnosGiveTheirNumberAndNoEnglish) {
         EXPECT_EQ(reason.find(EnglishDescription(code)), std::string::npos) << reason;
     }
     EXPECT_EQ(WriteFailureReason(WriteFailureOf(0)), "Das System nennt keinen Grund.");
+}
+
+// So does one that a read meets, also one that has a kind for a write.
+TEST(ReadFailureOf, OtherErrnosGiveTheirNumberAndNoEnglish) {
+    for (const int code : {EINVAL, ENOSPC, ECONNRESET, 4711}) {
+        const IoFailure failure = ReadFailureOf(code);
+        const std::string reason = ReadFailureReason(failure);
+        EXPECT_EQ(failure.problem, IoProblem::Other) << reason;
+        EXPECT_TRUE(reason.starts_with("Das System meldet den Fehler " + std::to_string(code)))
+            << reason;
+        EXPECT_EQ(reason.find(EnglishDescription(code)), std::string::npos) << reason;
+    }
+    EXPECT_EQ(ReadFailureReason(ReadFailureOf(0)), "Das System nennt keinen Grund.");
 }
 
 // An environment variable set or unset for as long as the object lives.
@@ -150,8 +187,14 @@ TEST(WriteFailureOf, TheSystemsGermanDescriptionWhereItHasOne) {
         EXPECT_EQ(WriteFailureReason(failure),
                   "Das System meldet den Fehler " + std::to_string(EXDEV) +
                       " („Ungültiger Link über Gerätegrenzen hinweg“).");
+        // A read's code of no kind of its own gets the same text.
+        EXPECT_EQ(ReadFailureOf(EXDEV).systemText, "Ungültiger Link über Gerätegrenzen hinweg");
+        EXPECT_EQ(ReadFailedMessage(ReadFailureOf(EXDEV)),
+                  "Die Eingabe konnte nicht gelesen werden: Das System meldet den Fehler " +
+                      std::to_string(EXDEV) + " („Ungültiger Link über Gerätegrenzen hinweg“).");
         // The kinds of their own keep their reasons.
         EXPECT_EQ(WriteFailureOf(ENOSPC).systemText, "");
+        EXPECT_EQ(ReadFailureOf(EIO).systemText, "");
     }
     std::filesystem::remove_all(folder);
 }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-// What each Windows error code that a save or brisko-cli's output can meet
-// says to the user, and what a code of no kind of its own says.
+// What each Windows error code that a save, brisko-cli's output or its input
+// can meet says to the user, and what a code of no kind of its own says.
 
 #include "system_error.h"
 
@@ -103,6 +103,41 @@ TEST(WriteFailureOf, EachWindowsCodeHasItsKindAndGermanReason) {
     }
 }
 
+// A read sorts the codes that it can meet; the reason names the input.
+TEST(ReadFailureOf, EachWindowsCodeHasItsKindAndGermanReason) {
+    const Case cases[] = {
+        {ERROR_INVALID_HANDLE, "ERROR_INVALID_HANDLE", IoProblem::Closed,
+         "Die Standardeingabe ist geschlossen."},
+        {ERROR_NOT_ENOUGH_MEMORY, "ERROR_NOT_ENOUGH_MEMORY", IoProblem::OutOfMemory,
+         "Der Arbeitsspeicher reicht nicht aus."},
+        {ERROR_OUTOFMEMORY, "ERROR_OUTOFMEMORY", IoProblem::OutOfMemory,
+         "Der Arbeitsspeicher reicht nicht aus."},
+        {ERROR_NO_SYSTEM_RESOURCES, "ERROR_NO_SYSTEM_RESOURCES", IoProblem::OutOfMemory,
+         "Der Arbeitsspeicher reicht nicht aus."},
+        {ERROR_ACCESS_DENIED, "ERROR_ACCESS_DENIED", IoProblem::NoPermission,
+         "Sie haben keine Berechtigung, von dort zu lesen."},
+        {ERROR_READ_FAULT, "ERROR_READ_FAULT", IoProblem::DeviceError,
+         "Das Gerät meldet einen Ein-/Ausgabefehler."},
+        {ERROR_CRC, "ERROR_CRC", IoProblem::DeviceError,
+         "Das Gerät meldet einen Ein-/Ausgabefehler."},
+        {ERROR_GEN_FAILURE, "ERROR_GEN_FAILURE", IoProblem::DeviceError,
+         "Das Gerät meldet einen Ein-/Ausgabefehler."},
+        {ERROR_NOT_READY, "ERROR_NOT_READY", IoProblem::DeviceError,
+         "Das Gerät meldet einen Ein-/Ausgabefehler."},
+        {ERROR_IO_DEVICE, "ERROR_IO_DEVICE", IoProblem::DeviceError,
+         "Das Gerät meldet einen Ein-/Ausgabefehler."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IoFailure failure = ReadFailureOf(c.code);
+        EXPECT_EQ(failure.problem, c.problem);
+        EXPECT_EQ(failure.code, c.code);
+        EXPECT_EQ(failure.systemText, "");
+        EXPECT_EQ(ReadFailedMessage(failure),
+                  std::string("Die Eingabe konnte nicht gelesen werden: ") + c.reason);
+    }
+}
+
 // The system's English description of `code`, as UTF-8, without its line
 // break; empty where it has none.
 std::string EnglishDescription(DWORD code) {
@@ -137,6 +172,23 @@ TEST(WriteFailureOf, OtherCodesGiveTheirNumberAndNoEnglish) {
         }
     }
     EXPECT_EQ(WriteFailureReason(WriteFailureOf(0)), "Das System nennt keinen Grund.");
+}
+
+// So does one that a read meets, also one that has a kind for a write.
+TEST(ReadFailureOf, OtherCodesGiveTheirNumberAndNoEnglish) {
+    for (const DWORD code : {DWORD{ERROR_INVALID_FUNCTION}, DWORD{ERROR_DISK_FULL},
+                             DWORD{ERROR_NETNAME_DELETED}, DWORD{4294967295}}) {
+        const IoFailure failure = ReadFailureOf(code);
+        const std::string reason = ReadFailureReason(failure);
+        EXPECT_EQ(failure.problem, IoProblem::Other) << reason;
+        EXPECT_TRUE(reason.starts_with("Das System meldet den Fehler " + std::to_string(code)))
+            << reason;
+        const std::string english = EnglishDescription(code);
+        if (!english.empty()) {
+            EXPECT_EQ(reason.find(english), std::string::npos) << reason;
+        }
+    }
+    EXPECT_EQ(ReadFailureReason(ReadFailureOf(0)), "Das System nennt keinen Grund.");
 }
 
 }  // namespace
