@@ -25,8 +25,8 @@ InputBuffer::int_type InputBuffer::underflow() {
     if (failure_) {
         throw ReadFailed{};
     }
-    const std::variant<std::size_t, ReadFailure> read = ReadIn(buffer_);
-    if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+    const std::variant<std::size_t, IoFailure> read = ReadIn(buffer_);
+    if (const auto* failure = std::get_if<IoFailure>(&read)) {
         failure_ = *failure;
         throw ReadFailed{};
     }

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "read_failure.h"
+#include "io_failure.h"
 
 namespace brisko::cli {
 
@@ -29,7 +29,7 @@ class InputBuffer : public std::streambuf {
     InputBuffer& operator=(const InputBuffer&) = delete;
 
     // The read that failed, if one did.
-    std::optional<ReadFailure> Failure() const { return failure_; }
+    std::optional<IoFailure> Failure() const { return failure_; }
 
   protected:
     explicit InputBuffer(std::size_t size = 64 * 1024);
@@ -37,13 +37,13 @@ class InputBuffer : public std::streambuf {
     // Reads into `bytes` what is there, at least one byte, waiting until
     // something is. Returns the count, 0 at the end of the input, or why the
     // read failed.
-    virtual std::variant<std::size_t, ReadFailure> ReadIn(std::span<char> bytes) = 0;
+    virtual std::variant<std::size_t, IoFailure> ReadIn(std::span<char> bytes) = 0;
 
     int_type underflow() override;
 
   private:
     std::vector<char> buffer_;
-    std::optional<ReadFailure> failure_;
+    std::optional<IoFailure> failure_;
 };
 
 }  // namespace brisko::cli

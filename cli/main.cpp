@@ -13,11 +13,10 @@
 #include "brisko_version.h"
 #include "commands.h"
 #include "jsonl.h"
+#include "messages.h"
 #include "option_words.h"
-#include "read_failure.h"
 #include "standard_streams.h"
 #include "usage_error.h"
-#include "write_failure.h"
 
 namespace {
 
@@ -264,11 +263,11 @@ int main(int argc, char** argv) {
     const int status = Run(std::vector<std::string_view>(argv + 1, argv + argc));
     // Input that could not be read was not answered: later requests are lost.
     if (const auto failure = streams.InputFailure()) {
-        std::cerr << "brisko-cli: " << brisko::cli::ReadFailedMessage(*failure) << '\n';
+        std::cerr << "brisko-cli: " << brisko::ReadFailedMessage(*failure) << '\n';
     }
     // Output that did not arrive is no result, whatever the command found.
     if (const auto failure = streams.FinishOutput()) {
-        std::cerr << "brisko-cli: " << brisko::cli::WriteFailedMessage(*failure) << '\n';
+        std::cerr << "brisko-cli: " << brisko::WriteFailedMessage(*failure) << '\n';
         return brisko::cli::kExitNoResult;
     }
     return status;

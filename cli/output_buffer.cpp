@@ -44,7 +44,7 @@ OutputBuffer::OutputBuffer(std::size_t size) : buffer_(std::max<std::size_t>(siz
     setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 
-std::optional<WriteFailure> OutputBuffer::Finish() {
+std::optional<IoFailure> OutputBuffer::Finish() {
     Drain(false);
     return failure_;
 }

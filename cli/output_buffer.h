@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "write_failure.h"
+#include "io_failure.h"
 
 namespace brisko::cli {
 
@@ -32,13 +32,13 @@ class OutputBuffer : public std::streambuf {
 
     // Writes out all that is left, an unfinished sequence at the end included.
     // Returns the first failed write, if one failed.
-    std::optional<WriteFailure> Finish();
+    std::optional<IoFailure> Finish();
 
   protected:
     explicit OutputBuffer(std::size_t size = 16 * 1024);
 
     // Writes all of `bytes`, or returns why the write failed.
-    virtual std::optional<WriteFailure> WriteOut(std::string_view bytes) = 0;
+    virtual std::optional<IoFailure> WriteOut(std::string_view bytes) = 0;
 
     int_type overflow(int_type c) override;
     int sync() override;
@@ -49,7 +49,7 @@ class OutputBuffer : public std::streambuf {
     bool Drain(bool keepUnfinished);
 
     std::vector<char> buffer_;
-    std::optional<WriteFailure> failure_;
+    std::optional<IoFailure> failure_;
 };
 
 }  // namespace brisko::cli

@@ -24,11 +24,11 @@ StandardStreams::~StandardStreams() {
     std::cerr.rdbuf(errorBefore_);
 }
 
-std::optional<WriteFailure> StandardStreams::FinishOutput() {
+std::optional<IoFailure> StandardStreams::FinishOutput() {
     return output_->Finish();
 }
 
-std::optional<ReadFailure> StandardStreams::InputFailure() const {
+std::optional<IoFailure> StandardStreams::InputFailure() const {
     return input_->Failure();
 }
 

@@ -8,9 +8,8 @@
 #include <streambuf>
 
 #include "input_buffer.h"
+#include "io_failure.h"
 #include "output_buffer.h"
-#include "read_failure.h"
-#include "write_failure.h"
 
 namespace brisko::cli {
 
@@ -34,10 +33,10 @@ class StandardStreams {
 
     // Writes out what standard output still holds. Returns the first write
     // to it that failed, if one did.
-    std::optional<WriteFailure> FinishOutput();
+    std::optional<IoFailure> FinishOutput();
 
     // The read from standard input that failed, if one did.
-    std::optional<ReadFailure> InputFailure() const;
+    std::optional<IoFailure> InputFailure() const;
 
   private:
     std::unique_ptr<InputBuffer> input_;

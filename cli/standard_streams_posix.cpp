@@ -8,57 +8,14 @@
 #include <string_view>
 
 #include "standard_streams.h"
+#include "system_error.h"
 
 namespace brisko::cli {
 namespace {
 
-WriteFailure WriteFailureOf(int error) {
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            return {WriteProblem::DiskFull, error};
-        case EFBIG:
-            return {WriteProblem::FileTooLarge, error};
-        case EBADF:
-            return {WriteProblem::Closed, error};
-        case EPIPE:
-            // Only when SIGPIPE is ignored; otherwise the signal ends the
-            // program at this write, as it ends any filter in a pipe.
-            return {WriteProblem::PipeClosed, error};
-        case EROFS:
-            return {WriteProblem::ReadOnly, error};
-        case EACCES:
-        case EPERM:
-            return {WriteProblem::NoPermission, error};
-        case EIO:
-            return {WriteProblem::DeviceError, error};
-        default:
-            return {WriteProblem::Other, error};
-    }
-}
-
-ReadFailure ReadFailureOf(int error) {
-    switch (error) {
-        case EBADF:
-            return {ReadProblem::Closed, error};
-        case EISDIR:
-            return {ReadProblem::Folder, error};
-        case ENOMEM:
-        case ENOBUFS:
-            return {ReadProblem::NoMemory, error};
-        case EACCES:
-        case EPERM:
-            return {ReadProblem::NoPermission, error};
-        case EIO:
-            return {ReadProblem::DeviceError, error};
-        default:
-            return {ReadProblem::Other, error};
-    }
-}
-
 class DescriptorInput final : public InputBuffer {
   private:
-    std::variant<std::size_t, ReadFailure> ReadIn(std::span<char> bytes) override {
+    std::variant<std::size_t, IoFailure> ReadIn(std::span<char> bytes) override {
         for (;;) {
             const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
             if (count >= 0) {
@@ -76,7 +33,7 @@ class DescriptorInput final : public InputBuffer {
                     continue;
                 }
             }
-            return ReadFailureOf(error);
+            return platform::ReadFailureOf(error);
         }
     }
 };
@@ -90,7 +47,7 @@ class DescriptorBuffer final : public OutputBuffer {
     explicit DescriptorBuffer(int fd) : fd_(fd) {}
 
   private:
-    std::optional<WriteFailure> WriteOut(std::string_view bytes) override {
+    std::optional<IoFailure> WriteOut(std::string_view bytes) override {
         while (!bytes.empty()) {
             const ssize_t written = write(fd_, bytes.data(), bytes.size());
             if (written < 0) {
@@ -98,7 +55,7 @@ class DescriptorBuffer final : public OutputBuffer {
                 if (error == EINTR) {
                     continue;
                 }
-                return WriteFailureOf(error);
+                return platform::WriteFailureOf(error);
             }
             bytes.remove_prefix(static_cast<std::size_t>(written));
         }

@@ -9,58 +9,10 @@
 #include <string_view>
 
 #include "standard_streams.h"
+#include "system_error.h"
 
 namespace brisko::cli {
 namespace {
-
-WriteFailure WriteFailureOf(DWORD error) {
-    switch (error) {
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL:
-            return {WriteProblem::DiskFull, error};
-        case ERROR_FILE_TOO_LARGE:
-            return {WriteProblem::FileTooLarge, error};
-        case ERROR_INVALID_HANDLE:
-            return {WriteProblem::Closed, error};
-        case ERROR_BROKEN_PIPE:
-        case ERROR_NO_DATA:  // the pipe is being closed
-        case ERROR_PIPE_NOT_CONNECTED:
-            return {WriteProblem::PipeClosed, error};
-        case ERROR_WRITE_PROTECT:
-            return {WriteProblem::ReadOnly, error};
-        case ERROR_ACCESS_DENIED:
-            return {WriteProblem::NoPermission, error};
-        case ERROR_WRITE_FAULT:
-        case ERROR_CRC:
-        case ERROR_GEN_FAILURE:
-        case ERROR_NOT_READY:
-        case ERROR_IO_DEVICE:
-            return {WriteProblem::DeviceError, error};
-        default:
-            return {WriteProblem::Other, error};
-    }
-}
-
-ReadFailure ReadFailureOf(DWORD error) {
-    switch (error) {
-        case ERROR_INVALID_HANDLE:
-            return {ReadProblem::Closed, error};
-        case ERROR_NOT_ENOUGH_MEMORY:
-        case ERROR_OUTOFMEMORY:
-        case ERROR_NO_SYSTEM_RESOURCES:
-            return {ReadProblem::NoMemory, error};
-        case ERROR_ACCESS_DENIED:
-            return {ReadProblem::NoPermission, error};
-        case ERROR_READ_FAULT:
-        case ERROR_CRC:
-        case ERROR_GEN_FAILURE:
-        case ERROR_NOT_READY:
-        case ERROR_IO_DEVICE:
-            return {ReadProblem::DeviceError, error};
-        default:
-            return {ReadProblem::Other, error};
-    }
-}
 
 // Standard input as bytes, straight from its handle: the C runtime would
 // read CR LF and Ctrl+Z as text, and its own reads hide why one failed. A
@@ -70,7 +22,7 @@ class HandleInput final : public InputBuffer {
     HandleInput() : handle_(GetStdHandle(STD_INPUT_HANDLE)) {}
 
   private:
-    std::variant<std::size_t, ReadFailure> ReadIn(std::span<char> bytes) override {
+    std::variant<std::size_t, IoFailure> ReadIn(std::span<char> bytes) override {
         const auto size =
             static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::uint32_t{1} << 30));
         DWORD count = 0;
@@ -82,7 +34,7 @@ class HandleInput final : public InputBuffer {
             // The writing end of the pipe is closed: the end of the input.
             return std::size_t{0};
         }
-        return ReadFailureOf(error);
+        return platform::ReadFailureOf(error);
     }
 
     // nullptr when the program was started without standard input; reading
@@ -103,13 +55,13 @@ bool IsConsole(HANDLE handle) {
 
 // Into a file or a pipe the bytes go as they are, CR LF as CR LF, and the
 // same as on Linux.
-std::optional<WriteFailure> WriteBytes(HANDLE handle, std::string_view bytes) {
+std::optional<IoFailure> WriteBytes(HANDLE handle, std::string_view bytes) {
     while (!bytes.empty()) {
         const auto chunk =
             static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::uint32_t{1} << 30));
         DWORD written = 0;
         if (!WriteFile(handle, bytes.data(), chunk, &written, nullptr)) {
-            return WriteFailureOf(GetLastError());
+            return platform::WriteFailureOf(GetLastError());
         }
         bytes.remove_prefix(written);
     }
@@ -122,7 +74,7 @@ std::optional<WriteFailure> WriteBytes(HANDLE handle, std::string_view bytes) {
 // it puts them together. OutputBuffer hands on whole characters, at most its
 // size at a time, so each piece converts on its own; bytes that are no UTF-8
 // (a program in Windows-1252) show as U+FFFD.
-std::optional<WriteFailure> WriteCharacters(HANDLE console, std::string_view utf8) {
+std::optional<IoFailure> WriteCharacters(HANDLE console, std::string_view utf8) {
     const int size = static_cast<int>(utf8.size());
     std::wstring text(
         static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)),
@@ -133,7 +85,7 @@ std::optional<WriteFailure> WriteCharacters(HANDLE console, std::string_view utf
         DWORD written = 0;
         if (!WriteConsoleW(console, left.data(), static_cast<DWORD>(left.size()), &written,
                            nullptr)) {
-            return WriteFailureOf(GetLastError());
+            return platform::WriteFailureOf(GetLastError());
         }
         left.remove_prefix(written);
     }
@@ -146,7 +98,7 @@ class HandleBuffer final : public OutputBuffer {
         : handle_(GetStdHandle(stream)), console_(IsConsole(handle_)) {}
 
   private:
-    std::optional<WriteFailure> WriteOut(std::string_view bytes) override {
+    std::optional<IoFailure> WriteOut(std::string_view bytes) override {
         return console_ ? WriteCharacters(handle_, bytes) : WriteBytes(handle_, bytes);
     }
 

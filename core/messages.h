@@ -9,6 +9,7 @@
 #include "calc_error.h"
 #include "e_series.h"
 #include "interrupt_routine.h"
+#include "io_failure.h"
 #include "timer_mode.h"
 #include "timer_search.h"
 
@@ -67,19 +68,22 @@ std::string NoPairInRangeMessage(ESeries series, double min, double max);
 // before the user has typed one.
 std::string WantedVoltageMissingHint();
 
-// Why a file could not be saved.
-enum class SaveProblem {
-    IsFolder,       // the name is that of a folder
-    NotAFile,       // the name is that of a device, a pipe or the like
-    NotAFolder,     // a folder on the way is a file; the detail names it
-    MissingFolder,  // the folder does not exist; the detail names it
-    NoPermission,   // no right to write there
-    ReadOnly,       // the drive or file system is write-protected
-    DiskFull,       // no room left on it
-    Other,          // the detail is the system's own description
-};
+// Why writing failed, as one sentence of its own: for a code of no kind of
+// its own, the code with the system's description where it has one.
+std::string WriteFailureReason(const IoFailure& failure);
 
-// The message of a failed save of `file`, with the reason.
-std::string SaveFailedMessage(std::string_view file, SaveProblem problem, std::string_view detail);
+// The message of a failed save of `file`, with the reason on its own line.
+std::string SaveFailedMessage(std::string_view file, const IoFailure& failure);
+
+// "Die Ausgabe konnte nicht geschrieben werden: " and the reason, one line.
+std::string WriteFailedMessage(const IoFailure& failure);
+
+// Why reading failed, from the same table as WriteFailureReason; where the
+// sentence names the stream or what was being done, it names the input and
+// reading.
+std::string ReadFailureReason(const IoFailure& failure);
+
+// "Die Eingabe konnte nicht gelesen werden: " and the reason, one line.
+std::string ReadFailedMessage(const IoFailure& failure);
 
 }  // namespace brisko

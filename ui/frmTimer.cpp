@@ -324,8 +324,7 @@ void frmTimer::mnuProgrammSpeichern_Click() {
     const std::string bytes = ToWindows1252(program);
     if (const auto failure = saveAtomically(
             path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
-        showMessage(this, SaveFailedMessage(toStdString(QDir::toNativeSeparators(path)),
-                                            failure->problem, toStdString(failure->detail)));
+        showMessage(this, SaveFailedMessage(toStdString(QDir::toNativeSeparators(path)), *failure));
         return;
     }
     lastSaveFolder() = QFileInfo(path).absolutePath();

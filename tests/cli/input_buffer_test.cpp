@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <istream>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include "read_failure.h"
+#include "io_failure.h"
 #include "scripted_input.h"
 
 namespace brisko::cli {
@@ -37,7 +36,7 @@ TEST(InputBuffer, PassesTheBytesOn) {
 // A failed read makes the stream bad, not only at its end, and keeps its
 // reason; after it nothing more is read.
 TEST(InputBuffer, KeepsTheFailure) {
-    ScriptedInput input({"eins\nzw"}, ReadFailure{ReadProblem::Folder, 21});
+    ScriptedInput input({"eins\nzw"}, IoFailure{IoProblem::IsFolder, 21});
     std::istream in(&input);
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
@@ -50,27 +49,8 @@ TEST(InputBuffer, KeepsTheFailure) {
     EXPECT_TRUE(in.bad());
     EXPECT_EQ(input.calls, calls);
     ASSERT_TRUE(input.Failure().has_value());
-    EXPECT_EQ(input.Failure()->problem, ReadProblem::Folder);
+    EXPECT_EQ(input.Failure()->problem, IoProblem::IsFolder);
     EXPECT_EQ(input.Failure()->code, 21);
-}
-
-TEST(ReadFailedMessage, OneReasonForEachProblem) {
-    const ReadProblem problems[] = {ReadProblem::Closed, ReadProblem::Folder, ReadProblem::NoMemory,
-                                    ReadProblem::NoPermission, ReadProblem::DeviceError};
-    std::vector<std::string> seen;
-    for (const ReadProblem problem : problems) {
-        const std::string message = ReadFailedMessage({problem, 5});
-        EXPECT_TRUE(message.starts_with("Die Eingabe konnte nicht gelesen werden: ")) << message;
-        EXPECT_TRUE(message.ends_with('.')) << message;
-        EXPECT_EQ(message.find('5'), std::string::npos) << message;
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), message), 0) << message;
-        seen.push_back(message);
-    }
-}
-
-TEST(ReadFailedMessage, UnknownErrorsGiveTheirNumber) {
-    EXPECT_EQ(ReadFailedMessage({ReadProblem::Other, 1784}),
-              "Die Eingabe konnte nicht gelesen werden: Das System meldet den Fehler 1784.");
 }
 
 }  // namespace

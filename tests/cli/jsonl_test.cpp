@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "read_failure.h"
+#include "io_failure.h"
 #include "scripted_input.h"
 #include "timer_mode.h"
 #include "timer_program.h"
@@ -777,13 +777,13 @@ TEST(RunJsonLines, RefusesALineOverTheLimitAndGoesOn) {
 // the lines before it are answered, the one it cut is not.
 TEST(RunJsonLines, EndsAtAReadThatFails) {
     ScriptedInput input({"{\"op\":\"ToInt32\",\"x\":1}\n{\"op\":\"ToInt32\",\"x\":2}"},
-                        ReadFailure{ReadProblem::NoMemory, 12});
+                        IoFailure{IoProblem::OutOfMemory, 12});
     std::istream in(&input);
     std::ostringstream out;
     EXPECT_EQ(RunJsonLines(in, out), JsonLinesEnd::InputFailed);
     EXPECT_EQ(out.str(), "{\"ok\":true,\"value\":1}\n");
     ASSERT_TRUE(input.Failure().has_value());
-    EXPECT_EQ(input.Failure()->problem, ReadProblem::NoMemory);
+    EXPECT_EQ(input.Failure()->problem, IoProblem::OutOfMemory);
 }
 
 // Takes `room` bytes and fails at the next one, like a disk that fills up.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "read_failure.h"
+#include "io_failure.h"
 #include "scripted_input.h"
 
 namespace brisko::cli {
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 // line, the ones before it are.
 TEST(LineReader, StopsAtAFailedRead) {
     for (const char* beforeFailure : {"eins\nzw", "eins\n", "eins\n123456789"}) {
-        ScriptedInput input({beforeFailure}, ReadFailure{ReadProblem::DeviceError, 5});
+        ScriptedInput input({beforeFailure}, IoFailure{IoProblem::DeviceError, 5});
         std::istream in(&input);
         EXPECT_EQ(ReadAll(in, 8), (std::vector<std::string>{"eins", "[Lesefehler]"}))
             << beforeFailure;

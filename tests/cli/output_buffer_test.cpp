@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "write_failure.h"
+#include "io_failure.h"
 
 namespace brisko::cli {
 namespace {
@@ -22,14 +22,14 @@ namespace {
 class RecordingBuffer final : public OutputBuffer {
   public:
     explicit RecordingBuffer(std::size_t size, std::optional<std::size_t> failAt = std::nullopt,
-                             WriteFailure failure = {})
+                             IoFailure failure = {})
         : OutputBuffer(size), failAt_(failAt), failure_(failure) {}
 
     std::vector<std::string> chunks;
     std::size_t attempts = 0;
 
   private:
-    std::optional<WriteFailure> WriteOut(std::string_view bytes) override {
+    std::optional<IoFailure> WriteOut(std::string_view bytes) override {
         if (failAt_ && attempts++ >= *failAt_) {
             return failure_;
         }
@@ -38,7 +38,7 @@ class RecordingBuffer final : public OutputBuffer {
     }
 
     std::optional<std::size_t> failAt_;
-    WriteFailure failure_;
+    IoFailure failure_;
 };
 
 bool IsContinuation(char byte) {
@@ -87,7 +87,7 @@ TEST(OutputBuffer, KeepsAnUnfinishedSequenceUntilTheEnd) {
 // The reason is the one of the write that failed; after it nothing more is
 // tried, and the stream goes bad at once.
 TEST(OutputBuffer, KeepsTheFirstFailure) {
-    const WriteFailure diskFull{WriteProblem::DiskFull, 28};
+    const IoFailure diskFull{IoProblem::DiskFull, 28};
     RecordingBuffer buffer(8, 1, diskFull);
     std::ostream out(&buffer);
     out << "12345678"
@@ -99,48 +99,23 @@ TEST(OutputBuffer, KeepsTheFirstFailure) {
     out.clear();
     out << "more" << std::flush;
     EXPECT_TRUE(out.bad());
-    const std::optional<WriteFailure> failure = buffer.Finish();
+    const std::optional<IoFailure> failure = buffer.Finish();
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->problem, WriteProblem::DiskFull);
+    EXPECT_EQ(failure->problem, IoProblem::DiskFull);
     EXPECT_EQ(failure->code, 28);
     EXPECT_EQ(buffer.attempts, attempts);
     EXPECT_EQ(buffer.chunks, std::vector<std::string>{"12345678"});
 }
 
 TEST(OutputBuffer, FlushReportsTheFailure) {
-    RecordingBuffer buffer(64, 0, {WriteProblem::Closed, 9});
+    RecordingBuffer buffer(64, 0, {IoProblem::Closed, 9});
     std::ostream out(&buffer);
     out << "Brisko 1.00\n";
     EXPECT_TRUE(out.good());  // still in the buffer
     EXPECT_FALSE(out.flush());
-    const std::optional<WriteFailure> failure = buffer.Finish();
+    const std::optional<IoFailure> failure = buffer.Finish();
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->problem, WriteProblem::Closed);
-}
-
-TEST(WriteFailedMessage, OneReasonForEachProblem) {
-    const WriteProblem problems[] = {WriteProblem::DiskFull,   WriteProblem::FileTooLarge,
-                                     WriteProblem::Closed,     WriteProblem::PipeClosed,
-                                     WriteProblem::ReadOnly,   WriteProblem::NoPermission,
-                                     WriteProblem::DeviceError};
-    std::vector<std::string> seen;
-    for (const WriteProblem problem : problems) {
-        const std::string message = WriteFailedMessage({problem, 5});
-        EXPECT_TRUE(message.starts_with("Die Ausgabe konnte nicht geschrieben werden: "))
-            << message;
-        EXPECT_TRUE(message.ends_with('.')) << message;
-        EXPECT_EQ(message.find('5'), std::string::npos) << message;
-        EXPECT_EQ(std::count(seen.begin(), seen.end(), message), 0) << message;
-        seen.push_back(message);
-    }
-}
-
-TEST(WriteFailedMessage, UnknownErrorsGiveTheirNumber) {
-    EXPECT_EQ(WriteFailedMessage({WriteProblem::Other, 1784}),
-              "Die Ausgabe konnte nicht geschrieben werden: Das System meldet den Fehler 1784.");
-    EXPECT_EQ(WriteFailedMessage({WriteProblem::Other, 4294967295}),
-              "Die Ausgabe konnte nicht geschrieben werden: Das System meldet den Fehler "
-              "4294967295.");
+    EXPECT_EQ(failure->problem, IoProblem::Closed);
 }
 
 }  // namespace

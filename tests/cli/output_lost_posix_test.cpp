@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Output that cannot be written, where only POSIX systems can show it: a full
-// disk, as /dev/full and as a full tmpfs, and a pipe whose reader has ended.
+// disk, as /dev/full and as a full tmpfs, a pipe whose reader has ended, with
+// SIGPIPE and without, and a file of the kernel's that refuses the text.
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -26,7 +27,8 @@ using brisko::test_support::Shown;
 using brisko::test_support::WritingCalls;
 
 const std::string kDiskFull =
-    "brisko-cli: Die Ausgabe konnte nicht geschrieben werden: Kein Platz mehr auf dem Gerät.\n";
+    "brisko-cli: Die Ausgabe konnte nicht geschrieben werden: Auf dem Datenträger ist nicht genug "
+    "Platz.\n";
 
 // A tmpfs of the test's own, mounted for its lifetime and filled to the
 // last block. Mounting needs root or CAP_SYS_ADMIN.
@@ -116,6 +118,35 @@ TEST(CliOutputLost, PipeWithoutReaderEndsBySigpipe) {
         const CliRun run = RunCli(args, input, {OutputEnd::ReaderGone, ""});
         EXPECT_EQ(run.exitStatus, -1) << Shown(args);
         EXPECT_EQ(run.err, "") << Shown(args);
+    }
+}
+
+// Started with SIGPIPE ignored, as a parent that ignores it starts its
+// programs, the program gets the system's error for the write instead.
+TEST(CliOutputLost, PipeWithoutReaderWithSigpipeIgnored) {
+    const std::string lost =
+        "brisko-cli: Die Ausgabe konnte nicht geschrieben werden: Das Programm am anderen Ende "
+        "der Pipe liest nicht mehr.\n";
+    for (const auto& [args, input] : WritingCalls()) {
+        const CliRun run = RunCli(args, input, {OutputEnd::ReaderGone, "", true});
+        EXPECT_EQ(run.exitStatus, 1) << Shown(args);
+        EXPECT_EQ(run.err, lost) << Shown(args);
+    }
+}
+
+// A file of the kernel's that takes a number only refuses any other text.
+TEST(CliOutputLost, FileThatTakesNoSuchData) {
+    const std::string file = "/proc/self/oom_score_adj";
+    if (access(file.c_str(), W_OK) != 0) {
+        GTEST_SKIP() << file << ": " << std::strerror(errno);
+    }
+    const std::string refused =
+        "brisko-cli: Die Ausgabe konnte nicht geschrieben werden: Das Ziel nimmt einen solchen "
+        "Namen oder solche Daten nicht an.\n";
+    for (const auto& [args, input] : WritingCalls()) {
+        const CliRun run = RunCli(args, input, {OutputEnd::File, file});
+        EXPECT_EQ(run.exitStatus, 1) << Shown(args);
+        EXPECT_EQ(run.err, refused) << Shown(args);
     }
 }
 

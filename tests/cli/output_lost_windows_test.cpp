@@ -20,8 +20,8 @@ using brisko::test_support::WritingCalls;
 
 TEST(CliOutputLost, PipeWithoutReader) {
     const std::string lost =
-        "brisko-cli: Die Ausgabe konnte nicht geschrieben werden: Das Programm, an das sie "
-        "weitergeleitet wird, liest nicht mehr.\n";
+        "brisko-cli: Die Ausgabe konnte nicht geschrieben werden: Das Programm am anderen Ende "
+        "der Pipe liest nicht mehr.\n";
     for (const auto& [args, input] : WritingCalls()) {
         const CliRun run = RunCli(args, input, {OutputEnd::ReaderGone, ""});
         EXPECT_EQ(run.exitStatus, 1) << Shown(args);

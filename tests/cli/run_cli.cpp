@@ -32,9 +32,12 @@ CliRun RunCli(const std::vector<std::string>& args, const std::string& input,
               const CliOutput& output, const CliInput& from) {
     const bool ownInput = from.end == InputEnd::File && from.path.empty();
     const bool ownOutput = output.end == OutputEnd::File && output.path.empty();
-    const StandardFiles files{ownInput ? TempPath("in") : from.path,
-                              ownOutput ? TempPath("out") : output.path, TempPath("err"),
-                              output.end, from.end};
+    const StandardFiles files{.input = ownInput ? TempPath("in") : from.path,
+                              .output = ownOutput ? TempPath("out") : output.path,
+                              .error = TempPath("err"),
+                              .outputEnd = output.end,
+                              .inputEnd = from.end,
+                              .pipeSignalIgnored = output.pipeSignalIgnored};
     if (ownInput) {
         std::ofstream(files.input, std::ios::binary) << input;
     }

@@ -22,7 +22,8 @@ struct CliRun {
 // its own, which it reads back into CliRun::out.
 struct CliOutput {
     OutputEnd end = OutputEnd::File;
-    std::string path;  // a file or device to write into instead; not read back
+    std::string path;                // a file or device to write into instead; not read back
+    bool pipeSignalIgnored = false;  // as StandardFiles::pipeSignalIgnored
 };
 
 // Where RunCli takes standard input from: by default a temporary file of its

@@ -42,12 +42,16 @@ struct StandardFiles {
     std::string error;
     OutputEnd outputEnd = OutputEnd::File;
     InputEnd inputEnd = InputEnd::File;
+    // POSIX: the program starts with SIGPIPE ignored, as a parent that
+    // ignores it starts its programs. Windows has no such signal.
+    bool pipeSignalIgnored = false;
 };
 
 // The exit status of a program that ended with one; -1 for a program ended
 // by a signal or, on Windows, by an unhandled exception; nullopt when it
 // could not be started at all. On POSIX systems the program starts with
-// SIGPIPE at its default action, as a shell starts it.
+// SIGPIPE at its default action, as a shell starts it, unless
+// `pipeSignalIgnored` says otherwise.
 std::optional<int> RunWithFiles(const std::string& program, const std::vector<std::string>& args,
                                 const StandardFiles& files);
 

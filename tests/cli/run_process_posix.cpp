@@ -82,19 +82,30 @@ std::optional<int> RunWithFiles(const std::string& program, const std::vector<st
     }
     posix_spawn_file_actions_addopen(&actions, 2, files.error.c_str(), O_WRONLY | O_TRUNC, 0);
     // The test runner may ignore SIGPIPE, and an ignored signal stays ignored
-    // across exec; a shell starts its programs with the default action.
+    // across exec; a shell starts its programs with the default action. To
+    // start one with the signal ignored, the test ignores it meanwhile.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    sigset_t pipeSignal;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    struct sigaction pipeBefore {};
+    if (files.pipeSignalIgnored) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ignore, &pipeBefore);
+    } else {
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    }
     std::string path = program;
     std::vector<std::string> argCopy = args;
     std::vector<char*> argv = Argv(path, argCopy);
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    if (files.pipeSignalIgnored) {
+        sigaction(SIGPIPE, &pipeBefore, nullptr);
+    }
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     CloseIfOpen(readerGone[1]);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "input_buffer.h"
-#include "read_failure.h"
+#include "io_failure.h"
 
 namespace brisko::cli {
 
@@ -23,14 +23,14 @@ namespace brisko::cli {
 // the end of the input. A read longer than the buffer is cut to its size.
 class ScriptedInput final : public InputBuffer {
   public:
-    ScriptedInput(std::vector<std::string> reads, std::optional<ReadFailure> failure,
+    ScriptedInput(std::vector<std::string> reads, std::optional<IoFailure> failure,
                   std::size_t size = 64)
         : InputBuffer(size), reads_(std::move(reads)), failure_(failure) {}
 
     std::size_t calls = 0;  // how often the buffer asked for bytes
 
   private:
-    std::variant<std::size_t, ReadFailure> ReadIn(std::span<char> bytes) override {
+    std::variant<std::size_t, IoFailure> ReadIn(std::span<char> bytes) override {
         ++calls;
         if (next_ < reads_.size()) {
             const std::string& read = reads_[next_++];
@@ -46,7 +46,7 @@ class ScriptedInput final : public InputBuffer {
 
     std::vector<std::string> reads_;
     std::size_t next_ = 0;
-    std::optional<ReadFailure> failure_;
+    std::optional<IoFailure> failure_;
 };
 
 }  // namespace brisko::cli

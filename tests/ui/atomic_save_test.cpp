@@ -27,9 +27,11 @@
 #include <QTemporaryDir>
 
 #include "file_bytes.h"
+#include "messages.h"
 
 // After Qt, whose headers tell the systems apart.
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -103,8 +105,8 @@ TEST_P(SuccessfulSaveTest, WritesExactlyTheBytes) {
     if (c.existing) {
         ASSERT_TRUE(writeBytes(path, kOld));
     }
-    const std::optional<SaveFailure> failure = saveAtomically(path, c.bytes);
-    EXPECT_FALSE(failure.has_value()) << failure->detail.toStdString();
+    const std::optional<IoFailure> failure = saveAtomically(path, c.bytes);
+    EXPECT_FALSE(failure.has_value()) << WriteFailureReason(*failure);
     EXPECT_EQ(readBytes(path), c.bytes);
     EXPECT_EQ(QDir(folder.path())
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
@@ -208,12 +210,13 @@ void letOthersIn([[maybe_unused]] const QString& folder) {
 #endif
 }
 
-// A small tmpfs over `folder`, for a full or write-protected file system.
-// Mounting needs root or the right to mount.
-Held mountTmpfs([[maybe_unused]] const QString& folder, QString& whyNot) {
+// A small tmpfs over `folder`, for a full or write-protected file system,
+// with the mount's `options`. Mounting needs root or the right to mount.
+Held mountTmpfs([[maybe_unused]] const QString& folder, [[maybe_unused]] const char* options,
+                QString& whyNot) {
 #ifdef Q_OS_LINUX
     const QByteArray name = QFile::encodeName(folder);
-    if (::mount("brisko-test", name.constData(), "tmpfs", 0, "size=64k") != 0) {
+    if (::mount("brisko-test", name.constData(), "tmpfs", 0, options) != 0) {
         whyNot = QStringLiteral("cannot mount a small tmpfs here: ") + qt_error_string(errno);
         return {};
     }
@@ -248,6 +251,18 @@ bool fillUp(const QString& path) {
     return QStorageInfo(QFileInfo(path).absolutePath()).bytesAvailable() == 0;
 }
 
+// Makes empty files in `folder` until its file system has no inode left for
+// one more, and says whether it still has room for the new file's bytes.
+bool useUpInodes(const QString& folder) {
+    for (int i = 0; QFile(folder + QStringLiteral("/leer%1").arg(i)).open(QIODevice::WriteOnly);
+         ++i) {
+        if (i == 1000) {
+            return false;
+        }
+    }
+    return QStorageInfo(folder).bytesAvailable() > kNew.size();
+}
+
 // Lets no file of this process grow beyond `bytes`, for as long as the
 // result is held: a write beyond fails as on a full disk, but with room on
 // the disk, so that no other reason explains it.
@@ -275,6 +290,56 @@ Held fileSizeLimit([[maybe_unused]] qint64 bytes, QString& whyNot) {
     whyNot = QStringLiteral("a limit on the size of files is a POSIX thing");
     return {};
 #endif
+}
+
+// Lets the process open no more files, for as long as the result is held.
+// Not in a sanitizer build: UndefinedBehaviorSanitizer checks a virtual call
+// through a pipe, which it could not open meanwhile.
+Held noMoreOpenFiles(QString& whyNot) {
+#ifdef __SANITIZE_ADDRESS__
+    whyNot = QStringLiteral("the sanitizers need descriptors of their own");
+    return {};
+#elif defined(Q_OS_UNIX)
+    rlimit before{};
+    if (::getrlimit(RLIMIT_NOFILE, &before) != 0) {
+        whyNot = qt_error_string(errno);
+        return {};
+    }
+    // A new descriptor takes the lowest number free; from that number on,
+    // none is allowed.
+    const int lowestFree = ::open("/dev/null", O_RDONLY);
+    if (lowestFree < 0) {
+        whyNot = qt_error_string(errno);
+        return {};
+    }
+    ::close(lowestFree);
+    rlimit limited = before;
+    limited.rlim_cur = static_cast<rlim_t>(lowestFree);
+    if (::setrlimit(RLIMIT_NOFILE, &limited) != 0) {
+        whyNot = qt_error_string(errno);
+        return {};
+    }
+    return holding([before] { ::setrlimit(RLIMIT_NOFILE, &before); });
+#else
+    whyNot = QStringLiteral("a limit on open files is a POSIX thing");
+    return {};
+#endif
+}
+
+// A symbolic link at `link` that points to `target`. Windows makes them only
+// with a right of their own.
+bool makeLink([[maybe_unused]] const QString& target, [[maybe_unused]] const QString& link,
+              QString& whyNot) {
+#ifdef Q_OS_UNIX
+    if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) ==
+        0) {
+        return true;
+    }
+    whyNot = qt_error_string(errno);
+#else
+    whyNot = QStringLiteral("symbolic links are tested on POSIX systems");
+#endif
+    return false;
 }
 
 // Keeps the file `path` from being replaced, for as long as the result is
@@ -308,9 +373,8 @@ Held blockReplacing(const QString& path, QString& whyNot) {
 // A folder made ready for a save that fails, and what the save must say.
 struct Trap {
     QString target;
-    SaveProblem problem = SaveProblem::Other;
-    // The file or folder the save names, natively written; for Other, empty
-    // when the system's description may be any text but an empty one.
+    IoProblem problem = IoProblem::Other;
+    // The file or folder the save names, natively written.
     QString detail;
     QString whyNot;  // the trap cannot be set here
     Held kept;       // what holds the trap during the whole test
@@ -318,7 +382,7 @@ struct Trap {
     std::function<Held(QString& whyNot)> arm;
 };
 
-Trap failsWith(const QString& target, SaveProblem problem, const QString& detail = {}) {
+Trap failsWith(const QString& target, IoProblem problem, const QString& detail = {}) {
     Trap trap;
     trap.target = target;
     trap.problem = problem;
@@ -334,7 +398,7 @@ Trap cannotSet(const QString& whyNot) {
 
 Trap nameIsAFolder(const QString& folder) {
     EXPECT_TRUE(QDir(folder).mkdir(QStringLiteral("ordner.bas")));
-    return failsWith(folder + QStringLiteral("/ordner.bas"), SaveProblem::IsFolder);
+    return failsWith(folder + QStringLiteral("/ordner.bas"), IoProblem::IsFolder);
 }
 
 Trap nameIsAPipe(const QString& folder) {
@@ -343,30 +407,30 @@ Trap nameIsAPipe(const QString& folder) {
     if (!makePipe(target, whyNot)) {
         return cannotSet(whyNot);
     }
-    return failsWith(target, SaveProblem::NotAFile);
+    return failsWith(target, IoProblem::NotAFile);
 }
 
 Trap folderOnTheWayIsAFile(const QString& folder) {
     const QString file = folder + QStringLiteral("/datei");
     EXPECT_TRUE(writeBytes(file, kOld));
-    return failsWith(file + QStringLiteral("/x.bas"), SaveProblem::NotAFolder, native(file));
+    return failsWith(file + QStringLiteral("/x.bas"), IoProblem::NotAFolder, native(file));
 }
 
 // The file is named, not the missing folders below it.
 Trap fileFurtherUpTheWay(const QString& folder) {
     const QString file = folder + QStringLiteral("/datei");
     EXPECT_TRUE(writeBytes(file, kOld));
-    return failsWith(file + QStringLiteral("/a/b/x.bas"), SaveProblem::NotAFolder, native(file));
+    return failsWith(file + QStringLiteral("/a/b/x.bas"), IoProblem::NotAFolder, native(file));
 }
 
 Trap folderIsMissing(const QString& folder) {
-    return failsWith(folder + QStringLiteral("/fehlt/x.bas"), SaveProblem::MissingFolder,
+    return failsWith(folder + QStringLiteral("/fehlt/x.bas"), IoProblem::MissingFolder,
                      native(folder + QStringLiteral("/fehlt")));
 }
 
 // The folder the file would go into is named, not the first one missing.
 Trap foldersAreMissing(const QString& folder) {
-    return failsWith(folder + QStringLiteral("/fehlt/tiefer/x.bas"), SaveProblem::MissingFolder,
+    return failsWith(folder + QStringLiteral("/fehlt/tiefer/x.bas"), IoProblem::MissingFolder,
                      native(folder + QStringLiteral("/fehlt/tiefer")));
 }
 
@@ -380,7 +444,7 @@ Trap folderWithoutWriteRight(const QString& folder) {
     if (!lockedUp) {
         return cannotSet(whyNot);
     }
-    Trap trap = failsWith(locked + QStringLiteral("/x.bas"), SaveProblem::NoPermission);
+    Trap trap = failsWith(locked + QStringLiteral("/x.bas"), IoProblem::NoPermission);
     trap.kept = lockedUp;
     trap.arm = heedingPermissions;
     return trap;
@@ -395,7 +459,7 @@ Trap fileWithoutWriteRight(const QString& folder) {
     EXPECT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadOther));
     Held writableAgain =
         holding([target] { QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner); });
-    Trap trap = failsWith(target, SaveProblem::NoPermission);
+    Trap trap = failsWith(target, IoProblem::NoPermission);
     trap.kept = writableAgain;
 #ifdef Q_OS_UNIX
     trap.arm = heedingPermissions;
@@ -403,13 +467,13 @@ Trap fileWithoutWriteRight(const QString& folder) {
     return trap;
 }
 
-// A tmpfs over `folder` that holds the old file, then is spoiled by `spoil`
-// (`what` names it when that cannot be done), so that a save fails with
-// `problem`.
-Trap spoiledTmpfs(const QString& folder, const std::function<bool()>& spoil, const char* what,
-                  SaveProblem problem) {
+// A tmpfs over `folder`, mounted with `options`, that holds the old file,
+// then is spoiled by `spoil` (`what` names it when that cannot be done), so
+// that a save fails with `problem`.
+Trap spoiledTmpfs(const QString& folder, const char* options, const std::function<bool()>& spoil,
+                  const char* what, IoProblem problem) {
     QString whyNot;
-    Held tmpfs = mountTmpfs(folder, whyNot);
+    Held tmpfs = mountTmpfs(folder, options, whyNot);
     if (!tmpfs) {
         return cannotSet(whyNot);
     }
@@ -423,24 +487,28 @@ Trap spoiledTmpfs(const QString& folder, const std::function<bool()>& spoil, con
 
 Trap writeProtectedFileSystem(const QString& folder) {
     return spoiledTmpfs(
-        folder, [folder] { return makeReadOnly(folder); }, "cannot make the tmpfs read-only",
-        SaveProblem::ReadOnly);
+        folder, "size=64k", [folder] { return makeReadOnly(folder); },
+        "cannot make the tmpfs read-only", IoProblem::ReadOnly);
 }
 
 Trap fullFileSystem(const QString& folder) {
     return spoiledTmpfs(
-        folder, [folder] { return fillUp(folder + QStringLiteral("/filler")); },
-        "cannot fill the tmpfs", SaveProblem::DiskFull);
+        folder, "size=64k", [folder] { return fillUp(folder + QStringLiteral("/filler")); },
+        "cannot fill the tmpfs", IoProblem::DiskFull);
+}
+
+// Room for the bytes, but no inode for one more file: as full as a disk.
+Trap fileSystemWithoutInodes(const QString& folder) {
+    return spoiledTmpfs(
+        folder, "size=256k,nr_inodes=16", [folder] { return useUpInodes(folder); },
+        "cannot use up the tmpfs's inodes", IoProblem::DiskFull);
 }
 
 // Writes that fail with room left on the disk, after `bytes` of the file.
 Trap writeFailsAfter(const QString& folder, qint64 bytes) {
     const QString target = folder + QStringLiteral("/x.bas");
     EXPECT_TRUE(writeBytes(target, kOld));
-    Trap trap = failsWith(target, SaveProblem::Other);
-#ifdef Q_OS_UNIX
-    trap.detail = qt_error_string(EFBIG);
-#endif
+    Trap trap = failsWith(target, IoProblem::FileTooLarge);
     trap.arm = [bytes](QString& whyNot) { return fileSizeLimit(bytes, whyNot); };
     return trap;
 }
@@ -463,12 +531,72 @@ Trap nameCannotBeTaken(const QString& folder) {
     if (!blocked) {
         return cannotSet(whyNot);
     }
-    Trap trap = failsWith(target, SaveProblem::Other);
+    Trap trap = failsWith(target, IoProblem::InUse);
     trap.kept = blocked;
-#ifdef Q_OS_LINUX
-    trap.detail = qt_error_string(EBUSY);
-#endif
     return trap;
+}
+
+Trap tooManyOpenFiles(const QString& folder) {
+    const QString target = folder + QStringLiteral("/x.bas");
+    EXPECT_TRUE(writeBytes(target, kOld));
+    Trap trap = failsWith(target, IoProblem::TooManyOpenFiles);
+    trap.arm = noMoreOpenFiles;
+    return trap;
+}
+
+// A name longer than file systems take: 255 characters at most, on Linux
+// and on Windows.
+Trap nameTooLong(const QString& folder) {
+    return failsWith(folder + QLatin1Char('/') + QString(256, u'n') + QStringLiteral(".bas"),
+                     IoProblem::NameTooLong);
+}
+
+// Characters that Windows allows in no file name.
+Trap nameWithForbiddenCharacter([[maybe_unused]] const QString& folder) {
+#ifdef Q_OS_WIN
+    return failsWith(folder + QStringLiteral("/x?.bas"), IoProblem::InvalidName);
+#else
+    return cannotSet(QStringLiteral("a POSIX name takes every character but the slash"));
+#endif
+}
+
+// The name is a link that points into a folder that does not exist: the
+// folder named is the one the link points into.
+Trap linkIntoAMissingFolder(const QString& folder) {
+    const QString target = folder + QStringLiteral("/x.bas");
+    QString whyNot;
+    if (!makeLink(folder + QStringLiteral("/fehlt/x.bas"), target, whyNot)) {
+        return cannotSet(whyNot);
+    }
+    return failsWith(target, IoProblem::MissingFolder, native(folder + QStringLiteral("/fehlt")));
+}
+
+// A folder on the way is a link that points to itself.
+Trap linkLoopOnTheWay(const QString& folder) {
+    const QString loop = folder + QStringLiteral("/schleife");
+    QString whyNot;
+    if (!makeLink(loop, loop, whyNot)) {
+        return cannotSet(whyNot);
+    }
+    return failsWith(loop + QStringLiteral("/x.bas"), IoProblem::TooManyLinks);
+}
+
+// A file of the kernel's, whose folder makes no new files: the system finds
+// nothing there by the new file's name. Whoever may not write the file is
+// told so first.
+Trap fileOfTheKernel(const QString&) {
+#ifdef Q_OS_LINUX
+    const QString target = QStringLiteral("/proc/version");
+    if (!QFileInfo(target).isFile()) {
+        return cannotSet(QStringLiteral("no /proc/version here"));
+    }
+    if (!QFileInfo(target).isWritable()) {
+        return failsWith(target, IoProblem::NoPermission);
+    }
+    return failsWith(target, IoProblem::FolderTakesNoFiles, QStringLiteral("/proc"));
+#else
+    return cannotSet(QStringLiteral("/proc/version is Linux's"));
+#endif
 }
 
 struct Failure {
@@ -493,7 +621,7 @@ TEST_P(FailedSaveTest, NamesTheReasonAndLeavesEverythingAsItWas) {
     ASSERT_FALSE(::testing::Test::HasFailure()) << "the trap is not set";
     const std::string before = contents(folder);
 
-    std::optional<SaveFailure> failure;
+    std::optional<IoFailure> failure;
     {
         QString whyNot;
         const Held armed = trap.arm ? trap.arm(whyNot) : Held();
@@ -504,12 +632,8 @@ TEST_P(FailedSaveTest, NamesTheReasonAndLeavesEverythingAsItWas) {
     }
 
     ASSERT_TRUE(failure.has_value()) << "saved";
-    EXPECT_EQ(failure->problem, trap.problem) << failure->detail.toStdString();
-    if (trap.problem == SaveProblem::Other && trap.detail.isEmpty()) {
-        EXPECT_FALSE(failure->detail.isEmpty());
-    } else {
-        EXPECT_EQ(failure->detail.toStdString(), trap.detail.toStdString());
-    }
+    EXPECT_EQ(failure->problem, trap.problem) << WriteFailureReason(*failure);
+    EXPECT_EQ(failure->detail, trap.detail.toStdString());
     EXPECT_EQ(contents(folder), before);
 }
 
@@ -527,6 +651,13 @@ const Failure kFailures[] = {
     {"WriteFailsAtOnce", writeFailsAtOnce},
     {"WriteStopsHalfWay", writeStopsHalfWay},
     {"NameCannotBeTaken", nameCannotBeTaken},
+    {"FileSystemWithoutInodes", fileSystemWithoutInodes},
+    {"TooManyOpenFiles", tooManyOpenFiles},
+    {"NameTooLong", nameTooLong},
+    {"NameWithForbiddenCharacter", nameWithForbiddenCharacter},
+    {"LinkIntoAMissingFolder", linkIntoAMissingFolder},
+    {"LinkLoopOnTheWay", linkLoopOnTheWay},
+    {"FileOfTheKernel", fileOfTheKernel},
 };
 INSTANTIATE_TEST_SUITE_P(SaveAtomically, FailedSaveTest, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return info.param.name; });

@@ -1043,10 +1043,10 @@ class TestFrmTimer : public QObject {
 
         QCOMPARE(recorder.messages.size(), 1);
         const ShownMessage& message = recorder.messages.front();
-        QCOMPARE(message.text,
-                 shownText(SaveFailedMessage(QDir::toNativeSeparators(target).toStdString(),
-                                             SaveProblem::MissingFolder,
-                                             QDir::toNativeSeparators(missing).toStdString())));
+        QCOMPARE(message.text, shownText(SaveFailedMessage(
+                                   QDir::toNativeSeparators(target).toStdString(),
+                                   {.problem = IoProblem::MissingFolder,
+                                    .detail = QDir::toNativeSeparators(missing).toStdString()})));
         QCOMPARE(message.title, QStringLiteral("Brisko"));
         QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(message.icon, QMessageBox::NoIcon);
