@@ -1573,8 +1573,9 @@ class RandomUser {
                     ++outcomes_[QStringLiteral("timer: save cancelled")];
                 } else if (!QFileInfo(folder).isDir()) {
                     expectedMessages_.append(shownText(SaveFailedMessage(
-                        toStd(QDir::toNativeSeparators(path)), SaveProblem::MissingFolder,
-                        toStd(QDir::toNativeSeparators(folder)))));
+                        toStd(QDir::toNativeSeparators(path)),
+                        IoFailure{.problem = IoProblem::MissingFolder,
+                                  .detail = toStd(QDir::toNativeSeparators(folder))})));
                     ++outcomes_[QStringLiteral("timer: save failed")];
                 } else {
                     save.written = true;
