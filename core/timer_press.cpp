@@ -71,6 +71,18 @@ TimerPressInput NormalizedTimerInput(const TimerPressInput& input) {
     return normalized;
 }
 
+std::optional<std::string> CrystalRefusal(double quarzMHz) {
+    if (quarzMHz < 0.0) {
+        return NegativeCrystalMessage();
+    }
+    // Only a crystal below 1 MHz can round to 0 Hz, and below it the
+    // conversion to Hz cannot overflow.
+    if (quarzMHz > 0.0 && quarzMHz < 1.0 && CrystalHz(quarzMHz) == 0) {
+        return CrystalRoundsToZeroHzMessage();
+    }
+    return std::nullopt;
+}
+
 std::variant<TimerNumbers, TimerMessage> ReadTimerNumbers(const TimerPressInput& normalized) {
     const double quarzMHz = ToNumber(normalized.quarz);
     const double interruptsPerSecond = ToNumber(normalized.intAnzahl);
@@ -84,13 +96,8 @@ std::variant<TimerNumbers, TimerMessage> ReadTimerNumbers(const TimerPressInput&
     // would be hidden by an error that only the search should report (a
     // crystal too large for a 32-bit count of Hz). A count of 0 is left to
     // the search, which reports the division by zero.
-    if (quarzMHz < 0.0) {
-        return TimerMessage{.text = NegativeCrystalMessage(), .search = std::nullopt};
-    }
-    // Only a crystal below 1 MHz can round to 0 Hz, and below it the
-    // conversion to Hz cannot overflow.
-    if (quarzMHz > 0.0 && quarzMHz < 1.0 && CrystalHz(quarzMHz) == 0) {
-        return TimerMessage{.text = CrystalRoundsToZeroHzMessage(), .search = std::nullopt};
+    if (std::optional<std::string> refusal = CrystalRefusal(quarzMHz)) {
+        return TimerMessage{.text = std::move(*refusal), .search = std::nullopt};
     }
     if (interruptsPerSecond < 0.0) {
         return TimerMessage{.text = NotPositiveCountMessage(), .search = std::nullopt};

@@ -95,6 +95,13 @@ struct TimerNumbers {
     double interruptsPerSecond = 0.0;
 };
 
+// The message that refuses a crystal of `quarzMHz` as read, before anything
+// is calculated with it: one below zero, or one above zero that gives 0 Hz;
+// none for every other crystal. It raises no error itself, so that it may
+// stand before refusals of other inputs (see ReadTimerNumbers). A crystal of
+// exactly 0 passes: the calculation that divides by it reports it.
+std::optional<std::string> CrystalRefusal(double quarzMHz);
+
 // The two numbers of normalised inputs, or the message that refuses them
 // before any search: a crystal below zero, or one that gives 0 Hz, then a
 // count below zero. Raises CalcError for a text that is no number, the
