@@ -29,6 +29,11 @@ QRadioButton* TimerPage::timerOption(int timer) const {
     return control<QRadioButton>(QStringLiteral("Timerwahl_%1").arg(timer));
 }
 
+QRadioButton* TimerPage::modeOption(TimerMode mode) const {
+    return control<QRadioButton>(
+        QStringLiteral("Betriebsart_%1").arg(mode == TimerMode::Compare ? 1 : 0));
+}
+
 QCheckBox* TimerPage::beeper() const {
     return control<QCheckBox>(QStringLiteral("CheckPiepser"));
 }
@@ -47,6 +52,14 @@ QList<QLabel*> TimerPage::resultLabels() const {
         labels.append(control<QLabel>(name));
     }
     return labels;
+}
+
+QLabel* TimerPage::valueCaption() const {
+    return control<QLabel>(QStringLiteral("Label6"));
+}
+
+QLabel* TimerPage::chipLine() const {
+    return control<QLabel>(QStringLiteral("LabelChip"));
 }
 
 QAction* TimerPage::saveEntry() const {
@@ -76,6 +89,10 @@ void TimerPage::setCount(const QString& text) const {
 
 void TimerPage::chooseTimer(int timer) const {
     QTest::mouseClick(timerOption(timer), Qt::LeftButton);
+}
+
+void TimerPage::chooseMode(TimerMode mode) const {
+    QTest::mouseClick(modeOption(mode), Qt::LeftButton);
 }
 
 void TimerPage::setBeeper(bool on) const {
