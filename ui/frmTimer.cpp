@@ -311,7 +311,8 @@ void frmTimer::buttGeneriereCode_Click() {
         const TimerSearchResult& search = setting->search;
         listShown = TimerListSelection{
             .timerNumber = timerNumber,
-            .prescaler = search.candidates.at(static_cast<std::size_t>(search.chosen)).prescaler};
+            .prescaler = search.candidates.at(static_cast<std::size_t>(search.chosen)).prescaler,
+            .mode = timerMode};
     }
     mnuAlleTimereinstellungen->setEnabled(listInput.has_value());
 
@@ -405,34 +406,31 @@ void frmTimer::mnuAlleTimereinstellungen_Click() {
     // Worked out only now, from the inputs the press kept.
     auto* liste = new frmTimerListe(ListTimerSettings(*listInput),
                                     TimerSettingListCaption(*listInput), listShown, this);
-    connect(liste, &frmTimerListe::settingChosen, this, [this](int timer, int prescaler) {
-        runUserAction(this, [this, timer, prescaler] { liste_SettingChosen(timer, prescaler); });
+    connect(liste, &frmTimerListe::settingChosen, this, [this](const TimerListSelection& row) {
+        runUserAction(this, [this, row] { liste_SettingChosen(row); });
     });
     // Modal for this window only, and without a loop of its own.
     liste->open();
 }
 
-void frmTimer::liste_SettingChosen(int timer, int prescaler) {
+void frmTimer::liste_SettingChosen(const TimerListSelection& row) {
     if (!listInput) {
         return;
     }
-    // The list's rows are taken as overflow settings for now.
     TimerPressInput input = *listInput;
-    input.timerNumber = ToByte(static_cast<std::int16_t>(timer));
-    input.mode = TimerMode::Overflow;
-    const std::optional<TimerCandidateSetting> choice =
-        ChooseTimerCandidate(input, static_cast<std::int16_t>(prescaler));
+    input.timerNumber = row.timerNumber;
+    input.mode = row.mode;
+    const std::optional<TimerCandidateSetting> choice = ChooseTimerCandidate(input, row.prescaler);
     if (!choice) {
         return;  // the list offers only rows that the search may choose
     }
     // Run Timerwahl_Click and Betriebsart_Click through the option groups,
     // as a click would, so that the window's timer and mode follow the
     // setting shown and the next press gives it again.
-    (input.timerNumber == 0 ? Timerwahl_0 : Timerwahl_1)->setChecked(true);
-    Betriebsart_0->setChecked(true);
-    listShown = TimerListSelection{.timerNumber = input.timerNumber,
-                                   .prescaler = static_cast<std::int16_t>(prescaler)};
-    showSetting(choice->figures, choice->program, choice->chipNote, input.mode);
+    (row.timerNumber == 0 ? Timerwahl_0 : Timerwahl_1)->setChecked(true);
+    (row.mode == TimerMode::Overflow ? Betriebsart_0 : Betriebsart_1)->setChecked(true);
+    listShown = row;
+    showSetting(choice->figures, choice->program, choice->chipNote, row.mode);
 }
 
 }  // namespace brisko::ui

@@ -56,7 +56,7 @@ class frmTimer : public QWidget {
     void code_ContextMenu(const QPoint& position);  // the listing's context menu
     void mnuProgrammSpeichern_Click();              // "Programm speichern unter …" or Ctrl+S
     void mnuAlleTimereinstellungen_Click();         // "Alle Timereinstellungen …" or Ctrl+T
-    void liste_SettingChosen(int timerNumber, int prescaler);  // a row taken from the list
+    void liste_SettingChosen(const TimerListSelection& row);  // a row taken from the list
 
     // The four figures into the result labels, with the caption of the value
     // the program of `mode` writes; then the chip's line, and the program

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "messages.h"
 #include "timer_setting_list.h"
 
 namespace brisko::ui::testing {
@@ -160,12 +161,14 @@ QList<QStringList> TimerListPage::rows() const {
     return all;
 }
 
-int TimerListPage::rowOf(int timer, int prescaler) const {
+int TimerListPage::rowOf(int timer, int prescaler, TimerMode mode) const {
     const QString timerText = QStringLiteral("Timer%1").arg(timer);
     const QString prescalerText = QString::number(prescaler);
+    const QString modeText = QString::fromStdString(TimerModeName(mode));
     for (int r = 0; r < grid()->rowCount(); ++r) {
         if (grid()->item(r, kColumnTimer)->text() == timerText &&
-            grid()->item(r, kColumnTeiler)->text() == prescalerText) {
+            grid()->item(r, kColumnTeiler)->text() == prescalerText &&
+            grid()->item(r, kColumnBetriebsart)->text() == modeText) {
             return r;
         }
     }

@@ -79,9 +79,8 @@ class TimerListPage : public WindowPage {
     QStringList headers() const;
     // The texts of each row, column by column.
     QList<QStringList> rows() const;
-    // The row of `timer` and `prescaler`, or -1. A timer's overflow rows come
-    // before its compare rows, so this is the overflow mode's row.
-    int rowOf(int timer, int prescaler) const;
+    // The row of `timer`, `prescaler` and `mode`, or -1.
+    int rowOf(int timer, int prescaler, TimerMode mode = TimerMode::Overflow) const;
     // Whether the row is drawn in bold.
     bool isBold(int row) const;
 
