@@ -3,6 +3,7 @@
 
 #include "frmTimer.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QButtonGroup>
@@ -51,15 +52,32 @@ QString saveFolder() {
     return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
 }
 
+// The room of the chip's line, in twips: enough for its longest text, five
+// lines. The line is as high as its text within it.
+constexpr int kChipNoteHeight = 1170;
+
+// Tab reaches the selected option of `options` only; the arrow keys move
+// between the options and select them.
+void tabToTheSelectedOption(QButtonGroup* options) {
+    for (QAbstractButton* option : options->buttons()) {
+        QObject::connect(option, &QAbstractButton::toggled, option, [option](bool checked) {
+            option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+    }
+}
+
 }  // namespace
 
 frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmTimer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(clockIcon());
-    setClientSize(this, 10365, 5805);
+    // 5805 twips high drawn; the mode and the chip's line below need 1335 more.
+    setClientSize(this, 10365, 7140);
     // The four result labels: light green, with the system's window text colour.
     const QColor lightGreen(192, 255, 192);
+    // The chip's line: light yellow, framed.
+    const QColor lightYellow(255, 255, 192);
 
     // Controls in tab order. Positions and sizes in twips. Where a control is
     // larger or further right than drawn, its caption (or, for ComboQuarz, its
@@ -122,15 +140,29 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     Label8 = place(addLabel(this, "Label8", QStringLiteral("V1.1")), 8160, 2220, 1095, 375);
     Image1 = place(addPicture(this, "Image1", QStringLiteral("Foto der Controllerplatine")), 7260,
                    3300, 2940, 2355);
+    // Not drawn: the drawn layout has no room left for them, so they stand
+    // in a row of their own below it. The mode of the program, its options
+    // as wide as their captions need, and beside it the line of what the
+    // chip reaches, as high as the longest line needs.
+    Frame5 = place(addFrame(this, "Frame5", QStringLiteral("Betriebsart")), 120, 5820, 2955, 915);
+    Betriebsart_0 =
+        place(addOption(Frame5, "Betriebsart_0", QStringLiteral("Überlauf (Timervorgabe)")), 180,
+              300, 2700, 255);
+    Betriebsart_1 =
+        place(addOption(Frame5, "Betriebsart_1", QStringLiteral("Vergleich (CTC, genau)")), 180,
+              540, 2700, 255);
+    LabelChip = place(addNote(this, "LabelChip", lightYellow), 3195, 5880, 7050, kChipNoteHeight);
     // Labels, frames and the picture take no focus. Tab reaches the selected
-    // option only; the arrow keys move between the options and select them.
-    setFocusOrder({ComboQuarz, txtIntAnzahl, Timerwahl_0, Timerwahl_1, buttGeneriereCode, code,
-                   CheckPiepser});
+    // option of each group only; the arrow keys move between its options.
+    setFocusOrder({ComboQuarz, txtIntAnzahl, Timerwahl_0, Timerwahl_1, Betriebsart_0, Betriebsart_1,
+                   buttGeneriereCode, code, CheckPiepser});
 
     ComboQuarz->setMaxVisibleItems(10);
     Label1->setBuddy(ComboQuarz);
     Label2->setBuddy(txtIntAnzahl);
     code->setAccessibleName(Frame4->title());
+    // Named by what it is; what it says is its description (showChipNote).
+    LabelChip->setAccessibleName(QStringLiteral("Hinweis zum Chip"));
     Label7->setWordWrap(true);
     Label7->setFont(designFont({QStringLiteral("Arial Black"), QStringLiteral("Arimo"),
                                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
@@ -145,14 +177,19 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     Timerwahl = new QButtonGroup(this);
     Timerwahl->addButton(Timerwahl_0, 0);
     Timerwahl->addButton(Timerwahl_1, 1);
-    for (QAbstractButton* option : Timerwahl->buttons()) {
-        connect(option, &QAbstractButton::toggled, option, [option](bool checked) {
-            option->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-        });
-    }
+    tabToTheSelectedOption(Timerwahl);
     connect(Timerwahl, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) {
             runUserAction(this, [this, index] { Timerwahl_Click(index); });
+        }
+    });
+    Betriebsart = new QButtonGroup(this);
+    Betriebsart->addButton(Betriebsart_0, 0);
+    Betriebsart->addButton(Betriebsart_1, 1);
+    tabToTheSelectedOption(Betriebsart);
+    connect(Betriebsart, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked) {
+            runUserAction(this, [this, index] { Betriebsart_Click(index); });
         }
     });
     connect(buttGeneriereCode, &QPushButton::clicked, this,
@@ -209,6 +246,7 @@ void frmTimer::Form_Load() {
     for (QLabel* result : {labelteiler, LabelFrequenz, LabelAbstand, LabelTimervorgabe}) {
         result->setText(QStringLiteral("-"));
     }
+    showChipNote({});
     ComboQuarz->clear();
     ComboQuarz->addItem(toQString(ToText(std::int16_t{1})));
     ComboQuarz->addItem(QStringLiteral("3,6864"));
@@ -222,12 +260,20 @@ void frmTimer::Form_Load() {
     ComboQuarz->addItem(QStringLiteral("18,432"));
     ComboQuarz->setCurrentIndex(8);
     txtIntAnzahl->setText(toQString(ToText(std::int16_t{1})));
-    // Runs Timerwahl_Click(0) through the option group, as a click would.
+    // Run Timerwahl_Click(0) and Betriebsart_Click(0) through the option
+    // groups, as a click would.
     Timerwahl_0->setChecked(true);
+    Betriebsart_0->setChecked(true);
 }
 
 void frmTimer::Timerwahl_Click(int index) {
     timerNumber = ToByte(static_cast<std::int16_t>(index));
+}
+
+// Like the timer, the mode is read by the next press and changes nothing on
+// screen before it: the results and their captions describe the last press.
+void frmTimer::Betriebsart_Click(int index) {
+    timerMode = index == 1 ? TimerMode::Compare : TimerMode::Overflow;
 }
 
 void frmTimer::buttGeneriereCode_Click() {
@@ -236,6 +282,7 @@ void frmTimer::buttGeneriereCode_Click() {
         .intAnzahl = toStdString(txtIntAnzahl->text()),
         .timerNumber = timerNumber,
         .beeper = CheckPiepser->isChecked(),
+        .mode = timerMode,
     });
     txtIntAnzahl->setText(toQString(press.intAnzahl));
     ComboQuarz->setEditText(toQString(press.quarz));
@@ -243,7 +290,7 @@ void frmTimer::buttGeneriereCode_Click() {
     const TimerSetting* setting = press.setting();
     const TimerMessage* message = press.message();
     if (setting != nullptr) {
-        showSetting(setting->figures, setting->program);
+        showSetting(setting->figures, setting->program, setting->chipNote, timerMode);
     }
 
     // After the figures, so that they come first: the inputs for the list of
@@ -254,7 +301,8 @@ void frmTimer::buttGeneriereCode_Click() {
         listInput = TimerPressInput{.quarz = press.quarz,
                                     .intAnzahl = press.intAnzahl,
                                     .timerNumber = timerNumber,
-                                    .beeper = CheckPiepser->isChecked()};
+                                    .beeper = CheckPiepser->isChecked(),
+                                    .mode = timerMode};
     } else {
         listInput.reset();
     }
@@ -263,7 +311,8 @@ void frmTimer::buttGeneriereCode_Click() {
         const TimerSearchResult& search = setting->search;
         listShown = TimerListSelection{
             .timerNumber = timerNumber,
-            .prescaler = search.candidates.at(static_cast<std::size_t>(search.chosen)).prescaler};
+            .prescaler = search.candidates.at(static_cast<std::size_t>(search.chosen)).prescaler,
+            .mode = timerMode};
     }
     mnuAlleTimereinstellungen->setEnabled(listInput.has_value());
 
@@ -275,7 +324,10 @@ void frmTimer::buttGeneriereCode_Click() {
     }
 }
 
-void frmTimer::showSetting(const TimerFigures& figures, const TimerProgram& settingProgram) {
+void frmTimer::showSetting(const TimerFigures& figures, const TimerProgram& settingProgram,
+                           const std::string& chipNote, TimerMode mode) {
+    Label6->setText(mode == TimerMode::Compare ? QStringLiteral("Vergleichswert:")
+                                               : QStringLiteral("Timervorgabewert:"));
     labelteiler->setText(toQString(figures.teiler));
     LabelFrequenz->setText(toQString(figures.frequenz));
     LabelAbstand->setText(toQString(figures.abstand));
@@ -288,11 +340,27 @@ void frmTimer::showSetting(const TimerFigures& figures, const TimerProgram& sett
     // captions too (the costs of both: bench/README.md).
     LabelTimervorgabe->repaint();
 
+    // After the figures, which it would otherwise hold up: repaint() would
+    // draw it with them.
+    showChipNote(chipNote);
     program = settingProgram.text;
     programFileName = toQString(settingProgram.fileName);
     mnuProgrammSpeichern->setEnabled(true);
     // Qt takes each CR LF of the program as one line break.
     replaceListing(code, toQString(program));
+}
+
+void frmTimer::showChipNote(const std::string& note) {
+    const QString text = messageText(note);
+    LabelChip->setText(text);
+    // Qt tells a screen reader of the new description.
+    LabelChip->setAccessibleDescription(text);
+    if (!text.isEmpty()) {
+        const int width = LabelChip->width();
+        LabelChip->resize(
+            width, std::min(LabelChip->heightForWidth(width), twipsToPixels(kChipNoteHeight)));
+    }
+    LabelChip->setVisible(!text.isEmpty());
 }
 
 void frmTimer::code_ContextMenu(const QPoint& position) {
@@ -337,30 +405,31 @@ void frmTimer::mnuAlleTimereinstellungen_Click() {
     // Worked out only now, from the inputs the press kept.
     auto* liste = new frmTimerListe(ListTimerSettings(*listInput),
                                     TimerSettingListCaption(*listInput), listShown, this);
-    connect(liste, &frmTimerListe::settingChosen, this, [this](int timer, int prescaler) {
-        runUserAction(this, [this, timer, prescaler] { liste_SettingChosen(timer, prescaler); });
+    connect(liste, &frmTimerListe::settingChosen, this, [this](const TimerListSelection& row) {
+        runUserAction(this, [this, row] { liste_SettingChosen(row); });
     });
     // Modal for this window only, and without a loop of its own.
     liste->open();
 }
 
-void frmTimer::liste_SettingChosen(int timer, int prescaler) {
+void frmTimer::liste_SettingChosen(const TimerListSelection& row) {
     if (!listInput) {
         return;
     }
     TimerPressInput input = *listInput;
-    input.timerNumber = ToByte(static_cast<std::int16_t>(timer));
-    const std::optional<TimerCandidateSetting> choice =
-        ChooseTimerCandidate(input, static_cast<std::int16_t>(prescaler));
+    input.timerNumber = row.timerNumber;
+    input.mode = row.mode;
+    const std::optional<TimerCandidateSetting> choice = ChooseTimerCandidate(input, row.prescaler);
     if (!choice) {
         return;  // the list offers only rows that the search may choose
     }
-    // Runs Timerwahl_Click through the option group, as a click would, so
-    // that the window's timer number follows the setting shown.
-    (input.timerNumber == 0 ? Timerwahl_0 : Timerwahl_1)->setChecked(true);
-    listShown = TimerListSelection{.timerNumber = input.timerNumber,
-                                   .prescaler = static_cast<std::int16_t>(prescaler)};
-    showSetting(choice->figures, choice->program);
+    // Run Timerwahl_Click and Betriebsart_Click through the option groups,
+    // as a click would, so that the window's timer and mode follow the
+    // setting shown and the next press gives it again.
+    (row.timerNumber == 0 ? Timerwahl_0 : Timerwahl_1)->setChecked(true);
+    (row.mode == TimerMode::Overflow ? Betriebsart_0 : Betriebsart_1)->setChecked(true);
+    listShown = row;
+    showSetting(choice->figures, choice->program, choice->chipNote, row.mode);
 }
 
 }  // namespace brisko::ui

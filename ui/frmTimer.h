@@ -28,10 +28,11 @@ class QRadioButton;
 
 namespace brisko::ui {
 
-// The AVR timer tool: crystal and interrupt count in, prescaler, preload,
-// achieved frequency and interval out, and a BASCOM-AVR example program to
-// copy. The window loads when it is shown for the first time; a closed
-// window is deleted, so the next one loads afresh.
+// The AVR timer tool: crystal, interrupt count, timer and mode in,
+// prescaler, preload or compare value, achieved frequency and interval out,
+// what the program reaches on the chip where that differs, and a BASCOM-AVR
+// example program to copy. The window loads when it is shown for the first
+// time; a closed window is deleted, so the next one loads afresh.
 class frmTimer : public QWidget {
     Q_OBJECT
 
@@ -49,16 +50,23 @@ class frmTimer : public QWidget {
     // instead of throwing it; the window reports it in the same box
     // (showErrorMessage).
     void Form_Load();                               // each time the window is loaded
-    void Timerwahl_Click(int index);                // an option became the selected one
+    void Timerwahl_Click(int index);                // a timer option became the selected one
+    void Betriebsart_Click(int index);              // a mode option became the selected one
     void buttGeneriereCode_Click();                 // the calculate press
     void code_ContextMenu(const QPoint& position);  // the listing's context menu
     void mnuProgrammSpeichern_Click();              // "Programm speichern unter …" or Ctrl+S
     void mnuAlleTimereinstellungen_Click();         // "Alle Timereinstellungen …" or Ctrl+T
-    void liste_SettingChosen(int timerNumber, int prescaler);  // a row taken from the list
+    void liste_SettingChosen(const TimerListSelection& row);  // a row taken from the list
 
-    // The four figures into the result labels, then the program into `code`
-    // and to be saved: after a press, and for a setting taken from the list.
-    void showSetting(const TimerFigures& figures, const TimerProgram& settingProgram);
+    // The four figures into the result labels, with the caption of the value
+    // the program of `mode` writes; then the chip's line, and the program
+    // into `code` and to be saved: after a press, and for a setting taken
+    // from the list.
+    void showSetting(const TimerFigures& figures, const TimerProgram& settingProgram,
+                     const std::string& chipNote, TimerMode mode);
+    // The line beside the mode options that says what the program reaches
+    // on the chip; hidden while `note` is empty.
+    void showChipNote(const std::string& note);
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -85,6 +93,11 @@ class frmTimer : public QWidget {
     QCheckBox* CheckPiepser = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Image1 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QButtonGroup* Betriebsart = nullptr;
+    QRadioButton* Betriebsart_0 = nullptr;
+    QRadioButton* Betriebsart_1 = nullptr;
+    QLabel* LabelChip = nullptr;
     // In the context menu of `code`, and Ctrl+S in the whole window; enabled
     // once there is a program to save.
     QAction* mnuProgrammSpeichern = nullptr;
@@ -94,6 +107,8 @@ class frmTimer : public QWidget {
 
     // The index of the selected Timerwahl option: 0 for Timer0, 1 for Timer1.
     std::uint8_t timerNumber = 0;
+    // The selected Betriebsart option: overflow (0) or compare (1).
+    TimerMode timerMode = TimerMode::Overflow;
     bool loaded = false;
     // The last program generated, as makecode wrote it, and the file name
     // offered for it. What the user typed into `code` is not saved.

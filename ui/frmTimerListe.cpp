@@ -26,7 +26,8 @@ int firstRow(const std::vector<TimerSettingRow>& rows,
     int fallback = -1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TimerSettingRow& row = rows[i];
-        if (shown && row.timerNumber == shown->timerNumber && row.prescaler == shown->prescaler) {
+        if (shown && row.timerNumber == shown->timerNumber && row.prescaler == shown->prescaler &&
+            row.mode == shown->mode) {
             return static_cast<int>(i);
         }
         if (fallback < 0 && row.choosable) {
@@ -73,8 +74,10 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < kTimerSettingColumns.size(); ++c) {
             auto* item = new QTableWidgetItem(toQString(rows[r].texts[c]));
-            // Figures align to the right, words to the left.
-            if (c != kColumnTimer && c != kColumnBewertung) {
+            // Figures align to the right, words to the left. What the chip
+            // reaches is a figure or a range of two, so it lines up with the
+            // frequency beside it; only "kommt nicht mit" is words there.
+            if (c != kColumnTimer && c != kColumnBetriebsart && c != kColumnBewertung) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             if (rows[r].chosen) {
@@ -101,7 +104,9 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     gridEinstellungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     LabelHinweis = new QLabel(
-        QStringLiteral("„gewählt“: die Einstellung, die die Berechnung für diesen Timer nimmt. "
+        QStringLiteral("„gewählt“: die Einstellung, die die Berechnung für diesen Timer in "
+                       "dieser Betriebsart nimmt. „Am Chip in Hz“: was das Programm am Chip "
+                       "erreicht; im Überlaufmodus kostet die Interruptroutine Takte. "
                        "Doppelklick, Eingabetaste oder „Übernehmen“ zeigt eine passende "
                        "Einstellung im Timerfenster."),
         this);
@@ -153,11 +158,12 @@ void frmTimerListe::buttUebernehmen_Click() {
         return;
     }
     const TimerSettingRow& chosen = rows.at(static_cast<std::size_t>(row));
-    const int timerNumber = chosen.timerNumber;
-    const int prescaler = chosen.prescaler;
+    // Copied: the list is deleted once it is closed.
+    const TimerListSelection taken{
+        .timerNumber = chosen.timerNumber, .prescaler = chosen.prescaler, .mode = chosen.mode};
     // Closed first, so that what the window then shows is not behind the list.
     accept();
-    emit settingChosen(timerNumber, prescaler);
+    emit settingChosen(taken);
 }
 
 }  // namespace brisko::ui

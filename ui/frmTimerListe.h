@@ -10,6 +10,7 @@
 
 #include <QDialog>
 
+#include "timer_mode.h"
 #include "timer_setting_list.h"
 
 class QLabel;
@@ -18,18 +19,21 @@ class QTableWidget;
 
 namespace brisko::ui {
 
-// The row the timer window shows, to be selected when the list opens.
+// A row of the list by its timer, prescaler and mode: the one the timer
+// window shows, to be selected when the list opens, or the one taken.
 struct TimerListSelection {
     std::uint8_t timerNumber = 0;
     std::int16_t prescaler = 0;
+    TimerMode mode = TimerMode::Overflow;
 };
 
-// Every timer setting that the search weighed for the last press, both
-// timers, as a table: the one the search chose named so and in bold, those
-// that do not fit named so with the reason. The user takes a row that fits
-// into the timer window with a double click, Enter or "Übernehmen"; the list
-// then closes. Escape or "Schließen" closes it without a change. Opened with
-// open(), modal for the timer window only, and deleted when closed.
+// Every timer setting that the searches weighed for the last press, both
+// timers in both modes, as a table: the one the search chose for a timer and
+// mode named so and in bold, those that do not fit named so with the reason.
+// The user takes a row that fits into the timer window with a double click,
+// Enter or "Übernehmen"; the list then closes. Escape or "Schließen" closes
+// it without a change. Opened with open(), modal for the timer window only,
+// and deleted when closed.
 class frmTimerListe : public QDialog {
     Q_OBJECT
 
@@ -38,8 +42,8 @@ class frmTimerListe : public QDialog {
                   std::optional<TimerListSelection> shown, QWidget* parent);
 
   signals:
-    // The user took the row of `timerNumber` and `prescaler`.
-    void settingChosen(int timerNumber, int prescaler);
+    // The user took the row `row`.
+    void settingChosen(const brisko::ui::TimerListSelection& row);
 
   private:
     void gridEinstellungen_RowChanged(int row);  // another row became the current one

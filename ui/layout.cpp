@@ -86,6 +86,20 @@ ResultLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString&
     return label;
 }
 
+QLabel* addNote(QWidget* parent, QAnyStringView name, const QColor& background) {
+    QLabel* note = addLabel(parent, name, QString());
+    note->setWordWrap(true);
+    // The frame, not the colour alone, sets it apart from the captions.
+    note->setFrameShape(QFrame::Box);
+    note->setMargin(2);
+    QPalette palette = note->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
+    note->setPalette(palette);
+    note->setAutoFillBackground(true);
+    return note;
+}
+
 QLabel* addPicture(QWidget* parent, QAnyStringView name, const QString& description) {
     auto* picture = new QLabel(parent);
     picture->setObjectName(name.toString());

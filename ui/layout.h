@@ -66,6 +66,11 @@ QLabel* addLabel(QWidget* parent, QAnyStringView name, const QString& text);
 ResultLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text,
                             const QColor& background);
 
+// A label for a note that a reader must not miss: framed, filled with
+// `background`, in the system's text colour, its text wrapped at the label's
+// width.
+QLabel* addNote(QWidget* parent, QAnyStringView name, const QColor& background);
+
 // A label that shows a picture, named for a screen reader by what it shows.
 QLabel* addPicture(QWidget* parent, QAnyStringView name, const QString& description);
 

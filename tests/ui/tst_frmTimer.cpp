@@ -50,6 +50,7 @@
 #include "result_label.h"
 #include "text_fit.h"
 #include "timer_page.h"
+#include "timer_press.h"
 #include "timer_program.h"
 #include "timer_search.h"
 #include "windows1252.h"
@@ -59,8 +60,13 @@ using namespace brisko::ui;
 using namespace brisko::ui::testing;
 
 Q_DECLARE_METATYPE(brisko::TimerSetup)
+Q_DECLARE_METATYPE(brisko::TimerMode)
 
 namespace {
+
+// 10365 × 5805 twips drawn, 1335 twips higher for the row of the mode and
+// the chip's line below the drawn layout.
+const QSize kWindowSize(691, 476);
 
 const QString kTooLong = QStringLiteral(
     "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
@@ -149,7 +155,7 @@ class TestFrmTimer : public QObject {
         // The publisher is the one the version data and the packages name.
         QVERIFY(window->windowTitle().endsWith(QStringLiteral(" " BRISKO_PUBLISHER)));
         QVERIFY(!window->windowIcon().isNull());
-        QCOMPARE(window->size(), QSize(691, 387));
+        QCOMPARE(window->size(), kWindowSize);
         QCOMPARE(window->minimumSize(), window->maximumSize());
 
         QStringList entries;
@@ -165,7 +171,10 @@ class TestFrmTimer : public QObject {
         QVERIFY(timer.timerOption(0)->isChecked());
         QVERIFY(!timer.timerOption(1)->isChecked());
         QVERIFY(!timer.beeper()->isChecked());
+        QVERIFY(timer.modeOption(TimerMode::Overflow)->isChecked());
+        QVERIFY(!timer.modeOption(TimerMode::Compare)->isChecked());
         QCOMPARE(timer.results(), (QStringList{"-", "-", "-", "-"}));
+        QVERIFY(!timer.chipLine()->isVisible());
         QVERIFY(timer.code()->toPlainText().isEmpty());
     }
 
@@ -203,6 +212,12 @@ class TestFrmTimer : public QObject {
                                       << "Ton in der halben Frequenz ausgeben";
         QTest::newRow("buttGeneriereCode") << "buttGeneriereCode"
                                            << "Berechne und erzeuge Programmcode";
+        QTest::newRow("Frame5") << "Frame5"
+                                << "Betriebsart";
+        QTest::newRow("Betriebsart_0") << "Betriebsart_0"
+                                       << "Überlauf (Timervorgabe)";
+        QTest::newRow("Betriebsart_1") << "Betriebsart_1"
+                                       << "Vergleich (CTC, genau)";
     }
 
     void captions() {
@@ -287,6 +302,24 @@ class TestFrmTimer : public QObject {
             << "16"
             << "1.000" << 1 << false << "1,000" << QStringList{"256", "1", "1000000", "3036"}
             << TimerSetup{1, 256, 16000000, 3036, false};
+        // The compare mode: the last figure is the compare value.
+        QTest::newRow("compare, 16 MHz, 1000/s, Timer0")
+            << "16"
+            << "1000" << 0 << false << "1000" << QStringList{"64", "1000", "1000", "249"}
+            << TimerSetup{0, 64, 16000000, 0, false, TimerMode::Compare, 249};
+        QTest::newRow("compare, 16 MHz, 1000/s, Timer1")
+            << "16"
+            << "1000" << 1 << false << "1000" << QStringList{"1", "1000", "1000", "15999"}
+            << TimerSetup{1, 1, 16000000, 0, false, TimerMode::Compare, 15999};
+        QTest::newRow("compare, 3,6864 MHz, 1000/s, Timer1")
+            << "3,6864"
+            << "1000" << 1 << false << "1000"
+            << QStringList{"1", "1000,109", "999,891493055556", "3685"}
+            << TimerSetup{1, 1, 3686400, 0, false, TimerMode::Compare, 3685};
+        QTest::newRow("compare with beeper")
+            << "16"
+            << "1" << 1 << true << "1" << QStringList{"256", "1", "1000000", "62499"}
+            << TimerSetup{1, 256, 16000000, 0, true, TimerMode::Compare, 62499};
     }
 
     void pressShowsSetting() {
@@ -303,12 +336,16 @@ class TestFrmTimer : public QObject {
         window.setCrystal(crystal);
         window.setCount(count);
         window.chooseTimer(timer);
+        window.chooseMode(setup.mode);
         window.setBeeper(beeper);
         window.press();
 
         QCOMPARE(recorder.texts(), QStringList{});
         QCOMPARE(window.count()->text(), countAfter);
         QCOMPARE(window.results(), results);
+        QCOMPARE(window.valueCaption()->text(), setup.mode == TimerMode::Compare
+                                                    ? QStringLiteral("Vergleichswert:")
+                                                    : QStringLiteral("Timervorgabewert:"));
         QCOMPARE(window.code()->toPlainText(), shownProgram(setup));
         // 74 or 81 rows, then the empty line after the last line break.
         QCOMPARE(window.code()->blockCount(), beeper ? 82 : 75);
@@ -396,6 +433,8 @@ class TestFrmTimer : public QObject {
         const QStringList before = window.results();
         const QString program = window.code()->toPlainText();
         QCOMPARE(before, (QStringList{"64", "1000", "1000", "6"}));
+        const QString line = window.chipLine()->text();
+        QVERIFY(window.chipLine()->isVisible());
 
         window.setCrystal(crystal);
         window.setCount(count);
@@ -407,6 +446,86 @@ class TestFrmTimer : public QObject {
         QCOMPARE(window.count()->text(), countAfter);
         QCOMPARE(window.results(), before);
         QCOMPARE(window.code()->toPlainText(), program);
+        // The chip's line belongs to the results it describes.
+        QCOMPARE(window.chipLine()->text(), line);
+        QVERIFY(window.chipLine()->isVisible());
+    }
+
+    // A compare setting whose interrupts come faster than the program serves
+    // them is refused in the core's words; the results of the last press stay
+    // with their caption and their line, although the mode option changed.
+    void tooFastForTheCompareModeIsRefused() {
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        const QStringList before = window.results();
+        const QString program = window.code()->toPlainText();
+        const QString line = window.chipLine()->text();
+
+        window.setCount(QStringLiteral("1000000"));
+        window.chooseMode(TimerMode::Compare);
+        window.press();
+        const TimerPressResult press =
+            RunTimerPress({"16", "1000000", 0, false, TimerMode::Compare});
+        QVERIFY(press.message() != nullptr);
+        QCOMPARE(recorder.texts(), QStringList{shownText(press.message()->text)});
+        QCOMPARE(window.results(), before);
+        QCOMPARE(window.code()->toPlainText(), program);
+        QCOMPARE(window.valueCaption()->text(), QStringLiteral("Timervorgabewert:"));
+        QCOMPARE(window.chipLine()->text(), line);
+        QVERIFY(window.chipLine()->isVisible());
+    }
+
+    // Under an overflow setting that loses ticks, a line says what the chip
+    // reaches, in the core's words; none where nothing is lost, and none in
+    // compare mode. A screen reader reads it by its name and description.
+    void chipLineSaysWhatTheChipReaches_data() {
+        QTest::addColumn<QString>("crystal");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<TimerMode>("mode");
+        QTest::addColumn<bool>("line");
+        QTest::newRow("Timer1, prescaler 1: 64 to 66 ticks lost")
+            << "16"
+            << "1000" << 1 << TimerMode::Overflow << true;
+        QTest::newRow("Timer0, prescaler 64: up to one tick lost")
+            << "16"
+            << "1000" << 0 << TimerMode::Overflow << true;
+        QTest::newRow("prescaler 1024: nothing lost") << "8"
+                                                      << "50" << 0 << TimerMode::Overflow << false;
+        QTest::newRow("cannot keep up") << "16"
+                                        << "1000000" << 0 << TimerMode::Overflow << true;
+        QTest::newRow("compare mode: exact") << "16"
+                                             << "1000" << 1 << TimerMode::Compare << false;
+    }
+
+    void chipLineSaysWhatTheChipReaches() {
+        QFETCH(QString, crystal);
+        QFETCH(QString, count);
+        QFETCH(int, timer);
+        QFETCH(TimerMode, mode);
+        QFETCH(bool, line);
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCrystal(crystal);
+        window.setCount(count);
+        window.chooseTimer(timer);
+        window.chooseMode(mode);
+        window.press();
+        QCOMPARE(recorder.texts(), QStringList{});
+
+        const TimerPressResult press = RunTimerPress(
+            {toStd(crystal), toStd(count), static_cast<std::uint8_t>(timer), false, mode});
+        QVERIFY(press.setting() != nullptr);
+        const QString note = shownText(press.setting()->chipNote);
+        QCOMPARE(note.isEmpty(), !line);
+        QLabel* chipLine = window.chipLine();
+        QCOMPARE(chipLine->isVisible(), line);
+        QCOMPARE(chipLine->text(), note);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(chipLine);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Hinweis zum Chip"));
+        QCOMPARE(spoken->text(QAccessible::Description), note);
     }
 
     // The truthful messages differ from the one about a too long interval.
@@ -488,7 +607,48 @@ class TestFrmTimer : public QObject {
         QCOMPARE(window.results().last(), preload);
     }
 
-    // Ticking the beeper or choosing a timer changes nothing until the press.
+    // The last chosen mode decides, by mouse or by keyboard, as with the timer.
+    void optionSetsTheMode_data() {
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<QList<TimerMode>>("choices");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("mouse: compare") << false << QList<TimerMode>{TimerMode::Compare} << "249";
+        QTest::newRow("mouse: compare, then overflow")
+            << false << QList<TimerMode>{TimerMode::Compare, TimerMode::Overflow} << "6";
+        QTest::newRow("keyboard: compare") << true << QList<TimerMode>{TimerMode::Compare} << "249";
+        QTest::newRow("keyboard: compare, then overflow")
+            << true << QList<TimerMode>{TimerMode::Compare, TimerMode::Overflow} << "6";
+    }
+
+    void optionSetsTheMode() {
+        QFETCH(bool, keyboard);
+        QFETCH(QList<TimerMode>, choices);
+        QFETCH(QString, value);
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCount(QStringLiteral("1000"));
+        window.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.window()));
+        for (TimerMode choice : choices) {
+            if (keyboard) {
+                const bool toCompare = choice == TimerMode::Compare;
+                QRadioButton* current =
+                    window.modeOption(toCompare ? TimerMode::Overflow : TimerMode::Compare);
+                current->setFocus();
+                QTest::keyClick(current, toCompare ? Qt::Key_Down : Qt::Key_Up);
+                QVERIFY(window.modeOption(choice)->isChecked());
+            } else {
+                window.chooseMode(choice);
+            }
+        }
+        window.press();
+        QCOMPARE(recorder.texts(), QStringList{});
+        QCOMPARE(window.results().last(), value);
+    }
+
+    // Ticking the beeper or choosing a timer or a mode changes nothing until
+    // the press: the results, their captions and the chip's line describe
+    // the last press.
     void choicesWaitForThePress() {
         MessageRecorder recorder;
         ShownTimer window;
@@ -496,10 +656,21 @@ class TestFrmTimer : public QObject {
         window.press();
         const QStringList results = window.results();
         const QString program = window.code()->toPlainText();
+        const QString line = window.chipLine()->text();
+        QVERIFY(window.chipLine()->isVisible());
         window.chooseTimer(1);
+        window.chooseMode(TimerMode::Compare);
         window.setBeeper(true);
         QCOMPARE(window.results(), results);
         QCOMPARE(window.code()->toPlainText(), program);
+        QCOMPARE(window.valueCaption()->text(), QStringLiteral("Timervorgabewert:"));
+        QCOMPARE(window.chipLine()->text(), line);
+        QVERIFY(window.chipLine()->isVisible());
+
+        window.press();
+        QCOMPARE(window.valueCaption()->text(), QStringLiteral("Vergleichswert:"));
+        QVERIFY(!window.chipLine()->isVisible());
+        QCOMPARE(recorder.texts(), QStringList{});
     }
 
     void secondPressGivesOneProgram() {
@@ -674,23 +845,33 @@ class TestFrmTimer : public QObject {
         QCOMPARE(QGuiApplication::clipboard()->text(), code->toPlainText());
     }
 
+    // Tab reaches the selected option of each group, the mode after the timer.
     void focusOrder_data() {
         QTest::addColumn<int>("timer");
+        QTest::addColumn<TimerMode>("mode");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Timer0 chosen")
-            << 0 << QStringList{"ComboQuarz", "txtIntAnzahl", "Timerwahl_0", "buttGeneriereCode",
-                                "code",       "CheckPiepser", "ComboQuarz"};
+            << 0 << TimerMode::Overflow
+            << QStringList{"ComboQuarz",        "txtIntAnzahl", "Timerwahl_0",  "Betriebsart_0",
+                           "buttGeneriereCode", "code",         "CheckPiepser", "ComboQuarz"};
         QTest::newRow("Timer1 chosen")
-            << 1 << QStringList{"ComboQuarz", "txtIntAnzahl", "Timerwahl_1", "buttGeneriereCode",
-                                "code",       "CheckPiepser", "ComboQuarz"};
+            << 1 << TimerMode::Overflow
+            << QStringList{"ComboQuarz",        "txtIntAnzahl", "Timerwahl_1",  "Betriebsart_0",
+                           "buttGeneriereCode", "code",         "CheckPiepser", "ComboQuarz"};
+        QTest::newRow("Timer1 and compare chosen")
+            << 1 << TimerMode::Compare
+            << QStringList{"ComboQuarz",        "txtIntAnzahl", "Timerwahl_1",  "Betriebsart_1",
+                           "buttGeneriereCode", "code",         "CheckPiepser", "ComboQuarz"};
     }
 
     void focusOrder() {
         QFETCH(int, timer);
+        QFETCH(TimerMode, mode);
         QFETCH(QStringList, order);
         MessageRecorder recorder;
         ShownTimer window;
         window.chooseTimer(timer);
+        window.chooseMode(mode);
         window.press();  // so that `code` holds text, which Tab must not change
         const QString program = window.code()->toPlainText();
         window.crystal()->setFocus();
@@ -734,6 +915,12 @@ class TestFrmTimer : public QObject {
                                 << "Ton in der halben Frequenz ausgeben";
         QTest::newRow("program by its frame") << "code"
                                               << "Generierter Programmcode";
+        QTest::newRow("overflow mode") << "Betriebsart_0"
+                                       << "Überlauf (Timervorgabe)";
+        QTest::newRow("compare mode") << "Betriebsart_1"
+                                      << "Vergleich (CTC, genau)";
+        QTest::newRow("chip line by what it is") << "LabelChip"
+                                                 << "Hinweis zum Chip";
     }
 
     void controlsAreAnnouncedByTheirCaptions() {
@@ -788,7 +975,11 @@ class TestFrmTimer : public QObject {
                                  "Label7",
                                  "CheckPiepser",
                                  "Label8",
-                                 "Image1"}) {
+                                 "Image1",
+                                 "Frame5",
+                                 "Betriebsart_0",
+                                 "Betriebsart_1",
+                                 "LabelChip"}) {
             QCOMPARE(window.window()->findChildren<QWidget*>(QLatin1String(name)).size(), 1);
         }
     }
@@ -800,6 +991,20 @@ class TestFrmTimer : public QObject {
         window.chooseTimer(1);
         window.press();
         QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        // The longest line of what the chip reaches: the program cannot keep
+        // up, with a crystal of many digits.
+        window.setCrystal(QStringLiteral("11,0592"));
+        window.setCount(QStringLiteral("200000"));
+        window.chooseTimer(0);
+        window.press();
+        QVERIFY(window.chipLine()->isVisible());
+        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        window.setCount(QStringLiteral("1000"));
+        window.chooseMode(TimerMode::Compare);
+        window.press();
+        QCOMPARE(window.valueCaption()->text(), QStringLiteral("Vergleichswert:"));
+        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(recorder.texts(), QStringList{});
     }
 
     // Centred where it fits; at 200 % on the test screen it is too wide, and
@@ -848,7 +1053,7 @@ class TestFrmTimer : public QObject {
         QVERIFY(openCodeMenu(window.code()).saveEnabled);
 
         QVERIFY(window.window()->findChildren<QMenuBar*>().isEmpty());
-        QCOMPARE(window.window()->size(), QSize(691, 387));
+        QCOMPARE(window.window()->size(), kWindowSize);
     }
 
     // Ctrl+S saves from wherever the focus is, once there is a program, and
@@ -896,24 +1101,36 @@ class TestFrmTimer : public QObject {
         QTest::addColumn<QString>("crystal");
         QTest::addColumn<QString>("count");
         QTest::addColumn<int>("timer");
+        QTest::addColumn<TimerMode>("mode");
         QTest::addColumn<QString>("name");
-        QTest::newRow("16 MHz, 1000/s, Timer0") << "16"
-                                                << "1000" << 0 << "timer0_16MHz_1000Hz.bas";
-        QTest::newRow("16 MHz, 1/s, Timer1") << "16"
-                                             << "1" << 1 << "timer1_16MHz_1Hz.bas";
+        QTest::newRow("16 MHz, 1000/s, Timer0")
+            << "16"
+            << "1000" << 0 << TimerMode::Overflow << "timer0_16MHz_1000Hz.bas";
+        QTest::newRow("16 MHz, 1/s, Timer1")
+            << "16"
+            << "1" << 1 << TimerMode::Overflow << "timer1_16MHz_1Hz.bas";
         QTest::newRow("decimal comma in the crystal")
             << "3,6864"
-            << "1000" << 0 << "timer0_3.6864MHz_1000Hz.bas";
-        QTest::newRow("typed 2.5") << "14,746"
-                                   << "2.5" << 1 << "timer1_14.746MHz_2.5Hz.bas";
-        QTest::newRow("typed 1.000 is 1") << "16"
-                                          << "1.000" << 1 << "timer1_16MHz_1Hz.bas";
+            << "1000" << 0 << TimerMode::Overflow << "timer0_3.6864MHz_1000Hz.bas";
+        QTest::newRow("typed 2.5")
+            << "14,746"
+            << "2.5" << 1 << TimerMode::Overflow << "timer1_14.746MHz_2.5Hz.bas";
+        QTest::newRow("typed 1.000 is 1")
+            << "16"
+            << "1.000" << 1 << TimerMode::Overflow << "timer1_16MHz_1Hz.bas";
+        QTest::newRow("compare mode, Timer1")
+            << "16"
+            << "1000" << 1 << TimerMode::Compare << "timer1_16MHz_1000Hz_ctc.bas";
+        QTest::newRow("compare mode, typed 2.5")
+            << "14,746"
+            << "2.5" << 1 << TimerMode::Compare << "timer1_14.746MHz_2.5Hz_ctc.bas";
     }
 
     void suggestsANameFromTheSetting() {
         QFETCH(QString, crystal);
         QFETCH(QString, count);
         QFETCH(int, timer);
+        QFETCH(TimerMode, mode);
         QFETCH(QString, name);
         MessageRecorder recorder;
         SaveDialogAnswerer answerer;  // cancels
@@ -921,9 +1138,11 @@ class TestFrmTimer : public QObject {
         window.setCrystal(crystal);
         window.setCount(count);
         window.chooseTimer(timer);
+        window.chooseMode(mode);
         window.press();
         window.setCount(QStringLiteral("5"));
         window.chooseTimer(1 - timer);
+        window.chooseMode(mode == TimerMode::Compare ? TimerMode::Overflow : TimerMode::Compare);
         window.save();
 
         QCOMPARE(recorder.texts(), QStringList{});
@@ -984,6 +1203,11 @@ class TestFrmTimer : public QObject {
             << 1 << true << false << TimerSetup{1, 1, 16000000, 49536, true};
         QTest::newRow("typed into the field")
             << 1 << true << true << TimerSetup{1, 1, 16000000, 49536, true};
+        QTest::newRow("Timer0, compare")
+            << 0 << false << false
+            << TimerSetup{0, 64, 16000000, 0, false, TimerMode::Compare, 249};
+        QTest::newRow("Timer1, compare, beeper")
+            << 1 << true << false << TimerSetup{1, 1, 16000000, 0, true, TimerMode::Compare, 15999};
     }
 
     void savedFileIsTheProgramInWindows1252() {
@@ -1000,6 +1224,7 @@ class TestFrmTimer : public QObject {
         ShownTimer window;
         window.setCount(QStringLiteral("1000"));
         window.chooseTimer(timer);
+        window.chooseMode(setup.mode);
         window.setBeeper(beeper);
         window.press();
         if (typedInto) {

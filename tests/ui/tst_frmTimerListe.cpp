@@ -14,6 +14,7 @@
 #include "dialog_recorders.h"
 #include "text_fit.h"
 #include "timer_candidate_setting.h"
+#include "timer_mode.h"
 #include "timer_page.h"
 #include "timer_press.h"
 #include "timer_setting_list.h"
@@ -103,6 +104,14 @@ class TestFrmTimerListe : public QObject {
         for (int r = 0; r < page.grid()->rowCount(); ++r) {
             QCOMPARE(page.isBold(r), rows[static_cast<std::size_t>(r)].chosen);
         }
+        // Words to the left, figures (and what the chip reaches, a figure or
+        // a range) to the right.
+        for (int c = 0; c < page.grid()->columnCount(); ++c) {
+            const bool words =
+                c == kColumnTimer || c == kColumnBetriebsart || c == kColumnBewertung;
+            const auto alignment = Qt::Alignment(page.grid()->item(0, c)->textAlignment());
+            QCOMPARE(alignment.testFlag(Qt::AlignRight), !words);
+        }
         QCOMPARE(page.grid()->currentRow(), page.rowOf(0, 64));
         QVERIFY(page.grid()->hasFocus());
         const QStringList clipped = clippedCaptions(list);
@@ -116,8 +125,8 @@ class TestFrmTimerListe : public QObject {
     // Ctrl+T acts from wherever the focus is in the window.
     void ctrlTOpensFromEveryControl_data() {
         QTest::addColumn<QString>("focus");
-        for (const char* name : {"ComboQuarz", "txtIntAnzahl", "Timerwahl_0", "buttGeneriereCode",
-                                 "code", "CheckPiepser"}) {
+        for (const char* name : {"ComboQuarz", "txtIntAnzahl", "Timerwahl_0", "Betriebsart_0",
+                                 "buttGeneriereCode", "code", "CheckPiepser"}) {
             QTest::newRow(name) << name;
         }
     }
@@ -201,6 +210,72 @@ class TestFrmTimerListe : public QObject {
         QCOMPARE(window.results(), taken);
         QCOMPARE(window.code()->toPlainText(), program);
         QCOMPARE(pressed.recorder.messages.size(), 0);
+    }
+
+    // A row of the other mode taken: the mode option follows, with the
+    // timer, and the window shows what a press in that mode shows when the
+    // search chooses that prescaler, the caption of its value and the chip's
+    // line included; its program is saved under that press's name. The list
+    // opens on the row the window shows, in its mode.
+    void takenRowFollowsItsMode_data() {
+        QTest::addColumn<TimerMode>("pressed");
+        QTest::addColumn<TimerMode>("taken");
+        QTest::newRow("compare row after an overflow press")
+            << TimerMode::Overflow << TimerMode::Compare;
+        QTest::newRow("overflow row after a compare press")
+            << TimerMode::Compare << TimerMode::Overflow;
+    }
+
+    void takenRowFollowsItsMode() {
+        QFETCH(TimerMode, pressed);
+        QFETCH(TimerMode, taken);
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCount(QStringLiteral("1000"));
+        window.chooseMode(pressed);
+        window.press();
+        frmTimerListe* list = window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        const TimerListPage page(list);
+        QCOMPARE(page.grid()->currentRow(), page.rowOf(0, 64, pressed));
+        const int row = page.rowOf(1, 1, taken);
+        QVERIFY(row >= 0);
+        page.goToRow(row);
+        page.pressKey(Qt::Key_Return);
+        QTRY_COMPARE(window.list(), nullptr);
+
+        QVERIFY(window.timerOption(1)->isChecked());
+        QVERIFY(window.modeOption(taken)->isChecked());
+        const auto choice = ChooseTimerCandidate({"16", "1000", 1, false, taken}, 1);
+        QVERIFY(choice.has_value());
+        const TimerFigures& f = choice->figures;
+        QCOMPARE(window.results(), (QStringList{fromStd(f.teiler), fromStd(f.frequenz),
+                                                fromStd(f.abstand), fromStd(f.timervorgabe)}));
+        QCOMPARE(window.valueCaption()->text(), taken == TimerMode::Compare
+                                                    ? QStringLiteral("Vergleichswert:")
+                                                    : QStringLiteral("Timervorgabewert:"));
+        QCOMPARE(window.chipLine()->text(), shownText(choice->chipNote));
+        QCOMPARE(window.chipLine()->isVisible(), taken == TimerMode::Overflow);
+        QCOMPARE(window.code()->toPlainText(), fromStd(choice->program.text).replace("\r\n", "\n"));
+        SaveDialogAnswerer answerer;
+        window.save();
+        QCOMPARE(answerer.questions.size(), 1);
+        QVERIFY(answerer.questions[0].suggestion.endsWith(fromStd(choice->program.fileName)));
+
+        // The list again opens on the row taken.
+        list = window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        QCOMPARE(TimerListPage(list).grid()->currentRow(), row);
+        TimerListPage(list).pressKey(Qt::Key_Escape);
+        QTRY_COMPARE(window.list(), nullptr);
+
+        // The press with the options as they now are shows the same.
+        const QStringList shown = window.results();
+        const QString program = window.code()->toPlainText();
+        window.press();
+        QCOMPARE(window.results(), shown);
+        QCOMPARE(window.code()->toPlainText(), program);
+        QCOMPARE(recorder.messages.size(), 0);
     }
 
     // Escape closes the list and changes nothing; a row that does not fit

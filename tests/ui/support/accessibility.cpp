@@ -36,9 +36,14 @@ QString labelSpeakingProblem(QWidget* window) {
         if (label->objectName() == u"Image1") {
             continue;
         }
-        if (!label->accessibleName().isEmpty() ||
-            QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name) !=
-                label->text()) {
+        // Either the label speaks what it shows, or it is named by what it
+        // is and what it shows is its description.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+        const bool speaksItsText =
+            label->accessibleName().isEmpty() && spoken->text(QAccessible::Name) == label->text();
+        const bool describesIt = !label->accessibleName().isEmpty() &&
+                                 spoken->text(QAccessible::Description) == label->text();
+        if (!speaksItsText && !describesIt) {
             return label->objectName();
         }
     }

@@ -18,8 +18,10 @@ namespace brisko::ui::testing {
 QString announcementProblem(QLabel* caption, QWidget* control);
 
 // The first label of `window` that a screen reader would not read as what it
-// shows (a label with an accessible name of its own), or an empty text. The
-// pictures are named for what they show and are left out.
+// shows, or an empty text. A label speaks its text as its name, or, named by
+// what it is (the chip's line, "Hinweis zum Chip"), as its description; a
+// name of its own with other words is a fault. The pictures are named for
+// what they show and are left out.
 QString labelSpeakingProblem(QWidget* window);
 
 }  // namespace brisko::ui::testing

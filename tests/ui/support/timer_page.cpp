@@ -9,6 +9,7 @@
 
 #include "context_menu.h"
 #include "focus_chain.h"
+#include "messages.h"
 #include "timer_setting_list.h"
 
 namespace brisko::ui::testing {
@@ -31,6 +32,11 @@ QRadioButton* TimerPage::timerOption(int timer) const {
     return control<QRadioButton>(QStringLiteral("Timerwahl_%1").arg(timer));
 }
 
+QRadioButton* TimerPage::modeOption(TimerMode mode) const {
+    return control<QRadioButton>(
+        QStringLiteral("Betriebsart_%1").arg(mode == TimerMode::Compare ? 1 : 0));
+}
+
 QCheckBox* TimerPage::beeper() const {
     return control<QCheckBox>(QStringLiteral("CheckPiepser"));
 }
@@ -49,6 +55,14 @@ QList<QLabel*> TimerPage::resultLabels() const {
         labels.append(control<QLabel>(name));
     }
     return labels;
+}
+
+QLabel* TimerPage::valueCaption() const {
+    return control<QLabel>(QStringLiteral("Label6"));
+}
+
+QLabel* TimerPage::chipLine() const {
+    return control<QLabel>(QStringLiteral("LabelChip"));
 }
 
 QAction* TimerPage::saveEntry() const {
@@ -78,6 +92,10 @@ void TimerPage::setCount(const QString& text) const {
 
 void TimerPage::chooseTimer(int timer) const {
     QTest::mouseClick(timerOption(timer), Qt::LeftButton);
+}
+
+void TimerPage::chooseMode(TimerMode mode) const {
+    QTest::mouseClick(modeOption(mode), Qt::LeftButton);
 }
 
 void TimerPage::setBeeper(bool on) const {
@@ -165,12 +183,14 @@ QList<QStringList> TimerListPage::rows() const {
     return all;
 }
 
-int TimerListPage::rowOf(int timer, int prescaler) const {
+int TimerListPage::rowOf(int timer, int prescaler, TimerMode mode) const {
     const QString timerText = QStringLiteral("Timer%1").arg(timer);
     const QString prescalerText = QString::number(prescaler);
+    const QString modeText = QString::fromStdString(TimerModeName(mode));
     for (int r = 0; r < grid()->rowCount(); ++r) {
         if (grid()->item(r, kColumnTimer)->text() == timerText &&
-            grid()->item(r, kColumnTeiler)->text() == prescalerText) {
+            grid()->item(r, kColumnTeiler)->text() == prescalerText &&
+            grid()->item(r, kColumnBetriebsart)->text() == modeText) {
             return r;
         }
     }

@@ -20,6 +20,7 @@
 
 #include "frmTimer.h"
 #include "frmTimerListe.h"
+#include "timer_mode.h"
 #include "window_page.h"
 
 namespace brisko::ui::testing {
@@ -32,13 +33,16 @@ class TimerPage : public WindowPage {
     // and preload.
     static const QStringList& resultNames();
 
-    QComboBox* crystal() const;                  // ComboQuarz
-    QLineEdit* count() const;                    // txtIntAnzahl
-    QRadioButton* timerOption(int timer) const;  // Timerwahl_0, Timerwahl_1
-    QCheckBox* beeper() const;                   // CheckPiepser
-    QPushButton* calculateButton() const;        // buttGeneriereCode
+    QComboBox* crystal() const;                      // ComboQuarz
+    QLineEdit* count() const;                        // txtIntAnzahl
+    QRadioButton* timerOption(int timer) const;      // Timerwahl_0, Timerwahl_1
+    QRadioButton* modeOption(TimerMode mode) const;  // Betriebsart_0, Betriebsart_1
+    QCheckBox* beeper() const;                       // CheckPiepser
+    QPushButton* calculateButton() const;            // buttGeneriereCode
     QPlainTextEdit* code() const;
     QList<QLabel*> resultLabels() const;
+    QLabel* valueCaption() const;  // Label6, the caption of the preload or compare value
+    QLabel* chipLine() const;      // LabelChip, what the program reaches on the chip
     // "Programm speichern unter …", the entry of the program field's menu.
     QAction* saveEntry() const;
 
@@ -49,6 +53,7 @@ class TimerPage : public WindowPage {
     void setCrystal(const QString& text) const;
     void setCount(const QString& text) const;
     void chooseTimer(int timer) const;
+    void chooseMode(TimerMode mode) const;
     void setBeeper(bool on) const;
     void press() const;
     void save() const;
@@ -82,9 +87,8 @@ class TimerListPage : public WindowPage {
     QStringList headers() const;
     // The texts of each row, column by column.
     QList<QStringList> rows() const;
-    // The row of `timer` and `prescaler`, or -1. A timer's overflow rows come
-    // before its compare rows, so this is the overflow mode's row.
-    int rowOf(int timer, int prescaler) const;
+    // The row of `timer`, `prescaler` and `mode`, or -1.
+    int rowOf(int timer, int prescaler, TimerMode mode = TimerMode::Overflow) const;
     // Whether the row is drawn in bold.
     bool isBold(int row) const;
 
