@@ -19,6 +19,7 @@
 #include "divider_press.h"
 #include "frmTeilerZiel.h"
 #include "layout.h"
+#include "return_key.h"
 #include "user_actions.h"
 #include "window_placement.h"
 
@@ -115,6 +116,7 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
 
     connect(buttRechne, &QPushButton::clicked, this,
             [this] { runUserAction(this, [this] { buttRechne_Click(); }); });
+    pressOnReturn(this, buttRechne);
     // No button for the dialog, so that the window stays as drawn: the
     // captions of the results name its way in. A result label shows a
     // tooltip only for a cut result (ResultLabel).

@@ -29,6 +29,7 @@
 #include "layout.h"
 #include "messages.h"
 #include "number_text.h"
+#include "return_key.h"
 #include "speed_measures.h"
 #include "timer_press.h"
 #include "timer_setting_list.h"
@@ -194,6 +195,7 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     });
     connect(buttGeneriereCode, &QPushButton::clicked, this,
             [this] { runUserAction(this, [this] { buttGeneriereCode_Click(); }); });
+    pressOnReturn(this, buttGeneriereCode);
 
     // Saving the program: an entry in the context menu of `code` and Ctrl+S
     // anywhere in the window. No menu bar, no button: the layout stays.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "accessibility.h"
@@ -367,6 +368,35 @@ class TestFrmSpannungsteiler : public QObject {
         QCOMPARE(walkFocusChain(divider.window(), 8),
                  (QStringList{"txtUEingang", "txtR_0", "txtR_1", "txtR_2", "txtR_3", "txtR_4",
                               "txtR_5", "buttRechne", "txtUEingang"}));
+    }
+
+    // Return and keypad Enter press the calculate button from every field,
+    // once, as a click would; on the button itself they press it.
+    void returnPressesCalculate_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        for (const char* control : {"txtUEingang", "txtR_0", "txtR_5", "buttRechne"}) {
+            QTest::addRow("Return in %s", control) << control << int(Qt::Key_Return);
+            QTest::addRow("keypad Enter in %s", control) << control << int(Qt::Key_Enter);
+        }
+    }
+
+    void returnPressesCalculate() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        MessageRecorder recorder;
+        ShownTeiler divider;
+        QVERIFY(makeActive(divider.window()));
+        divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
+        QSignalSpy presses(divider.calculateButton(), &QPushButton::clicked);
+        divider.control<QWidget>(control)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusedControl(), control);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(presses.size(), 1);
+        QCOMPARE(divider.results(), kEarlierResults);
+        QCOMPARE(recorder.texts(), QStringList{});
     }
 
     void fieldsAreAnnouncedByTheirCaptions_data() {

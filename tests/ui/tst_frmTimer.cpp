@@ -31,6 +31,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -882,6 +883,68 @@ class TestFrmTimer : public QObject {
     void opensWithFocusInCrystalList() {
         ShownTimer window;
         QCOMPARE(walkFocusChain(window.window(), 0), QStringList{"ComboQuarz"});
+    }
+
+    // Return and keypad Enter press the calculate button from every input of
+    // the window, once, as a click would; on the button itself they press it.
+    void returnPressesCalculate_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        for (const char* control : {"ComboQuarz", "txtIntAnzahl", "Timerwahl_1", "Betriebsart_0",
+                                    "CheckPiepser", "buttGeneriereCode"}) {
+            QTest::addRow("Return in %s", control) << control << int(Qt::Key_Return);
+            QTest::addRow("keypad Enter in %s", control) << control << int(Qt::Key_Enter);
+        }
+    }
+
+    void returnPressesCalculate() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        MessageRecorder recorder;
+        ShownTimer window;
+        QVERIFY(makeActive(window.window()));
+        window.setCount(QStringLiteral("1000"));
+        window.chooseTimer(1);
+        QSignalSpy presses(window.calculateButton(), &QPushButton::clicked);
+        window.control<QWidget>(control)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusedControl(), control);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(presses.size(), 1);
+        QCOMPARE(window.results(), (QStringList{"1", "1000", "1000", "49536"}));
+        QVERIFY(!window.code()->toPlainText().isEmpty());
+        QVERIFY(!window.beeper()->isChecked());
+        QCOMPARE(recorder.texts(), QStringList{});
+    }
+
+    // In the program listing Return and Enter stay a line break: nothing is
+    // calculated, although the count has changed since the last press.
+    void returnInTheListingBreaksTheLine_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    void returnInTheListingBreaksTheLine() {
+        QFETCH(int, key);
+        MessageRecorder recorder;
+        ShownTimer window;
+        QVERIFY(makeActive(window.window()));
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        const QStringList results = window.results();
+        const QString program = window.code()->toPlainText();
+        window.setCount(QStringLiteral("50"));
+        QSignalSpy presses(window.calculateButton(), &QPushButton::clicked);
+        window.code()->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(presses.size(), 0);
+        QCOMPARE(window.code()->toPlainText(), QLatin1Char('\n') + program);
+        QCOMPARE(window.results(), results);
+        QCOMPARE(window.count()->text(), QStringLiteral("50"));
     }
 
     void fieldsAreAnnouncedByTheirCaptions_data() {
