@@ -179,6 +179,18 @@ void frmSpannungsteiler::buttRechne_Click() {
     if (const CalcErrorKind* kind = press.error()) {
         showErrorMessage(this, *kind);
     }
+    if (press.refused) {
+        returnToField(inputField(*press.refused));
+    }
+}
+
+QLineEdit* frmSpannungsteiler::inputField(TeilerInputField field) const {
+    for (std::size_t row = 0; row < txtR.size(); ++row) {
+        if (ResistorField(row) == field) {
+            return txtR[row];
+        }
+    }
+    return txtUEingang;
 }
 
 }  // namespace brisko::ui

@@ -324,6 +324,10 @@ void frmTimer::buttGeneriereCode_Click() {
     if (const CalcErrorKind* kind = press.error()) {
         showErrorMessage(this, *kind);
     }
+    if (press.refused) {
+        returnToField(*press.refused == TimerInputField::Quarz ? ComboQuarz->lineEdit()
+                                                               : txtIntAnzahl);
+    }
 }
 
 void frmTimer::showSetting(const TimerFigures& figures, const TimerProgram& settingProgram,

@@ -202,8 +202,10 @@ class TestFrmSpannungsteiler : public QObject {
         QCOMPARE(divider.results(), expected);
     }
 
-    // Each failure leaves the window as the failing step found it. One row for
-    // each step that can fail; the core's tests hold every case.
+    // Each failure leaves the window as the failing step found it. Where a
+    // field's text could not be read, the focus goes into that field with its
+    // text selected; otherwise it stays on the button. One row for each step
+    // that can fail; the core's tests hold every case.
     void failure_data() {
         QTest::addColumn<QStringList>("resistors");
         QTest::addColumn<QString>("u");
@@ -211,33 +213,41 @@ class TestFrmSpannungsteiler : public QObject {
         QTest::addColumn<QString>("uAfter");
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("focus");
 
         const auto type = static_cast<int>(CalcErrorKind::TypeMismatch);
         const auto overflow = static_cast<int>(CalcErrorKind::Overflow);
 
         QTest::newRow("no number in the third field: three fields normalised")
             << QStringList{"2.5", "", "a.bc", "1.5", "", "7"} << "1.5"
-            << QStringList{"2,5", "0", "a,bc", "1.5", "", "7"} << "1.5" << kEarlierResults << type;
+            << QStringList{"2,5", "0", "a,bc", "1.5", "", "7"} << "1.5" << kEarlierResults << type
+            << "txtR_2";
         QTest::newRow("total overflows at the second field")
             << QStringList{"1E308", "1E308", "2.5", "", "", ""} << "12"
             << QStringList{"1E308", "1E308", "2.5", "", "", ""} << "12" << kEarlierResults
-            << overflow;
+            << overflow << "buttRechne";
         QTest::newRow("empty voltage with a total: total shown")
             << QStringList{"1000", "1000", "0", "0", "0", "0"} << ""
             << QStringList{"1000", "1000", "0", "0", "0", "0"} << ""
-            << QStringList{"2000", "2", "10", "8", "6", "4", "2", "0"} << type;
+            << QStringList{"2000", "2", "10", "8", "6", "4", "2", "0"} << type << "txtUEingang";
         QTest::newRow("voltage no number, normalised first")
             << QStringList{"1000", "1000", "0", "0", "0", "0"} << "a.bc"
             << QStringList{"1000", "1000", "0", "0", "0", "0"} << "a,bc"
-            << QStringList{"2000", "2", "10", "8", "6", "4", "2", "0"} << type;
+            << QStringList{"2000", "2", "10", "8", "6", "4", "2", "0"} << type << "txtUEingang";
         QTest::newRow("tiny total: total shown, current overflows")
             << QStringList{"0,1", "0,2", "-0,3", "0", "0", "0"} << "12"
             << QStringList{"0,1", "0,2", "-0,3", "0", "0", "0"} << "12"
-            << QStringList{"5,55111512312578E-17", "2", "10", "8", "6", "4", "2", "0"} << overflow;
+            << QStringList{"5,55111512312578E-17", "2", "10", "8", "6", "4", "2", "0"} << overflow
+            << "buttRechne";
         QTest::newRow("U2 out of range: current and U1 shown")
             << QStringList{"1", "-1000000", "1000000", "0", "0", "0"} << "1000000"
             << QStringList{"1", "-1000000", "1000000", "0", "0", "0"} << "1000000"
-            << QStringList{"1", "1000000000", "0", "8", "6", "4", "2", "0"} << overflow;
+            << QStringList{"1", "1000000000", "0", "8", "6", "4", "2", "0"} << overflow
+            << "buttRechne";
+        QTest::newRow("a resistor code with a blank in the third field")
+            << QStringList{"1000", "1k5", "4,7 k", "", "", ""} << "5"
+            << QStringList{"1000", "1k5", "4,7 k", "", "", ""} << "5" << kEarlierResults << type
+            << "txtR_2";
     }
 
     void failure() {
@@ -247,8 +257,10 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, uAfter);
         QFETCH(QStringList, results);
         QFETCH(int, kind);
+        QFETCH(QString, focus);
         MessageRecorder recorder;
         ShownTeiler divider;
+        QVERIFY(makeActive(divider.window()));
         divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
         divider.press();
         QCOMPARE(divider.results(), kEarlierResults);
@@ -260,6 +272,10 @@ class TestFrmSpannungsteiler : public QObject {
         QCOMPARE(divider.resistorTexts(), resistorsAfter);
         QCOMPARE(divider.voltage()->text(), uAfter);
         QCOMPARE(divider.results(), results);
+        QCOMPARE(focusedControl(), focus);
+        if (auto* field = divider.window()->findChild<QLineEdit*>(focus); field != nullptr) {
+            QCOMPARE(focusedSelection(), field->text());
+        }
 
         // The next press starts afresh from the fields.
         recorder.messages.clear();

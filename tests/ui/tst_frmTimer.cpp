@@ -365,8 +365,11 @@ class TestFrmTimer : public QObject {
     }
 
     // Each press below ends without a result: a message says why, the field
-    // texts are normalised, and the results of the press before stay. One row
-    // for each way the press can end; the core's tests hold every case.
+    // texts are normalised, and the results of the press before stay. Where
+    // a field's text could not be read or its number was refused, the focus
+    // goes into that field with its text selected; otherwise it stays on the
+    // button. One row for each way the press can end; the core's tests hold
+    // every case.
     void pressWithoutResult_data() {
         QTest::addColumn<QString>("crystal");
         QTest::addColumn<QString>("count");
@@ -374,49 +377,66 @@ class TestFrmTimer : public QObject {
         QTest::addColumn<QString>("crystalAfter");
         QTest::addColumn<QString>("countAfter");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+
+        const QString button = QStringLiteral("buttGeneriereCode");
+        const QString crystal = QStringLiteral("ComboQuarz");
+        const QString count = QStringLiteral("txtIntAnzahl");
 
         const auto error = [](CalcErrorKind kind) { return shownText(ErrorMessage(kind)); };
 
         QTest::newRow("0,1/s, Timer1: too long, no hint")
             << "16"
             << "0,1" << 1 << "16"
-            << "0,1" << kTooLong + "4194,304 Millisekunden!";
-        QTest::newRow("negative crystal") << "-16"
-                                          << "1000" << 0 << "-16"
-                                          << "1000" << shownText(NegativeCrystalMessage());
+            << "0,1" << kTooLong + "4194,304 Millisekunden!" << button;
+        QTest::newRow("negative crystal")
+            << "-16"
+            << "1000" << 0 << "-16"
+            << "1000" << shownText(NegativeCrystalMessage()) << crystal;
         QTest::newRow("negative typed crystal with point")
             << "-7.3728"
             << "1000" << 0 << "-7,3728"
-            << "1000" << shownText(NegativeCrystalMessage());
+            << "1000" << shownText(NegativeCrystalMessage()) << crystal;
         QTest::newRow("negative crystal, count abc: the count first")
             << "-16"
             << "abc" << 0 << "-16"
-            << "abc" << error(CalcErrorKind::TypeMismatch);
-        QTest::newRow("crystal of 0 Hz") << "0.0000004"
-                                         << "1" << 0 << "0,0000004"
-                                         << "1" << shownText(CrystalRoundsToZeroHzMessage());
+            << "abc" << error(CalcErrorKind::TypeMismatch) << count;
+        QTest::newRow("crystal of 0 Hz")
+            << "0.0000004"
+            << "1" << 0 << "0,0000004"
+            << "1" << shownText(CrystalRoundsToZeroHzMessage()) << crystal;
         QTest::newRow("count abc") << "16"
                                    << "abc" << 0 << "16"
-                                   << "abc" << error(CalcErrorKind::TypeMismatch);
-        QTest::newRow("count of blanks stays") << "16"
-                                               << "   " << 0 << "16"
-                                               << "   " << error(CalcErrorKind::TypeMismatch);
+                                   << "abc" << error(CalcErrorKind::TypeMismatch) << count;
+        QTest::newRow("count of blanks stays")
+            << "16"
+            << "   " << 0 << "16"
+            << "   " << error(CalcErrorKind::TypeMismatch) << count;
         QTest::newRow("count 0") << "16"
                                  << "0" << 0 << "16"
-                                 << "0" << error(CalcErrorKind::DivisionByZero);
+                                 << "0" << error(CalcErrorKind::DivisionByZero) << button;
         QTest::newRow("count 1.000,5 normalised, no number")
             << "16"
             << "1.000,5" << 0 << "16"
-            << "1,000,5" << error(CalcErrorKind::TypeMismatch);
+            << "1,000,5" << error(CalcErrorKind::TypeMismatch) << count;
         QTest::newRow("crystal 0") << "0"
                                    << "1000" << 0 << "0"
-                                   << "1000" << error(CalcErrorKind::DivisionByZero);
-        QTest::newRow("crystal no number") << "x"
-                                           << "1000" << 0 << "x"
-                                           << "1000" << error(CalcErrorKind::TypeMismatch);
+                                   << "1000" << error(CalcErrorKind::DivisionByZero) << button;
+        QTest::newRow("crystal no number")
+            << "x"
+            << "1000" << 0 << "x"
+            << "1000" << error(CalcErrorKind::TypeMismatch) << crystal;
         QTest::newRow("crystal 3000 MHz") << "3000"
                                           << "1000" << 0 << "3000"
-                                          << "1000" << error(CalcErrorKind::Overflow);
+                                          << "1000" << error(CalcErrorKind::Overflow) << button;
+        QTest::newRow("crystal typed with its unit")
+            << "16 MHz"
+            << "1000" << 0 << "16 MHz"
+            << "1000" << error(CalcErrorKind::TypeMismatch) << crystal;
+        QTest::newRow("count with the letter O")
+            << "16"
+            << "1O00" << 0 << "16"
+            << "1O00" << error(CalcErrorKind::TypeMismatch) << count;
     }
 
     void pressWithoutResult() {
@@ -426,9 +446,11 @@ class TestFrmTimer : public QObject {
         QFETCH(QString, crystalAfter);
         QFETCH(QString, countAfter);
         QFETCH(QString, message);
+        QFETCH(QString, focus);
 
         MessageRecorder recorder;
         ShownTimer window;
+        QVERIFY(makeActive(window.window()));
         window.setCount(QStringLiteral("1000"));
         window.press();
         const QStringList before = window.results();
@@ -445,6 +467,10 @@ class TestFrmTimer : public QObject {
         QCOMPARE(recorder.texts(), QStringList{message});
         QCOMPARE(window.crystal()->currentText(), crystalAfter);
         QCOMPARE(window.count()->text(), countAfter);
+        QCOMPARE(focusedControl(), focus);
+        QCOMPARE(focusedSelection(), focus == u"ComboQuarz"     ? crystalAfter
+                                     : focus == u"txtIntAnzahl" ? countAfter
+                                                                : QString());
         QCOMPARE(window.results(), before);
         QCOMPARE(window.code()->toPlainText(), program);
         // The chip's line belongs to the results it describes.
