@@ -5,7 +5,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QWidget>
+
+#include "layout.h"
 
 namespace brisko::ui {
 namespace {
@@ -14,14 +17,18 @@ namespace {
 // that only carry a shortcut.
 constexpr char kContextEntryProperty[] = "briskoContextEntry";
 
-void showWindowMenu(QWidget* window, const QPoint& position) {
-    QMenu menu(window);
-    menu.setObjectName(QStringLiteral("contextEntryMenu"));
+void addWindowEntries(QMenu& menu, const QWidget* window) {
     for (QAction* action : window->actions()) {
         if (action->property(kContextEntryProperty).toBool()) {
             menu.addAction(action);
         }
     }
+}
+
+void showWindowMenu(QWidget* window, const QPoint& position) {
+    QMenu menu(window);
+    menu.setObjectName(QStringLiteral("contextEntryMenu"));
+    addWindowEntries(menu, window);
     menu.exec(window->mapToGlobal(position));
 }
 
@@ -51,6 +58,19 @@ QAction* addContextEntry(QWidget* window, const ContextEntry& entry,
         host->setToolTip(toolTip);
     }
     return action;
+}
+
+QPushButton* addContextEntryButton(QWidget* parent, QAnyStringView name, const QString& text) {
+    QPushButton* button = addButton(parent, name, text);
+    auto* menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("contextEntryButtonMenu"));
+    // Filled as it opens, so that it holds the entries added after the button.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [button, menu] {
+        menu->clear();
+        addWindowEntries(*menu, button->window());
+    });
+    button->setMenu(menu);
+    return button;
 }
 
 }  // namespace brisko::ui

@@ -5,10 +5,12 @@
 
 #include <initializer_list>
 
+#include <QAnyStringView>
 #include <QKeySequence>
 #include <QString>
 
 class QAction;
+class QPushButton;
 class QWidget;
 
 namespace brisko::ui {
@@ -32,5 +34,11 @@ struct ContextEntry {
 // their own show it too.
 QAction* addContextEntry(QWidget* window, const ContextEntry& entry,
                          std::initializer_list<QWidget*> hosts);
+
+// A push button, a child of `parent` named `name`, that opens a menu of the
+// entries of the window it is in: the same actions as the context menu, for a
+// user who does not think of a right click. Each entry shows its shortcut,
+// and is disabled where the context menu has it disabled.
+QPushButton* addContextEntryButton(QWidget* parent, QAnyStringView name, const QString& text);
 
 }  // namespace brisko::ui

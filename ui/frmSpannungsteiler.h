@@ -60,6 +60,8 @@ class frmSpannungsteiler : public QWidget {
     QLabel* LabelIGesamt = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Image1 = nullptr;
+    // Opens the window's entries as a menu: the dialog for a wanted voltage.
+    QPushButton* buttWeitereWerkzeuge = nullptr;
 };
 
 }  // namespace brisko::ui

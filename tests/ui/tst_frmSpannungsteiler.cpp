@@ -15,6 +15,7 @@
 
 #include "accessibility.h"
 #include "calc_error.h"
+#include "context_menu.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
 #include "focus_chain.h"
@@ -381,9 +382,9 @@ class TestFrmSpannungsteiler : public QObject {
 
     void focusOrder() {
         ShownTeiler divider;
-        QCOMPARE(walkFocusChain(divider.window(), 8),
+        QCOMPARE(walkFocusChain(divider.window(), 9),
                  (QStringList{"txtUEingang", "txtR_0", "txtR_1", "txtR_2", "txtR_3", "txtR_4",
-                              "txtR_5", "buttRechne", "txtUEingang"}));
+                              "txtR_5", "buttRechne", "buttWeitereWerkzeuge", "txtUEingang"}));
     }
 
     // Return and keypad Enter press the calculate button from every field,
@@ -413,6 +414,29 @@ class TestFrmSpannungsteiler : public QObject {
         QCOMPARE(presses.size(), 1);
         QCOMPARE(divider.results(), kEarlierResults);
         QCOMPARE(recorder.texts(), QStringList{});
+    }
+
+    // The button "Weitere Werkzeuge" opens the window's entries as a menu,
+    // from which the keyboard alone opens the dialog for a wanted voltage.
+    void toolsButtonOpensTheDialog() {
+        ShownTeiler divider;
+        QVERIFY(makeActive(divider.window()));
+        QSignalSpy presses(divider.calculateButton(), &QPushButton::clicked);
+        QCOMPARE(buttonMenu(divider.toolsButton()), QStringList{TeilerPage::teilerZielEntry()});
+        QVERIFY(chooseFromButtonMenu(divider.toolsButton(), TeilerPage::teilerZielEntry()));
+        const TeilerZielPage dialog = divider.teilerZiel();
+        QVERIFY(dialog.window() != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.window()));
+        QCOMPARE(presses.size(), 0);
+    }
+
+    // The button lies in room of its own inside the frame: it covers no
+    // other control.
+    void toolsButtonCoversNothing() {
+        ShownTeiler divider;
+        QCOMPARE(controlsUnder(divider.toolsButton()), QStringList{});
+        QVERIFY(divider.toolsButton()->parentWidget()->rect().contains(
+            divider.toolsButton()->geometry()));
     }
 
     void fieldsAreAnnouncedByTheirCaptions_data() {
@@ -455,7 +479,7 @@ class TestFrmSpannungsteiler : public QObject {
         ShownTeiler divider;
         QStringList names{"Frame1",       "Label1", "txtUEingang",  "buttRechne",
                           "Label2",       "Label3", "LabelRGesamt", "Label4",
-                          "LabelIGesamt", "Label5", "Image1"};
+                          "LabelIGesamt", "Label5", "Image1",       "buttWeitereWerkzeuge"};
         for (int k = 0; k < TeilerPage::kResistors; ++k) {
             for (const char* group : {"LabelR", "txtR", "LabelUAbfall", "LabelUR"}) {
                 names.append(QStringLiteral("%1_%2").arg(QLatin1String(group)).arg(k));

@@ -41,6 +41,7 @@
 #include "accessibility.h"
 #include "brisko_version.h"
 #include "calc_error.h"
+#include "context_menu.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
 #include "file_bytes.h"
@@ -879,16 +880,19 @@ class TestFrmTimer : public QObject {
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Timer0 chosen")
             << 0 << TimerMode::Overflow
-            << QStringList{"ComboQuarz",        "txtIntAnzahl", "Timerwahl_0",  "Betriebsart_0",
-                           "buttGeneriereCode", "code",         "CheckPiepser", "ComboQuarz"};
+            << QStringList{"ComboQuarz",    "txtIntAnzahl",         "Timerwahl_0",
+                           "Betriebsart_0", "buttGeneriereCode",    "code",
+                           "CheckPiepser",  "buttWeitereWerkzeuge", "ComboQuarz"};
         QTest::newRow("Timer1 chosen")
             << 1 << TimerMode::Overflow
-            << QStringList{"ComboQuarz",        "txtIntAnzahl", "Timerwahl_1",  "Betriebsart_0",
-                           "buttGeneriereCode", "code",         "CheckPiepser", "ComboQuarz"};
+            << QStringList{"ComboQuarz",    "txtIntAnzahl",         "Timerwahl_1",
+                           "Betriebsart_0", "buttGeneriereCode",    "code",
+                           "CheckPiepser",  "buttWeitereWerkzeuge", "ComboQuarz"};
         QTest::newRow("Timer1 and compare chosen")
             << 1 << TimerMode::Compare
-            << QStringList{"ComboQuarz",        "txtIntAnzahl", "Timerwahl_1",  "Betriebsart_1",
-                           "buttGeneriereCode", "code",         "CheckPiepser", "ComboQuarz"};
+            << QStringList{"ComboQuarz",    "txtIntAnzahl",         "Timerwahl_1",
+                           "Betriebsart_1", "buttGeneriereCode",    "code",
+                           "CheckPiepser",  "buttWeitereWerkzeuge", "ComboQuarz"};
     }
 
     void focusOrder() {
@@ -973,6 +977,38 @@ class TestFrmTimer : public QObject {
         QCOMPARE(window.count()->text(), QStringLiteral("50"));
     }
 
+    // The button "Weitere Werkzeuge" opens the window's entries as a menu:
+    // the list of all settings, disabled until a press has run the search,
+    // then opened from there by the keyboard alone.
+    void toolsButtonOpensTheList() {
+        MessageRecorder recorder;
+        ShownTimer window;
+        QVERIFY(makeActive(window.window()));
+        const QString entry = TimerPage::listEntryText();
+        QCOMPARE(buttonMenu(window.toolsButton()), QStringList{entry + " (gesperrt)"});
+
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        QSignalSpy presses(window.calculateButton(), &QPushButton::clicked);
+        QCOMPARE(buttonMenu(window.toolsButton()), QStringList{entry});
+        QVERIFY(chooseFromButtonMenu(window.toolsButton(), entry));
+        QVERIFY(window.list() != nullptr);
+        QCOMPARE(presses.size(), 0);
+    }
+
+    // The button lies in room of its own: it covers no other control, the
+    // chip's line shown included.
+    void toolsButtonCoversNothing() {
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCrystal(QStringLiteral("11,0592"));
+        window.setCount(QStringLiteral("200000"));
+        window.press();
+        QVERIFY(window.chipLine()->isVisible());
+        QCOMPARE(controlsUnder(window.toolsButton()), QStringList{});
+        QVERIFY(window.window()->rect().contains(window.toolsButton()->geometry()));
+    }
+
     void fieldsAreAnnouncedByTheirCaptions_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("field");
@@ -1010,6 +1046,8 @@ class TestFrmTimer : public QObject {
                                       << "Vergleich (CTC, genau)";
         QTest::newRow("chip line by what it is") << "LabelChip"
                                                  << "Hinweis zum Chip";
+        QTest::newRow("tools") << "buttWeitereWerkzeuge"
+                               << "Weitere Werkzeuge";
     }
 
     void controlsAreAnnouncedByTheirCaptions() {
@@ -1068,7 +1106,8 @@ class TestFrmTimer : public QObject {
                                  "Frame5",
                                  "Betriebsart_0",
                                  "Betriebsart_1",
-                                 "LabelChip"}) {
+                                 "LabelChip",
+                                 "buttWeitereWerkzeuge"}) {
             QCOMPARE(window.window()->findChildren<QWidget*>(QLatin1String(name)).size(), 1);
         }
     }

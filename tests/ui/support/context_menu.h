@@ -4,8 +4,9 @@
 #pragma once
 
 // The menu of a window's entries (context_entry.h), opened by a right click
-// as a user opens it.
+// or from the window's button for them, as a user opens it.
 
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -21,5 +22,11 @@ QStringList rightClickMenu(QWidget* target);
 // entries with the arrow keys and Enter. False when no such menu or entry
 // came up.
 bool chooseFromRightClickMenu(QWidget* target, const QString& entry);
+
+// The same for the menu of the window's entries that `button` opens
+// (addContextEntryButton): the button gets the focus, as Tab gives it, and
+// Return opens the menu.
+QStringList buttonMenu(QPushButton* button);
+bool chooseFromButtonMenu(QPushButton* button, const QString& entry);
 
 }  // namespace brisko::ui::testing

@@ -3,9 +3,10 @@
 
 #pragma once
 
-// Where a window opened on its screen.
+// Where a window opened on its screen, and where a control lies in it.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,5 +17,9 @@ namespace brisko::ui::testing {
 // axis it does not fit in, from the area's left or top edge on. What is
 // wrong, or an empty text.
 QString placementProblem(const QWidget* window);
+
+// The names of the visible controls of `control`'s window that share some of
+// its area, but for the frames it lies in and the controls inside it.
+QStringList controlsUnder(const QWidget* control);
 
 }  // namespace brisko::ui::testing
