@@ -15,10 +15,12 @@ class QWidget;
 
 namespace brisko::ui {
 
-// A command of a tool window that has no button, so that the window's layout
-// stays as drawn: the user finds it in the context menu of the window and of
-// the controls named, reaches it with a shortcut anywhere in the window, and
-// a tooltip over those controls names both.
+// A command of a tool window that has no button of its own, so that the
+// window's layout stays as drawn: the user finds it in the context menu of
+// the window and of the controls named, and in the menu of the window's
+// button for its entries where it has one (addContextEntryButton), reaches
+// it with a shortcut anywhere in the window, and a tooltip over those
+// controls names the shortcut and the right click.
 struct ContextEntry {
     const char* objectName;
     QString text;           // the menu entry, "…" where it opens a dialog

@@ -39,8 +39,8 @@ void showErrorMessage(QWidget* window, CalcErrorKind kind);
 
 // Sends the user back to `field` after a message about its text: the focus
 // goes into it with the text selected, so that typing replaces the text.
-// After the message box has closed, which gives the focus back to where it
-// was before.
+// Called once the message box has closed, which gives the focus back to
+// where it was when the box opened.
 void returnToField(QLineEdit* field);
 
 // Every message box of the program passes through here: `showMessage` builds
