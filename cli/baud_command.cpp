@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -51,10 +53,9 @@ std::vector<std::string> CellLines(std::string_view text, std::size_t columns) {
     }
 }
 
-// `text` widened with blanks to `columns`, on the left or on the right.
-std::string Padded(const std::string& text, std::size_t columns, bool rightAligned) {
-    const std::string blanks(columns - std::min(columns, TextColumns(text)), ' ');
-    return rightAligned ? blanks + text : text + blanks;
+// `text` right-aligned in `columns`.
+std::string RightAligned(const std::string& text, std::size_t columns) {
+    return std::string(columns - std::min(columns, TextColumns(text)), ' ') + text;
 }
 
 // One speed's table, under the headers of normal speed (the title says which
@@ -79,7 +80,7 @@ void PrintSpeedTable(std::ostream& out, std::string_view title,
         }
         indent += widths[c] + kGap;
     }
-    // At least the longest word of the header, however narrow the terminal.
+    // What the terminal leaves, and never less than the header's longest word.
     widths[kLast] = kTerminalColumns - std::min(kTerminalColumns, indent);
     for (const std::string& word : CellLines(kBaudRateColumns[kNormalColumns[kLast]], 1)) {
         widths[kLast] = std::max(widths[kLast], TextColumns(word));
@@ -100,7 +101,7 @@ void PrintSpeedTable(std::ostream& out, std::string_view title,
                 const std::size_t skip = bottom ? height - lines[c].size() : 0;
                 const bool has = at >= skip && at - skip < lines[c].size();
                 const std::string cell = has ? lines[c][at - skip] : std::string();
-                text += c == kLast ? cell : Padded(cell, widths[c], true) + std::string(kGap, ' ');
+                text += c == kLast ? cell : RightAligned(cell, widths[c]) + std::string(kGap, ' ');
             }
             // No blanks at the end of a line whose verdict cell is empty.
             text.erase(text.find_last_not_of(' ') + 1);
