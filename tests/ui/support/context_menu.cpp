@@ -65,9 +65,12 @@ OpenedMenu menuOpenedBy(const std::function<void()>& open) {
 // Gives `focus` the keyboard focus, and waits for its window to be active
 // again after a menu closed.
 bool focusOn(QWidget* focus) {
+    // Under Wine the window may take a moment to be the active one again,
+    // and a window's shortcut acts only in the active window.
     focus->activateWindow();
     focus->setFocus();
-    return QTest::qWaitFor([focus] { return focus->hasFocus(); });
+    return QTest::qWaitFor(
+        [focus] { return focus->hasFocus() && QApplication::activeWindow() == focus->window(); });
 }
 
 }  // namespace
