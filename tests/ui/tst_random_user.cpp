@@ -86,6 +86,7 @@
 #include "frmTimerListe.h"
 #include "interrupt_routine.h"
 #include "main_page.h"
+#include "marked_row.h"
 #include "messages.h"
 #include "number_text.h"
 #include "paint_counter.h"
@@ -1360,7 +1361,7 @@ QStringList differences(const TeilerZielPage& shown, const TeilerZielView& expec
     QStringList found;
     compareText(found, "dialog txtUEingang", shown.inputVoltage()->text(), expected.uEingang);
     compareText(found, "txtUZiel", shown.wantedVoltage()->text(), expected.uZiel);
-    compareText(found, "ComboReihe", shown.series()->currentText(), expected.reihe);
+    compareText(found, "SpinReihe", shown.seriesName(), expected.reihe);
     compareText(found, "txtGesamtMin", shown.smallestTotal()->text(), expected.gesamtMin);
     compareText(found, "txtGesamtMax", shown.largestTotal()->text(), expected.gesamtMax);
     const QList<QStringList> rows = shown.rows();
@@ -1371,9 +1372,9 @@ QStringList differences(const TeilerZielPage& shown, const TeilerZielView& expec
                               QString::number(pairs.size()), quoted(pairs.value(0).join(u'|'))));
     }
     compareText(found, "LabelMeldung", shown.message()->text(), answer.message);
-    if (shown.pairs()->currentRow() != expected.current) {
-        found.append(QStringLiteral("GridPaare's current row is %1, expected %2")
-                         .arg(shown.pairs()->currentRow())
+    if (markedRow(shown.pairs()) != expected.current) {
+        found.append(QStringLiteral("GridPaare's marked row is %1, expected %2")
+                         .arg(markedRow(shown.pairs()))
                          .arg(expected.current));
     }
     if (shown.chooseButton()->isEnabled() == answer.pairs.empty()) {
@@ -2070,7 +2071,7 @@ class RandomUser {
                                              &TeilerZielView::gesamtMax, totalText(dice_));
         }
         if (roll < (shown ? 20 : 78)) {
-            return chooseSeries(page.series());
+            return chooseSeries(page);
         }
         if (roll < (shown ? 28 : 83)) {
             const bool down = dice_.percent(60);
@@ -2166,28 +2167,32 @@ class RandomUser {
                       }};
     }
 
-    // An entry of ComboReihe: picked as the mouse picks it, or with the
-    // arrow keys on the closed list.
-    Action chooseSeries(QComboBox* series) {
+    // A series of SpinReihe: its name typed over the one shown, or a step
+    // with the arrow keys (Up to the next series).
+    Action chooseSeries(const TeilerZielPage& page) {
         const int count = static_cast<int>(kAllESeries.size());
-        const int before = series->currentIndex();
+        const int before = page.series()->value();
         int after = dice_.below(count);
-        QString description = QStringLiteral("ComboReihe: choose entry %1").arg(after);
-        bool byKey = dice_.percent(40);
-        const bool down = dice_.percent(50);
+        const auto name = [](int series) {
+            return fromStd(
+                std::string(ESeriesName(kAllESeries.at(static_cast<std::size_t>(series)))));
+        };
+        QString description = QStringLiteral("SpinReihe: type %1").arg(name(after));
+        const bool byKey = dice_.percent(40);
+        const bool up = dice_.percent(50);
         if (byKey) {
-            after = std::clamp(before + (down ? 1 : -1), 0, count - 1);
+            after = std::clamp(before + (up ? 1 : -1), 0, count - 1);
             description =
-                QStringLiteral("ComboReihe: arrow %1").arg(QLatin1String(down ? "down" : "up"));
+                QStringLiteral("SpinReihe: arrow %1").arg(QLatin1String(up ? "up" : "down"));
         }
-        return Action{description, [this, series, byKey, down, before, after] {
+        return Action{description, [this, page, byKey, up, before, after, name] {
                           if (byKey) {
-                              QTest::keyClick(series, down ? Qt::Key_Down : Qt::Key_Up);
+                              page.series()->setFocus();
+                              QTest::keyClick(page.series(), up ? Qt::Key_Up : Qt::Key_Down);
                           } else {
-                              series->setCurrentIndex(after);
+                              page.chooseSeries(name(after));
                           }
-                          target_->reihe = fromStd(std::string(
-                              ESeriesName(kAllESeries.at(static_cast<std::size_t>(after)))));
+                          target_->reihe = name(after);
                           if (after != before) {
                               recomputed();
                           }

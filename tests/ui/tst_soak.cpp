@@ -30,6 +30,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -347,10 +348,11 @@ class TestSoak : public QObject {
         QVERIFY(dialog.window() != nullptr);
         const QString wanted = QStringLiteral("0,%1").arg(1 + use % 9);
         typeInto(dialog.wantedVoltage(), wanted);
-        const int series = use % static_cast<int>(dialog.series()->count());
-        dialog.series()->setCurrentIndex(series);
-        const TeilerZielResult answer = RunTeilerZiel(
-            {toStd(u), toStd(wanted), toStd(dialog.series()->currentText()), "1000", "100000"});
+        const QSpinBox* series = dialog.series();
+        dialog.series()->setValue(series->minimum() +
+                                  use % (series->maximum() - series->minimum() + 1));
+        const TeilerZielResult answer =
+            RunTeilerZiel({toStd(u), toStd(wanted), toStd(dialog.seriesName()), "1000", "100000"});
         const auto* pairs = std::get_if<std::vector<TeilerZielZeile>>(&answer);
         QVERIFY(pairs != nullptr);
         QCOMPARE(dialog.rows(), shownPairs(*pairs));
