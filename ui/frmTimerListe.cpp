@@ -19,28 +19,33 @@
 namespace brisko::ui {
 namespace {
 
-// The row to select first: the one the window shows, else the first one
-// that can be taken, else the first.
+// The row to select first: the one the window shows; else the one a press
+// with the window's timer and mode shows (after a search that fails, the
+// other timer's); else the first that can be taken; else the first.
 int firstRow(const std::vector<TimerSettingRow>& rows,
-             const std::optional<TimerListSelection>& shown) {
-    int fallback = -1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TimerSettingRow& row = rows[i];
-        if (shown && row.timerNumber == shown->timerNumber && row.prescaler == shown->prescaler &&
-            row.mode == shown->mode) {
-            return static_cast<int>(i);
-        }
-        if (fallback < 0 && row.choosable) {
-            fallback = static_cast<int>(i);
+             const std::optional<TimerListSelection>& shown, std::uint8_t timerNumber,
+             TimerMode mode) {
+    if (shown) {
+        const auto row = std::ranges::find_if(rows, [&shown](const TimerSettingRow& r) {
+            return r.timerNumber == shown->timerNumber && r.prescaler == shown->prescaler &&
+                   r.mode == shown->mode;
+        });
+        if (row != rows.end()) {
+            return static_cast<int>(row - rows.begin());
         }
     }
-    return fallback >= 0 ? fallback : 0;
+    if (const std::optional<std::size_t> chosen = PressChoiceRow(rows, timerNumber, mode)) {
+        return static_cast<int>(*chosen);
+    }
+    const auto choosable = std::ranges::find(rows, true, &TimerSettingRow::choosable);
+    return choosable != rows.end() ? static_cast<int>(choosable - rows.begin()) : 0;
 }
 
 }  // namespace
 
 frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std::string& caption,
-                             std::optional<TimerListSelection> shown, QWidget* parent)
+                             std::optional<TimerListSelection> shown, std::uint8_t timerNumber,
+                             TimerMode mode, QWidget* parent)
     : QDialog(parent), rows(std::move(settingRows)) {
     setObjectName(QStringLiteral("frmTimerListe"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -138,7 +143,7 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     connect(buttUebernehmen, &QPushButton::clicked, this, [this] { buttUebernehmen_Click(); });
     connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
-    gridEinstellungen->setCurrentCell(firstRow(rows, shown), 0);
+    gridEinstellungen->setCurrentCell(firstRow(rows, shown, timerNumber, mode), 0);
     gridEinstellungen_RowChanged(gridEinstellungen->currentRow());
     gridEinstellungen->setFocus();
 }

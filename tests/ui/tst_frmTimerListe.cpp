@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The list of all timer settings: its way in from the timer window, its rows
-// as the core gives them, and a row taken into the window. What the rows
-// say is tested with the core.
+// as the core gives them for the window's fields, the row it opens on, and a
+// row taken into the window. What the rows say is tested with the core.
 
 #include <QHeaderView>
 #include <QTest>
@@ -276,6 +276,176 @@ class TestFrmTimerListe : public QObject {
         QCOMPARE(window.results(), shown);
         QCOMPARE(window.code()->toPlainText(), program);
         QCOMPARE(recorder.messages.size(), 0);
+    }
+
+    // The list is of the fields as they are now, pressed or not: after a
+    // press, new texts typed and the beeper ticked, it lists the settings for
+    // them, and a row of the press that no longer fits them cannot be taken.
+    // Escape leaves the fields as typed. A row taken writes the two fields
+    // back as a press does, and the window then shows what the fields say:
+    // the results, the program and its name are those of the row's press
+    // with the fields, and a press with them shows the same.
+    void takenRowBelongsToTheFields_data() {
+        QTest::addColumn<QString>("crystal");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("beeper");
+        QTest::addColumn<int>("noLongerFits");  // a prescaler of Timer1 in overflow mode, or 0
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<int>("prescaler");
+        QTest::addColumn<TimerMode>("mode");
+        QTest::addColumn<QString>("crystalShown");
+        QTest::addColumn<QString>("countShown");
+        // 8 MHz, 50/s: Timer1's prescaler 1 would count 160000 ticks.
+        QTest::newRow("8 MHz, 50/s and the beeper, not pressed")
+            << "8"
+            << "50" << true << 1 << 1 << 8 << TimerMode::Overflow << "8"
+            << "50";
+        QTest::newRow("points written back as commas")
+            << "7.3728"
+            << "2.5" << false << 0 << 1 << 64 << TimerMode::Compare << "7,3728"
+            << "2,5";
+        QTest::newRow("an empty count is one a second")
+            << "16"
+            << "" << false << 0 << 1 << 256 << TimerMode::Overflow << "16"
+            << "1";
+    }
+
+    void takenRowBelongsToTheFields() {
+        QFETCH(QString, crystal);
+        QFETCH(QString, count);
+        QFETCH(bool, beeper);
+        QFETCH(int, noLongerFits);
+        QFETCH(int, timer);
+        QFETCH(int, prescaler);
+        QFETCH(TimerMode, mode);
+        QFETCH(QString, crystalShown);
+        QFETCH(QString, countShown);
+        PressedWindow pressed;
+        TimerPage& window = pressed.window;
+        window.setCrystal(crystal);
+        window.setCount(count);
+        window.setBeeper(beeper);
+        const QStringList before = window.results();
+        const TimerPressInput fields{toStd(crystal), toStd(count), 0, beeper};
+
+        frmTimerListe* list = window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        QCOMPARE(TimerListPage(list).control<QLabel>(QStringLiteral("LabelVorgaben"))->text(),
+                 fromStd(TimerSettingListCaption(fields)));
+        QCOMPARE(TimerListPage(list).grid()->rowCount(),
+                 static_cast<int>(ListTimerSettings(fields).size()));
+        TimerListPage(list).pressKey(Qt::Key_Escape);
+        QTRY_COMPARE(window.list(), nullptr);
+        QCOMPARE(window.crystal()->currentText(), crystal);
+        QCOMPARE(window.count()->text(), count);
+        QCOMPARE(window.results(), before);
+
+        list = window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        const TimerListPage page(list);
+        if (noLongerFits != 0) {
+            const int row = page.rowOf(1, noLongerFits);
+            QVERIFY(row >= 0);
+            QVERIFY(page.rows()[row][kColumnBewertung].startsWith(QStringLiteral("passt nicht")));
+            page.doubleClickRow(row);
+            QVERIFY(window.list() != nullptr);
+            QCOMPARE(window.results(), before);
+        }
+        const int row = page.rowOf(timer, prescaler, mode);
+        QVERIFY(row >= 0);
+        page.doubleClickRow(row);
+        QTRY_COMPARE(window.list(), nullptr);
+
+        QCOMPARE(window.crystal()->currentText(), crystalShown);
+        QCOMPARE(window.count()->text(), countShown);
+        QCOMPARE(window.beeper()->isChecked(), beeper);
+        QVERIFY(window.timerOption(timer)->isChecked());
+        QVERIFY(window.modeOption(mode)->isChecked());
+        const auto choice = ChooseTimerCandidate({toStd(crystalShown), toStd(countShown),
+                                                  static_cast<std::uint8_t>(timer), beeper, mode},
+                                                 static_cast<std::int16_t>(prescaler));
+        QVERIFY(choice.has_value());
+        const TimerFigures& f = choice->figures;
+        QCOMPARE(window.results(), (QStringList{fromStd(f.teiler), fromStd(f.frequenz),
+                                                fromStd(f.abstand), fromStd(f.timervorgabe)}));
+        QCOMPARE(window.code()->toPlainText(), fromStd(choice->program.text).replace("\r\n", "\n"));
+        SaveDialogAnswerer answerer;
+        window.save();
+        QCOMPARE(answerer.questions.size(), 1);
+        QVERIFY(answerer.questions[0].suggestion.endsWith(fromStd(choice->program.fileName)));
+
+        // The press with the fields as they now are shows the same, when the
+        // search chooses that row.
+        const std::vector<TimerSettingRow> rows = ListTimerSettings(fields);
+        if (rows.at(static_cast<std::size_t>(row)).chosen) {
+            const QStringList shown = window.results();
+            const QString program = window.code()->toPlainText();
+            window.press();
+            QCOMPARE(window.results(), shown);
+            QCOMPARE(window.code()->toPlainText(), program);
+        }
+        QCOMPARE(pressed.recorder.messages.size(), 0);
+    }
+
+    // The list opens on the row of the setting the window shows, while the
+    // fields, the timer and the mode still say what it was shown for; else
+    // on the row a press with the window as it is would show: after a search
+    // that fails, the other timer's choice in the window's mode.
+    void opensOnTheRowAPressShows_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<TimerMode>("pressedMode");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<int>("prescaler");
+        QTest::addColumn<TimerMode>("mode");
+        QTest::newRow("Timer0 finds none for 1/s: Timer1's choice")
+            << "1" << TimerMode::Overflow << "" << 1 << 256 << TimerMode::Overflow;
+        QTest::newRow("the same in compare mode")
+            << "1" << TimerMode::Compare << "" << 1 << 256 << TimerMode::Compare;
+        QTest::newRow("the setting shown")
+            << "1000" << TimerMode::Overflow << "" << 0 << 64 << TimerMode::Overflow;
+        QTest::newRow("Timer1 chosen since")
+            << "1000" << TimerMode::Overflow << "Timer1" << 1 << 1 << TimerMode::Overflow;
+        QTest::newRow("compare mode chosen since")
+            << "1000" << TimerMode::Overflow << "compare" << 0 << 64 << TimerMode::Compare;
+        QTest::newRow("1/s typed since")
+            << "1000" << TimerMode::Overflow << "count 1" << 1 << 256 << TimerMode::Overflow;
+        QTest::newRow("a row taken that the search does not choose")
+            << "1000" << TimerMode::Overflow << "take Timer1 64" << 1 << 64 << TimerMode::Overflow;
+    }
+
+    void opensOnTheRowAPressShows() {
+        QFETCH(QString, count);
+        QFETCH(TimerMode, pressedMode);
+        QFETCH(QString, then);
+        QFETCH(int, timer);
+        QFETCH(int, prescaler);
+        QFETCH(TimerMode, mode);
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCount(count);
+        window.chooseMode(pressedMode);
+        window.press();
+        if (then == u"Timer1") {
+            window.chooseTimer(1);
+        } else if (then == u"compare") {
+            window.chooseMode(TimerMode::Compare);
+        } else if (then == u"count 1") {
+            window.setCount(QStringLiteral("1"));
+        } else if (then == u"take Timer1 64") {
+            frmTimerListe* list = window.openListByShortcut();
+            QVERIFY(list != nullptr);
+            const TimerListPage page(list);
+            const int row = page.rowOf(1, 64);
+            QCOMPARE(page.rows()[row][kColumnBewertung], QStringLiteral("möglich"));
+            page.doubleClickRow(row);
+            QTRY_COMPARE(window.list(), nullptr);
+        }
+        frmTimerListe* list = window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        const TimerListPage page(list);
+        QCOMPARE(page.grid()->currentRow(), page.rowOf(timer, prescaler, mode));
+        QVERIFY(page.takeButton()->isEnabled());
     }
 
     // Escape closes the list and changes nothing; a row that does not fit

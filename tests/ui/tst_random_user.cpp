@@ -84,7 +84,9 @@
 #include "program_file_name.h"
 #include "resistor_text.h"
 #include "teiler_page.h"
+#include "timer_mode.h"
 #include "timer_page.h"
+#include "timer_press.h"
 #include "timer_program.h"
 #include "timer_search.h"
 #include "timer_setting_list.h"
@@ -722,12 +724,21 @@ struct KeptProgram {
     QString fileName;
 };
 
-// What the timer window keeps besides what it shows: the inputs of the last
-// press that ran the search, of which the list of all settings is made; the
-// setting the list marks when it opens (timer and prescaler); the program.
+// The setting the timer window shows, as the list of all settings marks
+// it, and the two fields as the press or the row taken wrote them back.
+struct ShownTimerRow {
+    int timer = 0;
+    int prescaler = 0;
+    QString crystal;
+    QString count;
+};
+
+// What the timer window keeps besides what it shows: whether the last press
+// ran the search, after which the list of all settings opens; the setting
+// shown; the program.
 struct TimerKept {
-    std::optional<TimerPressInput> listInput;
-    std::optional<std::pair<int, int>> listShown;
+    bool listOpens = false;
+    std::optional<ShownTimerRow> listShown;
     std::optional<KeptProgram> program;
 };
 
@@ -863,9 +874,9 @@ PressOutcome pressTimer(TimerView& view, TimerKept& kept) {
     }
     view.count = normalized(view.count);
     view.crystal = normalized(view.crystal);
-    // The list belongs to a press that ran the search: one that stops
+    // The list opens after a press that ran the search: one that stops
     // before it, or in it, closes the way in.
-    kept.listInput.reset();
+    kept.listOpens = false;
     kept.listShown.reset();
     try {
         const double crystalMHz = ToNumber(toStd(view.crystal));
@@ -891,10 +902,7 @@ PressOutcome pressTimer(TimerView& view, TimerKept& kept) {
         }
         const auto timerNumber = static_cast<std::uint8_t>(view.timer);
         const TimerSearchResult result = FindTimerSetting(crystalMHz, perSecond, timerNumber);
-        kept.listInput = TimerPressInput{.quarz = toStd(view.crystal),
-                                         .intAnzahl = toStd(view.count),
-                                         .timerNumber = timerNumber,
-                                         .beeper = view.beeper};
+        kept.listOpens = true;
         if (result.chosen < 0) {
             outcome.messages.append(shownText(NoTimerSettingMessage(result)));
             outcome.kind = !result.candidates.empty() ? QStringLiteral("timer: not accurate")
@@ -917,7 +925,7 @@ PressOutcome pressTimer(TimerView& view, TimerKept& kept) {
         view.code = shownProgram(setup);
         kept.program =
             KeptProgram{setup, fromStd(ProgramFileName(timerNumber, crystalMHz, perSecond))};
-        kept.listShown = std::pair<int, int>{view.timer, chosen.prescaler};
+        kept.listShown = ShownTimerRow{view.timer, chosen.prescaler, view.crystal, view.count};
         outcome.kind = QStringLiteral("timer: setting shown");
     } catch (const CalcError& error) {
         outcome.messages.append(shownText(ErrorMessage(error.kind())));
@@ -974,24 +982,52 @@ PressOutcome pressDivider(DividerView& view, QString& inconsistency) {
     return outcome;
 }
 
-// The list of all settings as it opens after the press that `kept` holds:
-// the core's rows for that press's inputs, the current one that of the
-// setting shown, else the first that can be taken, else the first.
-TimerListView openedTimerList(const TimerKept& kept) {
-    TimerListView list{ListTimerSettings(*kept.listInput), 0};
-    int fallback = -1;
+// What the timer window's fields, timer and beeper give a press (in
+// overflow mode, the window's).
+TimerPressInput timerInput(const TimerView& view) {
+    return TimerPressInput{.quarz = toStd(view.crystal),
+                           .intAnzahl = toStd(view.count),
+                           .timerNumber = static_cast<std::uint8_t>(view.timer),
+                           .beeper = view.beeper};
+}
+
+// The list of all settings as it opens on the window `view`: the core's rows
+// for its fields as they are; the current one that of the setting shown,
+// while the fields and the timer still say what it was shown for; else the
+// one a press with the window's timer shows (after a search that fails, the
+// other timer's); else the first that can be taken, else the first.
+TimerListView openedTimerList(const TimerView& view, const TimerKept& kept) {
+    const TimerPressInput input = timerInput(view);
+    TimerListView list{ListTimerSettings(input), 0};
+    const TimerPressInput normalizedInput = NormalizedTimerInput(input);
+    const bool shownHolds = kept.listShown && kept.listShown->timer == view.timer &&
+                            toStd(kept.listShown->crystal) == normalizedInput.quarz &&
+                            toStd(kept.listShown->count) == normalizedInput.intAnzahl;
+    int chosenHere = -1;
+    int chosenThere = -1;
+    int choosable = -1;
     for (std::size_t i = 0; i < list.rows.size(); ++i) {
         const TimerSettingRow& row = list.rows[i];
-        if (kept.listShown && kept.listShown->first == row.timerNumber &&
-            kept.listShown->second == row.prescaler) {
-            list.current = static_cast<int>(i);
+        const int index = static_cast<int>(i);
+        if (shownHolds && row.mode == TimerMode::Overflow &&
+            kept.listShown->timer == row.timerNumber &&
+            kept.listShown->prescaler == row.prescaler) {
+            list.current = index;
             return list;
         }
-        if (fallback < 0 && row.choosable) {
-            fallback = static_cast<int>(i);
+        if (row.chosen && row.mode == TimerMode::Overflow) {
+            (row.timerNumber == view.timer ? chosenHere : chosenThere) = index;
+        }
+        if (choosable < 0 && row.choosable) {
+            choosable = index;
         }
     }
-    list.current = std::max(fallback, 0);
+    for (const int row : {chosenHere, chosenThere, choosable, 0}) {
+        if (row >= 0) {
+            list.current = row;
+            return list;
+        }
+    }
     return list;
 }
 
@@ -1002,7 +1038,7 @@ TimerListView openedTimerList(const TimerKept& kept) {
 // choice whose figures differ from the search's.
 void takeTimerRow(const TimerSettingRow& row, TimerView& view, TimerKept& kept,
                   QString& inconsistency) {
-    const TimerPressInput& input = *kept.listInput;
+    const TimerPressInput input = NormalizedTimerInput(timerInput(view));
     try {
         const double crystalMHz = ToNumber(input.quarz);
         const double perSecond = ToNumber(input.intAnzahl);
@@ -1029,6 +1065,9 @@ void takeTimerRow(const TimerSettingRow& row, TimerView& view, TimerKept& kept,
                          fromStd(ToText(achieved.frequencyHz)),
                          fromStd(ToText(achieved.intervalUs)));
         }
+        // As a press does, the fields are written back as the list read them.
+        view.crystal = fromStd(input.quarz);
+        view.count = fromStd(input.intAnzahl);
         view.timer = row.timerNumber;
         view.results = QStringList{
             fromStd(ToText(candidate->prescaler)), fromStd(ToText(achieved.frequencyHz)),
@@ -1043,7 +1082,7 @@ void takeTimerRow(const TimerSettingRow& row, TimerView& view, TimerKept& kept,
         view.code = shownProgram(setup);
         kept.program =
             KeptProgram{setup, fromStd(ProgramFileName(row.timerNumber, crystalMHz, perSecond))};
-        kept.listShown = std::pair<int, int>{row.timerNumber, row.prescaler};
+        kept.listShown = ShownTimerRow{row.timerNumber, row.prescaler, view.crystal, view.count};
     } catch (const CalcError& error) {
         inconsistency = QStringLiteral(
                             "the list offers Timer%1 with prescaler %2, whose search "
@@ -1517,15 +1556,16 @@ class RandomUser {
     }
 
     // Ctrl+T, or the entry of the menu on a result: the list opens after a
-    // press that ran the search, and not otherwise.
+    // press that ran the search, and not otherwise, with the fields as they
+    // are now.
     Action openTimerList(const TimerPage& page) {
         const bool byKey = dice_.percent(50);
         return Action{byKey ? QStringLiteral("timer: Ctrl+T")
                             : QStringLiteral("timer: right click on labelteiler, choose '%1'")
                                   .arg(TimerPage::listEntryText()),
                       [this, page, byKey] {
-                          if (kept_.listInput) {
-                              timerList_ = openedTimerList(kept_);
+                          if (kept_.listOpens) {
+                              timerList_ = openedTimerList(*timer_, kept_);
                               ++outcomes_[QStringLiteral("timer list: opened")];
                           } else {
                               ++outcomes_[QStringLiteral("timer list: entry disabled")];
@@ -1673,8 +1713,9 @@ class RandomUser {
             return;
         }
         press_ = QStringLiteral("list of crystal %1, count %2, taken: Timer%3 with prescaler %4")
-                     .arg(quoted(fromStd(kept_.listInput->quarz)),
-                          quoted(fromStd(kept_.listInput->intAnzahl)),
+                     .arg(quoted(normalized(timer_->crystal)),
+                          quoted(normalized(timer_->count.isEmpty() ? QStringLiteral("1")
+                                                                    : timer_->count)),
                           QString::number(row.timerNumber), QString::number(row.prescaler));
         takeTimerRow(row, *timer_, kept_, inconsistency_);
         timerList_.reset();
