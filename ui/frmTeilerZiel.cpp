@@ -22,6 +22,7 @@
 #include "overloaded.h"
 #include "speed_measures.h"
 #include "user_actions.h"
+#include "window_placement.h"
 
 namespace brisko::ui {
 namespace {
@@ -153,6 +154,7 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
     Rechne();
+    scrollWhenLargerThanScreen(this);
 }
 
 void frmTeilerZiel::Rechne() {

@@ -15,6 +15,7 @@
 
 #include "application.h"
 #include "user_actions.h"
+#include "window_placement.h"
 
 namespace brisko::ui {
 namespace {
@@ -55,6 +56,8 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     // so it is laid out rather than placed by twips.
     LabelVorgaben = new QLabel(toQString(caption), this);
     LabelVorgaben->setObjectName(QStringLiteral("LabelVorgaben"));
+    // A crystal or a count typed at length wraps rather than widen the list.
+    LabelVorgaben->setWordWrap(true);
     // Each label is exactly as tall as its text. Centred in that height, a
     // text in Tahoma (Windows) needs one pixel more than the label has.
     LabelVorgaben->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -100,13 +103,12 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
         rowHeader->setDefaultSectionSize(
             std::max(view->sizeHintForRow(0), rowHeader->minimumSectionSize()));
     }
-    // Every row and column in view, without scroll bars.
+    // The whole table, every row and column in view: the list opens with
+    // it where the screen has room, and with scroll bars where it has not.
     const int frame = 2 * gridEinstellungen->frameWidth();
-    gridEinstellungen->setFixedSize(gridEinstellungen->horizontalHeader()->length() + frame,
-                                    gridEinstellungen->horizontalHeader()->sizeHint().height() +
-                                        gridEinstellungen->verticalHeader()->length() + frame);
-    gridEinstellungen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    gridEinstellungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QSize whole(gridEinstellungen->horizontalHeader()->length() + frame,
+                      gridEinstellungen->horizontalHeader()->sizeHint().height() +
+                          gridEinstellungen->verticalHeader()->length() + frame);
 
     LabelHinweis = new QLabel(
         QStringLiteral("„gewählt“: die Einstellung, die die Berechnung für diesen Timer in "
@@ -132,7 +134,8 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     layout->addWidget(gridEinstellungen);
     layout->addWidget(LabelHinweis);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Larger, the window gives the table the room; smaller, the table scrolls.
+    layout->setStretchFactor(gridEinstellungen, 1);
     setTabOrder(gridEinstellungen, buttUebernehmen);
     setTabOrder(buttUebernehmen, buttSchliessen);
 
@@ -143,6 +146,7 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     connect(buttUebernehmen, &QPushButton::clicked, this, [this] { buttUebernehmen_Click(); });
     connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
+    fitOnScreen(this, gridEinstellungen, whole);
     gridEinstellungen->setCurrentCell(firstRow(rows, shown, timerNumber, mode), 0);
     gridEinstellungen_RowChanged(gridEinstellungen->currentRow());
     gridEinstellungen->setFocus();

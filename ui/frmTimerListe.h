@@ -33,7 +33,9 @@ struct TimerListSelection {
 // with the reason. The user takes a row that fits into the timer window with
 // a double click, Enter or "Übernehmen"; the list then closes. Escape or
 // "Schließen" closes it without a change. Opened with open(), modal for the
-// timer window only, and deleted when closed.
+// timer window only, and deleted when closed. It opens no larger than the
+// free area of the screen, the table scrolling where it needs more, and can
+// be resized.
 class frmTimerListe : public QDialog {
     Q_OBJECT
 

@@ -2,16 +2,22 @@
 // SPDX-License-Identifier: MIT
 
 // The list of all timer settings: its way in from the timer window, its rows
-// as the core gives them for the window's fields, the row it opens on, and a
-// row taken into the window. What the rows say is tested with the core.
+// as the core gives them for the window's fields, the row it opens on, a row
+// taken into the window, and its size on the screen. What the rows say is
+// tested with the core.
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "application.h"
 #include "context_menu.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
+#include "placement.h"
 #include "text_fit.h"
 #include "timer_candidate_setting.h"
 #include "timer_mode.h"
@@ -114,12 +120,81 @@ class TestFrmTimerListe : public QObject {
         }
         QCOMPARE(page.grid()->currentRow(), page.rowOf(0, 64));
         QVERIFY(page.grid()->hasFocus());
+    }
+
+    // The list opens inside the free area of the screen. Where the whole
+    // table fits, every row and column is in view and nothing is cut; where
+    // it does not, the list is as large as the area allows along the axis
+    // that does not fit, and the table scrolls while the texts around it and
+    // the buttons stay whole. Either way it can be made smaller and larger.
+    // On the test's screen of 1600 × 1000 pixels, the table fits at 100 %
+    // and not at 200 % (800 × 500 logical pixels).
+    void opensWithinTheScreen() {
+        PressedWindow pressed;
+        frmTimerListe* list = pressed.window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        const TimerListPage page(list);
+        QTableWidget* grid = page.grid();
+        const QRect area = list->screen()->availableGeometry();
+        const QRect frame = list->frameGeometry();
+        QVERIFY2(area.contains(frame),
+                 qPrintable(QStringLiteral("frame %1, %2 %3 × %4 outside the free area %5 × %6")
+                                .arg(frame.left())
+                                .arg(frame.top())
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        const bool across = grid->horizontalScrollBar()->maximum() > 0;
+        const bool down = grid->verticalScrollBar()->maximum() > 0;
+        if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) {
+            QCOMPARE(across || down, list->devicePixelRatio() > 1.5);
+        }
         const QStringList clipped = clippedCaptions(list);
-        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
-        // Every row and column in view: the list has no scroll bars.
-        const QTableWidget* grid = page.grid();
-        QVERIFY(grid->horizontalHeader()->length() <= grid->viewport()->width());
-        QVERIFY(grid->verticalHeader()->length() <= grid->viewport()->height());
+        if (!across && !down) {
+            QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+            QVERIFY(grid->horizontalHeader()->length() <= grid->viewport()->width());
+            QVERIFY(grid->verticalHeader()->length() <= grid->viewport()->height());
+        } else {
+            QCOMPARE(clipped, QStringList{QStringLiteral("gridEinstellungen (scrolls)")});
+            // A scroll bar only where the list has no more room; the odd
+            // pixel of a frame that the platform draws a little wider than
+            // the timer window's is allowed for.
+            if (across) {
+                QVERIFY2(area.width() - frame.width() <= 2,
+                         qPrintable(QString::number(frame.width())));
+            }
+            if (down) {
+                QVERIFY2(area.height() - frame.height() <= 2,
+                         qPrintable(QString::number(frame.height())));
+            }
+            // The last column comes into view.
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+            const QRect last = grid->visualRect(grid->model()->index(0, kColumnBewertung));
+            QVERIFY(grid->viewport()->rect().contains(last));
+        }
+        for (const QWidget* control :
+             {static_cast<QWidget*>(page.takeButton()), static_cast<QWidget*>(page.closeButton()),
+              static_cast<QWidget*>(grid)}) {
+            QVERIFY2(
+                list->rect().contains(QRect(control->mapTo(list, QPoint(0, 0)), control->size())),
+                qPrintable(control->objectName()));
+        }
+
+        QVERIFY(list->minimumWidth() < list->width() && list->minimumHeight() < list->height());
+        QVERIFY(list->maximumWidth() > list->width() && list->maximumHeight() > list->height());
+        const QSize opened = list->size();
+        const QSize viewport = grid->viewport()->size();
+        list->resize(opened * 2 / 3);
+        QTRY_COMPARE(list->size(), opened * 2 / 3);
+        QVERIFY(grid->viewport()->width() < viewport.width());
+        QVERIFY(grid->viewport()->height() < viewport.height());
+        for (const QWidget* button : {page.takeButton(), page.closeButton()}) {
+            QVERIFY2(
+                list->rect().contains(QRect(button->mapTo(list, QPoint(0, 0)), button->size())),
+                qPrintable(button->objectName()));
+        }
     }
 
     // Ctrl+T acts from wherever the focus is in the window.
@@ -473,5 +548,17 @@ class TestFrmTimerListe : public QObject {
     }
 };
 
-QTEST_MAIN(TestFrmTimerListe)
+// On Qt's offscreen platform the test makes its screen: 1600 × 1000 pixels,
+// which at 200 % leave 800 × 500 logical pixels. Elsewhere (Windows under
+// Wine) it takes the screen it is given.
+int main(int argc, char* argv[]) {
+    QTemporaryDir folder;
+    useOffscreenScreen(folder, 1600, 1000);
+    QApplication app(argc, argv);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+    TestFrmTimerListe test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_frmTimerListe.moc"
