@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -157,6 +158,16 @@ void scrollWhenLargerThanScreen(QWidget* window) {
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(contents);
+    // A control that gets the focus comes into view whole, as far as the
+    // view holds it: Qt's scroll area shows only its text cursor, and a
+    // field cut in half would be left so.
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (now == nullptr || !area->widget()->isAncestorOf(now)) {
+            return;
+        }
+        const QPoint middle = now->mapTo(area->widget(), now->rect().center());
+        area->ensureVisible(middle.x(), middle.y(), now->width() / 2 + 1, now->height() / 2 + 1);
+    });
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area);

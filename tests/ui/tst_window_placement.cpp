@@ -152,8 +152,11 @@ class TestWindowPlacement : public QObject {
             scrolling = grid;
             QVERIFY(QTest::qWaitForWindowExposed(opened));
             QCOMPARE(grid->currentRow(), grid->rowCount() - 1);
-            // The small screen leaves the table fewer rows than it has.
-            QVERIFY(grid->verticalScrollBar()->maximum() > 0);
+            // The offscreen platform's small screen leaves the table fewer
+            // rows than it has.
+            if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) {
+                QVERIFY(grid->verticalScrollBar()->maximum() > 0);
+            }
             const QRect current = grid->visualRect(grid->currentIndex());
             QVERIFY2(
                 grid->viewport()->rect().contains(current),
