@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
@@ -158,15 +159,24 @@ void scrollWhenLargerThanScreen(QWidget* window) {
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidget(contents);
-    // A control that gets the focus comes into view whole, as far as the
-    // view holds it: Qt's scroll area shows only its text cursor, and a
-    // field cut in half would be left so.
+    // A control that gets the focus comes into view whole, with the caption
+    // that names it, as far as the view holds them: Qt's scroll area shows
+    // only a field's text cursor, and would leave a field cut in half.
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-        if (now == nullptr || !area->widget()->isAncestorOf(now)) {
+        QWidget* shown = area->widget();
+        if (now == nullptr || !shown->isAncestorOf(now)) {
             return;
         }
-        const QPoint middle = now->mapTo(area->widget(), now->rect().center());
-        area->ensureVisible(middle.x(), middle.y(), now->width() / 2 + 1, now->height() / 2 + 1);
+        QRect wanted(now->mapTo(shown, QPoint(0, 0)), now->size());
+        for (const QLabel* caption : shown->findChildren<QLabel*>()) {
+            if (caption->buddy() == now) {
+                wanted |= QRect(caption->mapTo(shown, QPoint(0, 0)), caption->size());
+            }
+        }
+        // The far corner first, then the near one, which wins where the
+        // view is too small for both.
+        area->ensureVisible(wanted.right(), wanted.bottom(), 0, 0);
+        area->ensureVisible(wanted.left(), wanted.top(), 0, 0);
     });
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
