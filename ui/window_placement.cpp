@@ -173,9 +173,10 @@ void scrollWhenLargerThanScreen(QWidget* window) {
                 wanted |= QRect(caption->mapTo(shown, QPoint(0, 0)), caption->size());
             }
         }
-        // The far corner first, then the near one, which wins where the
-        // view is too small for both.
-        area->ensureVisible(wanted.right(), wanted.bottom(), 0, 0);
+        // The far corner first (the pixel past it: a scroll area shows the
+        // point itself only up to the pixel before it), then the near one,
+        // which wins where the view is too small for both.
+        area->ensureVisible(wanted.right() + 1, wanted.bottom() + 1, 0, 0);
         area->ensureVisible(wanted.left(), wanted.top(), 0, 0);
     });
     auto* layout = new QVBoxLayout(window);
