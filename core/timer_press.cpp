@@ -51,6 +51,7 @@ TimerPressOutcome PressOutcome(const TimerPressInput& normalized) {
             .search = std::move(search),
             .chipNote = std::move(shown.chipNote),
             .chip = std::move(shown.chip),
+            .baudNote = std::move(shown.baudNote),
         };
     } catch (const CalcError& error) {
         return error.kind();

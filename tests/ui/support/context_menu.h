@@ -4,7 +4,7 @@
 #pragma once
 
 // The menu of a window's entries (context_entry.h), opened by a right click
-// as a user opens it.
+// as a user opens it; and any context menu, opened from the keyboard.
 
 #include <QString>
 #include <QStringList>
@@ -21,5 +21,22 @@ QStringList rightClickMenu(QWidget* target);
 // entries with the arrow keys and Enter. False when no such menu or entry
 // came up.
 bool chooseFromRightClickMenu(QWidget* target, const QString& entry);
+
+// A context menu as it opened: its object name (Qt's edit menu of a field is
+// "qt_edit_menu", a window's "contextEntryMenu", a field's with the window's
+// entries "contextEntryFieldMenu") and its entries without separators, a
+// disabled one with " (gesperrt)" behind it. Both empty when none opened.
+struct OpenedMenu {
+    QString name;
+    QStringList entries;
+};
+
+// The menu that the Menu key opens where `focus` has the keyboard focus: the
+// platform hands the window a context menu event from the keyboard, as here.
+// The menu is closed again.
+OpenedMenu menuKeyMenu(QWidget* focus);
+// The menu that Shift+F10 opens there, the keys pressed as a user presses
+// them. The menu is closed again.
+OpenedMenu shiftF10Menu(QWidget* focus);
 
 }  // namespace brisko::ui::testing
