@@ -27,6 +27,7 @@
 #include "overloaded.h"
 #include "speed_measures.h"
 #include "user_actions.h"
+#include "window_placement.h"
 
 namespace brisko::ui {
 namespace {
@@ -202,6 +203,7 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     addContextMenuShortcut(this);
 
     Rechne();
+    scrollWhenLargerThanScreen(this);
 }
 
 void frmTeilerZiel::Rechne() {

@@ -760,12 +760,20 @@ struct TimerRowKey {
     friend bool operator==(const TimerRowKey&, const TimerRowKey&) = default;
 };
 
-// What the timer window keeps besides what it shows: the inputs of the last
-// press that ran the search, of which the list of all settings is made; the
-// setting the list marks when it opens; the program.
+// The setting the timer window shows, as the list of all settings marks
+// it, and the two fields as the press or the row taken wrote them back.
+struct ShownTimerRow {
+    TimerRowKey row;
+    QString crystal;
+    QString count;
+};
+
+// What the timer window keeps besides what it shows: whether the last press
+// ran the search, after which the list of all settings opens; the setting
+// shown; the program.
 struct TimerKept {
-    std::optional<TimerPressInput> listInput;
-    std::optional<TimerRowKey> listShown;
+    bool listOpens = false;
+    std::optional<ShownTimerRow> listShown;
     std::optional<KeptProgram> program;
 };
 
@@ -1018,9 +1026,9 @@ PressOutcome pressTimer(TimerView& view, TimerKept& kept, QString& inconsistency
     }
     view.count = normalized(view.count);
     view.crystal = normalized(view.crystal);
-    // The list belongs to a press that ran the search: one that stops
+    // The list opens after a press that ran the search: one that stops
     // before it, or in it, closes the way in.
-    kept.listInput.reset();
+    kept.listOpens = false;
     kept.listShown.reset();
     std::optional<ShownSetting> shown;
     std::optional<CalcErrorKind> error;
@@ -1044,17 +1052,12 @@ PressOutcome pressTimer(TimerView& view, TimerKept& kept, QString& inconsistency
             const TimerSearchResult result =
                 mode == TimerMode::Compare ? FindCompareSetting(crystalMHz, perSecond, timerNumber)
                                            : FindTimerSetting(crystalMHz, perSecond, timerNumber);
-            const TimerPressInput listInput{.quarz = toStd(view.crystal),
-                                            .intAnzahl = toStd(view.count),
-                                            .timerNumber = timerNumber,
-                                            .beeper = view.beeper,
-                                            .mode = mode};
             if (result.chosen < 0) {
                 outcome.messages.append(shownText(NoTimerSettingMessage(result)));
                 outcome.kind = !result.candidates.empty() ? QStringLiteral("timer: not accurate")
                                : result.tooShort          ? QStringLiteral("timer: too short")
                                                           : QStringLiteral("timer: too long");
-                kept.listInput = listInput;
+                kept.listOpens = true;
             } else {
                 const TimerCandidate& chosen =
                     result.candidates.at(static_cast<std::size_t>(result.chosen));
@@ -1065,14 +1068,15 @@ PressOutcome pressTimer(TimerView& view, TimerKept& kept, QString& inconsistency
                     outcome.messages.append(shownText(CompareTooFastMessage(
                         CompareIntervalCycles(chosen), crystalMHz, result.crystalHz)));
                     outcome.kind = QStringLiteral("timer: compare too fast");
-                    kept.listInput = listInput;
+                    kept.listOpens = true;
                 } else {
                     shown = settingOf(result, chosen,
                                       TimerAchievement{.frequencyHz = result.frequencyHz,
                                                        .intervalUs = result.achievedUs},
                                       timerNumber, mode, view.beeper, crystalMHz, perSecond);
-                    kept.listInput = listInput;
-                    kept.listShown = TimerRowKey{view.timer, chosen.prescaler, mode};
+                    kept.listOpens = true;
+                    kept.listShown = ShownTimerRow{TimerRowKey{view.timer, chosen.prescaler, mode},
+                                                   view.crystal, view.count};
                     outcome.kind = mode == TimerMode::Compare
                                        ? QStringLiteral("timer: compare setting shown")
                                        : QStringLiteral("timer: setting shown");
@@ -1083,7 +1087,7 @@ PressOutcome pressTimer(TimerView& view, TimerKept& kept, QString& inconsistency
         // The press ends where the error arose, and what it had worked out
         // is not shown: the list, too, stays closed.
         error = caught.kind();
-        kept.listInput.reset();
+        kept.listOpens = false;
         kept.listShown.reset();
         outcome.messages = QStringList{shownText(ErrorMessage(caught.kind()))};
         outcome.kind = QStringLiteral("timer: ") + QLatin1String(KindName(caught.kind()));
@@ -1104,7 +1108,7 @@ PressOutcome pressTimer(TimerView& view, TimerKept& kept, QString& inconsistency
     } else if (const TimerMessage* message = whole.message()) {
         if (shown || error || outcome.messages != QStringList{shownText(message->text)}) {
             disagreement = QStringLiteral("the message %1").arg(quoted(shownText(message->text)));
-        } else if (message->search.has_value() != kept.listInput.has_value()) {
+        } else if (message->search.has_value() != kept.listOpens) {
             disagreement = QStringLiteral("a message %1 the search")
                                .arg(QLatin1String(message->search ? "after" : "before"));
         }
@@ -1166,13 +1170,28 @@ PressOutcome pressDivider(DividerView& view, QString& inconsistency) {
     return outcome;
 }
 
-// The list of all settings as it opens after the press that `kept` holds:
-// the core's rows for that press's inputs, the current one that of the
-// setting shown, else the first that can be taken, else the first.
-// `inconsistency` names rows out of their order: Timer0 before Timer1, and
-// each timer's overflow rows before its compare rows.
-TimerListView openedTimerList(const TimerKept& kept, QString& inconsistency) {
-    TimerListView list{ListTimerSettings(*kept.listInput), 0};
+// What the timer window's fields, timer, beeper and mode give a press.
+TimerPressInput timerInput(const TimerView& view) {
+    return TimerPressInput{.quarz = toStd(view.crystal),
+                           .intAnzahl = toStd(view.count),
+                           .timerNumber = static_cast<std::uint8_t>(view.timer),
+                           .beeper = view.beeper,
+                           .mode = view.mode};
+}
+
+// The list of all settings as it opens on the window `view`: the core's rows
+// for its fields as they are; the current one that of the setting shown,
+// while the fields, the timer and the mode still say what it was shown for;
+// else the one a press with the window's timer and mode shows (after a
+// search that fails, the other timer's in that mode); else the first that
+// can be taken, else the first. `inconsistency` names rows out of their
+// order (Timer0 before Timer1, and each timer's overflow rows before its
+// compare rows) and a row of the press's choice other than the core's
+// PressChoiceRow.
+TimerListView openedTimerList(const TimerView& view, const TimerKept& kept,
+                              QString& inconsistency) {
+    const TimerPressInput input = timerInput(view);
+    TimerListView list{ListTimerSettings(input), 0};
     const auto group = [](const TimerSettingRow& row) {
         return row.timerNumber * 2 + (row.mode == TimerMode::Compare ? 1 : 0);
     };
@@ -1188,31 +1207,66 @@ TimerListView openedTimerList(const TimerKept& kept, QString& inconsistency) {
             break;
         }
     }
-    int fallback = -1;
+    const TimerPressInput normalizedInput = NormalizedTimerInput(input);
+    const bool shownHolds = kept.listShown && kept.listShown->row.timer == view.timer &&
+                            kept.listShown->row.mode == view.mode &&
+                            toStd(kept.listShown->crystal) == normalizedInput.quarz &&
+                            toStd(kept.listShown->count) == normalizedInput.intAnzahl;
+    int chosenHere = -1;
+    int chosenThere = -1;
+    int choosable = -1;
     for (std::size_t i = 0; i < list.rows.size(); ++i) {
         const TimerSettingRow& row = list.rows[i];
-        if (kept.listShown == TimerRowKey{row.timerNumber, row.prescaler, row.mode}) {
+        const int index = static_cast<int>(i);
+        if (row.chosen && row.mode == view.mode) {
+            (row.timerNumber == view.timer ? chosenHere : chosenThere) = index;
+        }
+        if (choosable < 0 && row.choosable) {
+            choosable = index;
+        }
+    }
+    const int pressChoice = chosenHere >= 0 ? chosenHere : chosenThere;
+    const std::optional<std::size_t> coreChoice =
+        PressChoiceRow(list.rows, input.timerNumber, input.mode);
+    if ((pressChoice >= 0) != coreChoice.has_value() ||
+        (coreChoice && static_cast<int>(*coreChoice) != pressChoice)) {
+        inconsistency =
+            QStringLiteral(
+                "PressChoiceRow gives row %1 for Timer%2 in %3 mode, "
+                "the chosen rows give %4")
+                .arg(coreChoice ? QString::number(*coreChoice) : QStringLiteral("none"),
+                     QString::number(view.timer), QLatin1String(modeName(view.mode)),
+                     pressChoice >= 0 ? QString::number(pressChoice) : QStringLiteral("none"));
+    }
+    for (std::size_t i = 0; shownHolds && i < list.rows.size(); ++i) {
+        const TimerSettingRow& row = list.rows[i];
+        if (kept.listShown->row == TimerRowKey{row.timerNumber, row.prescaler, row.mode}) {
             list.current = static_cast<int>(i);
             return list;
         }
-        if (fallback < 0 && row.choosable) {
-            fallback = static_cast<int>(i);
+    }
+    for (const int row : {chosenHere, chosenThere, choosable, 0}) {
+        if (row >= 0) {
+            list.current = row;
+            return list;
         }
     }
-    list.current = std::max(fallback, 0);
     return list;
 }
 
-// A row of the list taken into the window: it shows what the press with the
-// list's inputs, the row's timer and the row's mode shows when the search of
-// that mode chooses the row's prescaler, with that press's beeper; the timer
-// and mode options follow the row. `inconsistency` names a row that the list
+// A row of the list taken into the window: it shows what a press with the
+// window's fields and beeper, the row's timer and the row's mode shows when
+// the search of that mode chooses the row's prescaler; the two fields are
+// written back as that press normalises them, and the timer and mode options
+// follow the row. `inconsistency` names a row that the list
 // offers but the press would not show, a row of the search's own choice whose
 // figures differ from the search's, and a row that the core's
 // ChooseTimerCandidate shows otherwise.
 void takeTimerRow(const TimerSettingRow& row, TimerView& view, TimerKept& kept,
                   PressOutcome& outcome, QString& inconsistency) {
-    TimerPressInput input = *kept.listInput;
+    // Of the fields as they are, read as a press reads them, in the row's
+    // timer and mode.
+    TimerPressInput input = NormalizedTimerInput(timerInput(view));
     input.timerNumber = row.timerNumber;
     input.mode = row.mode;
     const QString what =
@@ -1252,10 +1306,14 @@ void takeTimerRow(const TimerSettingRow& row, TimerView& view, TimerKept& kept,
         }
         const ShownSetting shown = settingOf(result, *candidate, achieved, row.timerNumber,
                                              row.mode, input.beeper, crystalMHz, perSecond);
+        // As a press does, the fields are written back as the list read them.
+        view.crystal = fromStd(input.quarz);
+        view.count = fromStd(input.intAnzahl);
         view.timer = row.timerNumber;
         view.mode = row.mode;
         show(shown, view, kept, outcome);
-        kept.listShown = TimerRowKey{row.timerNumber, row.prescaler, row.mode};
+        kept.listShown = ShownTimerRow{TimerRowKey{row.timerNumber, row.prescaler, row.mode},
+                                       view.crystal, view.count};
 
         const std::optional<TimerCandidateSetting> choice =
             ChooseTimerCandidate(input, row.prescaler);
@@ -1786,15 +1844,16 @@ class RandomUser {
     }
 
     // Ctrl+T, or the entry of the menu on a result: the list opens after a
-    // press that ran the search, and not otherwise.
+    // press that ran the search, and not otherwise, with the fields as they
+    // are now.
     Action openTimerList(const TimerPage& page) {
         const bool byKey = dice_.percent(50);
         return Action{byKey ? QStringLiteral("timer: Ctrl+T")
                             : QStringLiteral("timer: right click on labelteiler, choose '%1'")
                                   .arg(TimerPage::listEntryText()),
                       [this, page, byKey] {
-                          if (kept_.listInput) {
-                              timerList_ = openedTimerList(kept_, inconsistency_);
+                          if (kept_.listOpens) {
+                              timerList_ = openedTimerList(*timer_, kept_, inconsistency_);
                               ++outcomes_[QStringLiteral("timer list: opened")];
                           } else {
                               ++outcomes_[QStringLiteral("timer list: entry disabled")];
@@ -1944,11 +2003,11 @@ class RandomUser {
             ++outcomes_[QStringLiteral("timer list: row not taken")];
             return;
         }
+        const TimerPressInput input = NormalizedTimerInput(timerInput(*timer_));
         press_ = QStringLiteral(
                      "list of crystal %1, count %2%3, taken: Timer%4 in %5 mode with prescaler %6")
-                     .arg(quoted(fromStd(kept_.listInput->quarz)),
-                          quoted(fromStd(kept_.listInput->intAnzahl)),
-                          QLatin1String(kept_.listInput->beeper ? ", beeper" : ""),
+                     .arg(quoted(fromStd(input.quarz)), quoted(fromStd(input.intAnzahl)),
+                          QLatin1String(input.beeper ? ", beeper" : ""),
                           QString::number(row.timerNumber), QLatin1String(modeName(row.mode)),
                           QString::number(row.prescaler));
         PressOutcome outcome;

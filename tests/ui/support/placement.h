@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QTemporaryDir;
 class QWidget;
 
 namespace brisko::ui::testing {
@@ -16,5 +17,12 @@ namespace brisko::ui::testing {
 // axis it does not fit in, from the area's left or top edge on. What is
 // wrong, or an empty text.
 QString placementProblem(const QWidget* window);
+
+// On Qt's offscreen platform, gives the test one screen of `width` × `height`
+// device pixels, whose logical size QT_SCALE_FACTOR divides; elsewhere
+// (Windows under Wine) the test takes the screen it is given. To be called
+// before the application object is made; the screen's description is
+// written into `folder`.
+void useOffscreenScreen(const QTemporaryDir& folder, int width, int height);
 
 }  // namespace brisko::ui::testing
