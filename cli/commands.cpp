@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "baud_rate.h"
+#include "baud_rate_table.h"
 #include "calc_error.h"
 #include "divider_press.h"
 #include "messages.h"
@@ -31,8 +33,8 @@ namespace brisko::cli {
 namespace {
 
 constexpr std::string_view kTimerUsage =
-    "brisko-cli timer [--timer 0|1] [--vergleich] [--piepser] [--kandidaten | --programm "
-    "[--utf8]] QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE";
+    "brisko-cli timer [--timer 0|1] [--vergleich] [--piepser] [--baud BAUD] [--kandidaten | "
+    "--programm [--utf8]] QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE";
 constexpr std::string_view kTeilerUsage = "brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]";
 
 int CalcFailure(std::ostream& err, CalcErrorKind kind) {
@@ -50,6 +52,8 @@ struct TimerRequest {
     bool candidates = false;
     bool program = false;
     bool utf8 = false;  // the program as generated, not in Windows-1252
+    // The program's baud rate as written after --baud; none for the default.
+    std::optional<std::string_view> baud;
     OutputTarget target = OutputTarget::FileOrPipe;
     std::vector<std::string_view> numbers;
 };
@@ -57,7 +61,7 @@ struct TimerRequest {
 // The problem with the command line, if there is one.
 std::optional<std::string> ParseTimerArgs(std::span<const std::string_view> args,
                                           TimerRequest& request) {
-    CommandWords words = SplitOptionWords(args, {"--timer"});
+    CommandWords words = SplitOptionWords(args, {"--timer", "--baud"});
     for (const OptionWord& option : words.options) {
         std::optional<std::string_view> timer;
         if (option.name == "--timer") {
@@ -77,6 +81,13 @@ std::optional<std::string> ParseTimerArgs(std::span<const std::string_view> args
             request.program = true;
         } else if (option.name == "--utf8") {
             request.utf8 = true;
+        } else if (option.name == "--baud") {
+            if (!option.value) {
+                return "Nach --baud fehlt die Baudrate, zum Beispiel 19200.";
+            }
+            request.baud = option.value;
+        } else if (option.name.starts_with("--baud=")) {
+            request.baud = option.name.substr(std::string_view("--baud=").size());
         } else {
             return "Unbekannte Option " + std::string(option.name) + ".";
         }
@@ -126,7 +137,8 @@ void PrintCandidates(std::ostream& out, const TimerSearchResult& result) {
 // A chosen setting: the program alone, or the four results as the window
 // shows them, after the candidates when they were asked for, and below them,
 // as in the window, the line of what the overflow program reaches on the
-// chip where that differs. That line is one long sentence: it stands after
+// chip where that differs, and the line that says the program's baud rate
+// does not work with the crystal. Each is one long sentence: it stands after
 // a blank line, broken for the terminal.
 int PrintSetting(std::ostream& out, const TimerRequest& request, const TimerSetting& setting) {
     if (request.program) {
@@ -150,6 +162,11 @@ int PrintSetting(std::ostream& out, const TimerRequest& request, const TimerSett
         << "Interrupt erfolgt im Abstand von (in us): " << figures.abstand << '\n';
     if (!setting.chipNote.empty()) {
         out << '\n' << WrappedText(TerminalText(setting.chipNote)) << '\n';
+    }
+    // The window's line beside the results when the program's rate does not
+    // work with the crystal.
+    if (!setting.baudNote.empty()) {
+        out << '\n' << WrappedText(TerminalText(setting.baudNote)) << '\n';
     }
     return kExitResult;
 }
@@ -175,6 +192,22 @@ int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, s
         return UsageError(err, *problem, kTimerUsage);
     }
 
+    // The rate is read before the press, which takes it as a number.
+    std::int32_t baud = kDefaultBaudRate;
+    if (request.baud) {
+        try {
+            // A point is a comma, as in the other numbers: 19.200 is no whole rate.
+            const auto rate = ReadBaudRate(NormalizeComma(*request.baud));
+            if (const auto* refusal = std::get_if<BaudMessage>(&rate)) {
+                err << TerminalText(refusal->text) << '\n';
+                return kExitNoResult;
+            }
+            baud = std::get<std::int32_t>(rate);
+        } catch (const CalcError& error) {
+            return CalcFailure(err, error.kind());
+        }
+    }
+
     // The timer window's press, with the two numbers for its two fields.
     const TimerPressResult press = RunTimerPress(TimerPressInput{
         .quarz = std::string(request.numbers[0]),
@@ -182,6 +215,7 @@ int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, s
         .timerNumber = request.timerNumber,
         .beeper = request.beeper,
         .mode = request.mode,
+        .baud = baud,
     });
     return std::visit(
         Overloaded{

@@ -30,9 +30,11 @@ enum class ProgramEncoding { Windows1252, Utf8 };
 // gets it as characters from the standard streams).
 ProgramEncoding ChooseProgramEncoding(bool utf8Option, OutputTarget target);
 
-// timer [--timer 0|1] [--vergleich] [--piepser] [--kandidaten | --programm [--utf8]]
-//       QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
-// --vergleich chooses the compare mode (CTC) instead of the overflow mode.
+// timer [--timer 0|1] [--vergleich] [--piepser] [--baud BAUD]
+//       [--kandidaten | --programm [--utf8]] QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
+// --vergleich chooses the compare mode (CTC) instead of the overflow mode;
+// --baud the program's baud rate, read before the press and refused as the
+// baud table refuses a typed rate.
 // --programm writes the program in the encoding that ChooseProgramEncoding
 // picks for `target`; without one, `out` counts as a file.
 int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
@@ -43,7 +45,7 @@ inline int RunTimerCommand(std::span<const std::string_view> args, std::ostream&
 }
 
 // teiler SPANNUNG [R1 ... R6], or with --ziel the design of a divider
-// (teiler_ziel_command.h)
+// (teiler_ziel_command.h). The baud table is baud_command.h's.
 int RunTeilerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // A message of the windows for a terminal: their line break, a single

@@ -113,6 +113,23 @@ TimerMode TimerModeField(const json& request, std::string_view name, TimerModeWo
            Quoted(words.compare) + " sein.");
 }
 
+std::optional<std::int32_t> OptionalBaudField(const json& request, std::string_view name) {
+    const auto it = request.find(name);
+    if (it == request.end()) {
+        return std::nullopt;
+    }
+    // A non-negative integer is unsigned in the parser, a negative one signed.
+    if (it->is_number_unsigned()) {
+        const auto baud = it->get<std::uint64_t>();
+        if (baud >= 1 && std::in_range<std::int32_t>(baud)) {
+            return static_cast<std::int32_t>(baud);
+        }
+    }
+    Refuse("Das Feld " + Quoted(name) + " muss eine Baudrate sein, eine ganze Zahl von 1 bis " +
+           ToText(std::numeric_limits<std::int32_t>::max()) +
+           " ohne Dezimalpunkt und Exponent, zum Beispiel 9600.");
+}
+
 std::vector<std::string> StringListField(const json& request, std::string_view name,
                                          std::size_t maxCount) {
     const json& value = RequiredField(request, name);

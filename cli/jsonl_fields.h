@@ -5,6 +5,8 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +55,10 @@ struct TimerModeWords {
 // the request leaves the field out.
 TimerMode TimerModeField(const nlohmann::json& request, std::string_view name,
                          TimerModeWords words);
+
+// A baud rate that the request may leave out (none when it does): an integer
+// JSON number from 1 to 2147483647, as every rate that a UBRR belongs to.
+std::optional<std::int32_t> OptionalBaudField(const nlohmann::json& request, std::string_view name);
 
 // A list of at most `maxCount` texts, as many as the request gives.
 std::vector<std::string> StringListField(const nlohmann::json& request, std::string_view name,

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "baud_messages.h"
+#include "baud_rate.h"
+#include "baud_rate_table.h"
 #include "calc_error.h"
 #include "compare_search.h"
 #include "conversions.h"
@@ -203,6 +207,7 @@ std::string OpMakecode(const json& request) {
         setup.preload = IntegerField<std::int32_t>(request, "preload");
     }
     setup.beeper = BoolField(request, "beeper");
+    setup.baud = OptionalBaudField(request, "baud").value_or(kDefaultBaudRate);
     const std::string text = makecode(setup);
     Answer answer;
     PutString(answer.Field("text"), text);
@@ -286,6 +291,7 @@ std::string OpTimerPress(const json& request) {
     }
     input.beeper = BoolField(request, "piepser");
     input.mode = TimerModeField(request, "modus", kPressModeWords);
+    input.baud = OptionalBaudField(request, "baud").value_or(kDefaultBaudRate);
     const TimerPressResult press = RunTimerPress(input);
 
     const TimerSetting* setting = press.setting();
@@ -305,6 +311,9 @@ std::string OpTimerPress(const json& request) {
     } else {
         PutNull(answer.Field("chip"));
     }
+    // The line beside the figures when the program's baud rate does not work.
+    PutTextOrNull(answer.Field("baudHinweis"),
+                  setting && !setting->baudNote.empty() ? &setting->baudNote : nullptr);
     PutTextOrNull(answer.Field("programm"), setting ? &setting->program.text : nullptr);
     PutTextOrNull(answer.Field("dateiname"), setting ? &setting->program.fileName : nullptr);
     PutTextOrNull(answer.Field("meldung"), message ? &message->text : nullptr);
@@ -391,6 +400,69 @@ std::string OpTeilerZiel(const json& request) {
     return std::move(answer).Finish();
 }
 
+// One speed's setting: UBRR, and where a register holds it the rate reached
+// and its error as Fixed4 counts; whether it works.
+void PutBaudSetting(std::string& out, const BaudSetting& setting) {
+    ObjectWriter object(out);
+    PutInteger(object.Field("ubrr"), setting.ubrr);
+    if (setting.actual) {
+        PutInteger(object.Field("actualBaud"), setting.actual->baud.count);
+        PutInteger(object.Field("errorPercent"), setting.actual->errorPercent.count);
+    } else {
+        PutNull(object.Field("actualBaud"));
+        PutNull(object.Field("errorPercent"));
+    }
+    PutBool(object.Field("works"), Works(setting));
+    object.Close();
+}
+
+void PutBaudRow(std::string& out, const BaudRateRow& row) {
+    ObjectWriter object(out);
+    PutInteger(object.Field("baud"), row.check.baud);
+    PutBaudSetting(object.Field("normal"), row.check.normal);
+    PutBaudSetting(object.Field("u2x"), row.check.u2x);
+    ArrayWriter texts(object.Field("texts"));
+    for (const std::string& text : row.texts) {
+        PutString(texts.Item(), text);
+    }
+    texts.Close();
+    object.Close();
+}
+
+// The baud table for a crystal typed as in ComboQuarz: the standard rates,
+// or the one in "baud". A refused crystal is refused like a bad request,
+// with the window's message; a CalcError fails as in every other
+// calculation. For one rate, the line that the timer window shows when it
+// is the program's and does not work.
+std::string OpBaudRates(const json& request) {
+    const std::string& quarz = StringField(request, "quarz");
+    const std::optional<std::int32_t> baud = OptionalBaudField(request, "baud");
+    // The table's own way from the texts: the rate, read already, as its text.
+    const std::optional<std::string> baudText =
+        baud ? std::optional<std::string>(ToText(*baud)) : std::nullopt;
+    const BaudTableOutcome result = ListBaudRates(quarz, baudText);
+    if (const auto* message = std::get_if<BaudMessage>(&result)) {
+        Refuse(message->text);
+    }
+    if (const auto* kind = std::get_if<CalcErrorKind>(&result)) {
+        throw CalcError(*kind);
+    }
+    const BaudTable& table = std::get<BaudTable>(result);
+    Answer answer;
+    PutDouble(answer.Field("crystalMHz"), table.crystal.crystalMHz);
+    PutInteger(answer.Field("crystalHz"), table.crystal.crystalHz);
+    ArrayWriter rows(answer.Field("rows"));
+    for (const BaudRateRow& row : table.rows) {
+        PutBaudRow(rows.Item(), row);
+    }
+    rows.Close();
+    // One rate's figures are checked already: the line raises nothing.
+    const std::string note =
+        baud ? BaudRateNote(table.crystal.crystalMHz, table.crystal.crystalHz, *baud) : "";
+    PutTextOrNull(answer.Field("baudHinweis"), note.empty() ? nullptr : &note);
+    return std::move(answer).Finish();
+}
+
 struct Operation {
     std::string_view name;
     std::string (*answer)(const json& request);
@@ -411,6 +483,7 @@ constexpr std::array kOperations{
     Operation{"TimerPress", OpTimerPress},
     Operation{"TeilerPress", OpTeilerPress},
     Operation{"TeilerZiel", OpTeilerZiel},
+    Operation{"BaudRates", OpBaudRates},
 };
 
 std::string UnknownOperationMessage() {

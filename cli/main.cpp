@@ -4,12 +4,14 @@
 // brisko-cli: the calculations of Brisko for scripts and terminals.
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "baud_command.h"
 #include "brisko_version.h"
 #include "commands.h"
 #include "jsonl.h"
@@ -30,13 +32,15 @@ constexpr std::string_view kHelp =
     R"(Aufruf: brisko-cli timer [OPTION]... QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
   oder: brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]
   oder: brisko-cli teiler --ziel U_EIN U_AUS [--reihe E24] [--gesamt MIN MAX]
+  oder: brisko-cli baud QUARZ_MHZ [BAUD]
   oder: brisko-cli --jsonl
   oder: brisko-cli --help | --version
 
 Die Rechnungen von Brisko, dem Rechner für AVR-Timer und Spannungsteiler, für
 Skripte und Terminals. Zahlen werden mit Dezimalkomma geschrieben (3,6864); ein
-Punkt zählt wie in den Eingabefeldern der Fenster als Komma (3.6864). Negative
-Zahlen sind als Argumente erlaubt (teiler 10 100 -50). Die erreichte Frequenz,
+Punkt zählt wie in den Eingabefeldern der Fenster als Komma (3.6864), auch in
+einer Baudrate (115.200 ist keine ganze Zahl). Negative Zahlen sind als
+Argumente erlaubt (teiler 10 100 -50). Die erreichte Frequenz und Baudrate,
 Strom, Spannungen und Abweichungen in mV und % sind gerundet: erst auf vier,
 dann auf drei Nachkommastellen, beim zweiten Mal eine Hälfte aufwärts; die
 letzte Stelle kann darum um eins von einmaligem Runden abweichen (0,116474 mA
@@ -70,6 +74,14 @@ timer:
                  (Exit-Status 1).
   --piepser      das erzeugte Programm schaltet auch den Piepser um
                  (wirkt nur mit --programm)
+  --baud BAUD    die Baudrate, die das Programm mit $baud einstellt (Vorgabe
+                 9600); auch --baud=19200. Passt die Baudrate nicht zum Quarz
+                 (wie bei "baud" unten), steht nach den Ergebnissen und einer
+                 Leerzeile, wie weit sie abweicht und welche übliche Baudrate
+                 passt; das gilt auch für die Vorgabe 9600 (etwa bei 1 MHz).
+                 Das Programm setzt sie trotzdem. Eine Baudrate, die keine
+                 ganze Zahl über 0 ist, wird vor der Rechnung abgelehnt
+                 (Exit-Status 1).
   --kandidaten   zeigt vor den Ergebnissen alle passenden Einstellungen der
                  Betriebsart mit ihrer Abweichung; die gewählte ist markiert
                  (nicht zusammen mit --programm)
@@ -108,6 +120,19 @@ teiler:
                  eingeschlossen (Vorgabe 1000 bis 100000); wie die
                  Widerstände auch 1k oder 4k7
 
+baud:
+  Zeigt für einen Quarz von QUARZ_MHZ MHz (gelesen wie im Timer-Fenster) für
+  die üblichen Baudraten von 1200 bis 1000000 UBRR, die erreichte Baudrate,
+  ihre Abweichung in % und ob sie passt, in zwei Tabellen: bei normaler
+  Geschwindigkeit (U2X = 0), die $baud einstellt, und bei doppelter (U2X = 1).
+  Eine Baudrate passt, wenn sie um höchstens ±2 % (mit U2X ±1,5 %) abweicht,
+  wie die Datenblätter der ATmega es für 8 Datenbits empfehlen. UBRR hat 12 Bit;
+  läge es unter 0 oder über 4095, ist die Baudrate nicht möglich. Mit BAUD
+  steht nur diese Baudrate da, ein Wert je Zeile, und passt sie bei normaler
+  Geschwindigkeit nicht, danach die übliche Baudrate, die am nächsten liegt und
+  passt. Eine negative Quarzfrequenz, eine, die 0 Hz ergibt, und eine BAUD, die
+  keine ganze Zahl über 0 ist, werden abgelehnt (Exit-Status 1).
+
 JSON-Zeilen:
   brisko-cli --jsonl liest je Zeile ein JSON-Objekt von der Standardeingabe und
   schreibt je Zeile ein JSON-Objekt als Antwort, in derselben Reihenfolge, jede
@@ -138,12 +163,14 @@ JSON-Zeilen:
   makecode          timerNumber, prescaler (16 Bit), crystalHz (32 Bit),
                     wahlweise mode (wie oben), preload (32 Bit, im
                     Überlaufmodus) oder compareValue (32 Bit, im
-                    Vergleichsmodus), beeper (true/false) -> text (CR LF)
+                    Vergleichsmodus), beeper (true/false), wahlweise baud
+                    (Vorgabe 9600) -> text (CR LF)
   RechneTeiler      r (Liste aus sechs Zahlen), u -> rGesamt, kurzschluss,
                     iGesamt, uR (sechs counts)
   TimerPress        quarz, intAnzahl (Texte wie im Timer-Fenster getippt),
                     timer (0 oder 1), piepser (true/false), wahlweise modus
-                    ("ueberlauf", Vorgabe, oder "vergleich") -> quarz,
+                    ("ueberlauf", Vorgabe, oder "vergleich") und baud (die
+                    Baudrate des Programms, Vorgabe 9600) -> quarz,
                     intAnzahl (wie das Fenster sie zurückschreibt), teiler,
                     frequenz, abstand, timervorgabe (Texte der Ergebnisfelder;
                     im Vergleichsmodus der Vergleichswert), chipHinweis (die
@@ -154,8 +181,9 @@ JSON-Zeilen:
                     gesetzt ist), takteMin, takteMax, abstandMin, abstandMax
                     (us), frequenzMin, frequenzMax (Hz), abweichungMin,
                     abweichungMax (%), cpuProzent (Texte), kommtMit
-                    (true/false)), programm (CR LF), dateiname, meldung,
-                    fehler (ART)
+                    (true/false)), baudHinweis (die Zeile des Fensters, wenn
+                    die Baudrate nicht zum Quarz passt), programm (CR LF),
+                    dateiname, meldung, fehler (ART)
   TeilerPress       uEingang, r (Liste aus bis zu sechs Texten, R1 zuerst;
                     fehlende sind leer) -> r (so weit gelesen, wie das Fenster
                     sie zurückschreibt), uEingang, rGesamt, iGesamt, uR (Texte,
@@ -165,17 +193,27 @@ JSON-Zeilen:
                     zuerst: rOben, rUnten (Ohm), uAus (Volt), rObenText,
                     rUntenText, uAusText, abweichungMv, abweichungProzent,
                     strom (die Texte des Dialogs))
+  BaudRates         quarz (Text wie im Timer-Fenster getippt), wahlweise baud
+                    (ohne: die üblichen Baudraten) -> crystalMHz, crystalHz,
+                    rows (baud, normal und u2x (je ubrr, actualBaud und
+                    errorPercent (counts), works (true/false)), texts (die
+                    neun Texte: Baudrate, dann UBRR, erreichte Baudrate,
+                    Abweichung in % und Bewertung normal und mit U2X)),
+                    baudHinweis (bei baud die Zeile des Timer-Fensters, wenn
+                    die Baudrate bei normaler Geschwindigkeit nicht passt)
 
 Zahlen in JSON-Zeilen:
   Zahlenfelder nehmen jede JSON-Zahl; ganzzahlige Felder (i, count, int,
-  fixed4, timerNumber, prescaler, crystalHz, preload, compareValue) nur ganze
-  JSON-Zahlen ohne Dezimalpunkt und Exponent (7, nicht 7.0 oder 7e0) im
-  Bereich des Felds. Ein Fixed4-Wert ist "count", die Anzahl der
-  Zehntausendstel (2,001 = 20010). Werte, die es nicht gibt, sind null
-  (frequencyHz und achievedUs ohne gewählte Einstellung, maxIntervalMs und
-  timer1Hint bei Kandidaten, iGesamt und uR beim Kurzschluss; chipHinweis, wo
-  der Timer keine Takte verliert, chip im Vergleichsmodus; bei TimerPress und
-  TeilerPress jeder Teil, den der Druck nicht geschrieben hat).
+  fixed4, timerNumber, prescaler, crystalHz, preload, compareValue, baud) nur
+  ganze JSON-Zahlen ohne Dezimalpunkt und Exponent (7, nicht 7.0 oder 7e0) im
+  Bereich des Felds; baud von 1 bis 2147483647. Ein Fixed4-Wert ist "count",
+  die Anzahl der Zehntausendstel (2,001 = 20010). Werte, die es nicht gibt,
+  sind null (frequencyHz und achievedUs ohne gewählte Einstellung,
+  maxIntervalMs und timer1Hint bei Kandidaten, iGesamt und uR beim
+  Kurzschluss; chipHinweis, wo der Timer keine Takte verliert, chip im
+  Vergleichsmodus; baudHinweis, wo die Baudrate passt; actualBaud und
+  errorPercent, wo UBRR nicht möglich ist; bei TimerPress und TeilerPress
+  jeder Teil, den der Druck nicht geschrieben hat).
   Gleitkommazahlen stehen in der kürzesten Form, die denselben Wert ergibt,
   und bleiben als solche erkennbar (1000.0, -0.0). Meldungen tragen den
   Zeilenumbruch der Fenster, CR ("\r").
@@ -191,25 +229,75 @@ Antworten auf JSON-Zeilen:
                     kein JSON, kein Objekt, unbekannte Operation, fehlendes
                     Feld, falscher Typ oder Wert außerhalb des Bereichs, eine
                     zu lange Zeile; bei TeilerZiel auch eine abgelehnte
-                    Eingabe mit der Meldung des Dialogs
+                    Eingabe mit der Meldung des Dialogs, bei BaudRates eine
+                    abgelehnte Quarzfrequenz mit der Meldung des Fensters
 
 Exit-Status:
   0  Ergebnis (auch der Kurzschluss; --jsonl am Ende der Eingabe)
   1  Rechenfehler (Meldung mit der Fehlerart), keine passende Timer-Einstellung,
-     abgelehnte Quarzfrequenz, kein Teiler zum Ziel, die Ausgabe ließ sich
-     nicht schreiben (Meldung mit dem Grund, etwa Datenträger voll) oder die
-     Eingabe von --jsonl nicht lesen (Meldung mit dem Grund, etwa ein Ordner);
-     die Meldung steht auf der Standardfehlerausgabe
+     abgelehnte Quarzfrequenz oder Baudrate, kein Teiler zum Ziel, die Ausgabe
+     ließ sich nicht schreiben (Meldung mit dem Grund, etwa Datenträger voll)
+     oder die Eingabe von --jsonl nicht lesen (Meldung mit dem Grund, etwa ein
+     Ordner); die Meldung steht auf der Standardfehlerausgabe
   2  falscher Aufruf
 )";
 
 static_assert(brisko::cli::kMaxRequestLineBytes == 1048576, "the help names the line limit");
 
-constexpr std::string_view kUsage = "brisko-cli timer|teiler ... | --jsonl | --help | --version";
+constexpr std::string_view kUsage =
+    "brisko-cli timer|teiler|baud ... | --jsonl | --help | --version";
 
 int UsageError(std::string_view problem) {
     return brisko::cli::UsageError(std::cerr, problem, kUsage);
 }
+
+using Args = std::span<const std::string_view>;
+
+int RunVersion(Args rest) {
+    if (!rest.empty()) {
+        return UsageError("--version nimmt keine Argumente.");
+    }
+    std::cout << "Brisko " << BRISKO_VERSION_TEXT << '\n';
+    return brisko::cli::kExitResult;
+}
+
+int RunJsonl(Args rest) {
+    if (!rest.empty()) {
+        return UsageError("--jsonl nimmt keine Argumente.");
+    }
+    std::cin.tie(nullptr);
+    // main reports a read that failed, with its reason.
+    return brisko::cli::RunJsonLines(std::cin, std::cout) == brisko::cli::JsonLinesEnd::InputFailed
+               ? brisko::cli::kExitNoResult
+               : brisko::cli::kExitResult;
+}
+
+int RunTimer(Args rest) {
+    using brisko::cli::OutputTarget;
+    const OutputTarget target = brisko::cli::IsTerminal(brisko::cli::StandardStream::Output)
+                                    ? OutputTarget::Terminal
+                                    : OutputTarget::FileOrPipe;
+    return brisko::cli::RunTimerCommand(rest, std::cout, std::cerr, target);
+}
+
+int RunTeiler(Args rest) {
+    return brisko::cli::RunTeilerCommand(rest, std::cout, std::cerr);
+}
+
+int RunBaud(Args rest) {
+    return brisko::cli::RunBaudCommand(rest, std::cout, std::cerr);
+}
+
+// The first word of the command line, and what runs on the words after it.
+struct Command {
+    std::string_view name;
+    int (*run)(Args rest);
+};
+
+constexpr std::array kCommands{
+    Command{"timer", RunTimer},   Command{"teiler", RunTeiler},     Command{"baud", RunBaud},
+    Command{"--jsonl", RunJsonl}, Command{"--version", RunVersion},
+};
 
 int Run(const std::vector<std::string_view>& args) {
     // --help anywhere before "--" shows the help, also after a subcommand.
@@ -223,37 +311,12 @@ int Run(const std::vector<std::string_view>& args) {
         return UsageError("Es fehlt ein Befehl.");
     }
 
-    const std::string_view command = args.front();
-    const std::span<const std::string_view> rest(args.begin() + 1, args.end());
-    if (command == "--version") {
-        if (!rest.empty()) {
-            return UsageError("--version nimmt keine Argumente.");
-        }
-        std::cout << "Brisko " << BRISKO_VERSION_TEXT << '\n';
-        return brisko::cli::kExitResult;
+    const std::string_view name = args.front();
+    const auto command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == kCommands.end()) {
+        return UsageError("Unbekannter Befehl " + std::string(name) + ".");
     }
-    if (command == "--jsonl") {
-        if (!rest.empty()) {
-            return UsageError("--jsonl nimmt keine Argumente.");
-        }
-        std::cin.tie(nullptr);
-        // main reports a read that failed, with its reason.
-        return brisko::cli::RunJsonLines(std::cin, std::cout) ==
-                       brisko::cli::JsonLinesEnd::InputFailed
-                   ? brisko::cli::kExitNoResult
-                   : brisko::cli::kExitResult;
-    }
-    if (command == "timer") {
-        using brisko::cli::OutputTarget;
-        const OutputTarget target = brisko::cli::IsTerminal(brisko::cli::StandardStream::Output)
-                                        ? OutputTarget::Terminal
-                                        : OutputTarget::FileOrPipe;
-        return brisko::cli::RunTimerCommand(rest, std::cout, std::cerr, target);
-    }
-    if (command == "teiler") {
-        return brisko::cli::RunTeilerCommand(rest, std::cout, std::cerr);
-    }
-    return UsageError("Unbekannter Befehl " + std::string(command) + ".");
+    return command->run(Args(args.begin() + 1, args.end()));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "wrapped_text.h"
 
+#include <algorithm>
+
 namespace brisko::cli {
 namespace {
 
@@ -44,6 +46,10 @@ void AppendWrappedLine(std::string& out, std::string_view line, std::size_t colu
 }
 
 }  // namespace
+
+std::size_t TextColumns(std::string_view text) {
+    return static_cast<std::size_t>(std::ranges::count_if(text, StartsCharacter));
+}
 
 std::string WrappedText(std::string_view text, std::size_t columns) {
     std::string out;

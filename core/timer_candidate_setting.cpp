@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "baud_messages.h"
 #include "calc_error.h"
 #include "compare_search.h"
 #include "interrupt_routine.h"
@@ -53,10 +54,12 @@ TimerCandidateSetting ShowCandidate(const TimerPressInput& normalized, const Tim
                 .beeper = normalized.beeper,
                 .mode = mode,
                 .compareValue = candidate.compareValue,
+                .baud = normalized.baud,
             },
             numbers),
         .chipNote = {},
         .chip = std::nullopt,
+        .baudNote = BaudRateNote(numbers.quarzMHz, search.crystalHz, normalized.baud),
     };
     // In compare mode the hardware restarts the timer: the chip's rate is
     // the figures' own.

@@ -39,10 +39,13 @@ struct TimerCandidateSetting {
     TimerProgram program;
     std::string chipNote;                    // as TimerSetting's
     std::optional<OverflowChipTiming> chip;  // as TimerSetting's
+    std::string baudNote;                    // as TimerSetting's
 };
 
 // `candidate` of `search`, with what it achieves, as the window shows it: its
-// figures, its program and, in overflow mode, what the chip reaches.
+// figures, its program with `normalized.baud`, whether that rate works with
+// the crystal and, in overflow mode, what the chip reaches. Raises the
+// CalcError of CheckBaudRate for a rate of 0 or below.
 // `normalized` and `numbers` are the press's inputs, as it read them; the
 // search ran in `normalized.mode`.
 TimerCandidateSetting ShowCandidate(const TimerPressInput& normalized, const TimerNumbers& numbers,
@@ -52,12 +55,12 @@ TimerCandidateSetting ShowCandidate(const TimerPressInput& normalized, const Tim
 
 // The candidate with `prescaler` of the search for `input`'s timer and mode,
 // as a press with `input` would show it had the search chosen that one.
-// `input` is what the user had entered for a press; it is normalised and
-// read as the press does. None when that press would refuse the inputs or
-// fail, or when the search has no candidate with `prescaler` below the
-// deviation limit: such a setting the search never chooses, so the window
-// does not show it; none either for a compare setting that the press would
-// refuse as too fast.
+// `input` is what the user had entered for a press, the program's baud rate
+// included; it is normalised and read as the press does. None when that
+// press would refuse the inputs or fail, or when the search has no candidate
+// with `prescaler` below the deviation limit: such a setting the search never
+// chooses, so the window does not show it; none either for a compare setting
+// that the press would refuse as too fast.
 std::optional<TimerCandidateSetting> ChooseTimerCandidate(const TimerPressInput& input,
                                                           std::int16_t prescaler);
 

@@ -45,6 +45,7 @@ TimerPressOutcome SearchOutcome(const TimerPressInput& normalized, const TimerNu
             .search = std::move(search),
             .chipNote = std::move(shown.chipNote),
             .chip = std::move(shown.chip),
+            .baudNote = std::move(shown.baudNote),
         };
     } catch (const CalcError& error) {
         return error.kind();

@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "baud_rate.h"
 #include "calc_error.h"
 #include "interrupt_routine.h"
 #include "timer_mode.h"
@@ -23,6 +24,10 @@ struct TimerPressInput {
     std::uint8_t timerNumber = 0;  // 0: Timer0, 1: Timer1
     bool beeper = false;           // CheckPiepser is ticked
     TimerMode mode = TimerMode::Overflow;
+    // The program's baud rate, which the window keeps until it closes: what
+    // `$baud` sets and what the baud line is about. Above 0; a rate of 0 or
+    // below ends a press that chose a setting in CheckBaudRate's CalcError.
+    std::int32_t baud = kDefaultBaudRate;
 };
 
 // The two texts of TimerPressInput, by the field that holds them.
@@ -60,6 +65,10 @@ struct TimerSetting {
     // The model's figures behind it; none in compare mode, whose rate is the
     // figures' own.
     std::optional<OverflowChipTiming> chip;
+    // That the program's baud rate does not work with the crystal, with the
+    // nearest that does (BaudRateNote); empty when it works. The program
+    // sets it all the same.
+    std::string baudNote;
 };
 
 // A press that ends in a message box instead of a setting.
@@ -125,12 +134,12 @@ std::variant<TimerNumbers, TimerMessage> ReadTimerNumbers(const TimerPressInput&
 // every "." turned into ","; the crystal, then the count, are read as
 // numbers; a crystal below zero, or one that gives 0 Hz, then a count below
 // zero, are refused with a message; the search of the input's mode runs. A
-// chosen setting gives the figures, the program and the chip's line, no
-// setting the message why. In compare mode a chosen setting whose
-// interrupts come faster than the program serves them is refused with a
-// message (CompareTooFastMessage). Every CalcError of
-// these steps ends the press where it arose and comes back as its kind in the
-// outcome, never as an exception.
+// chosen setting gives the figures, the program with the input's baud rate,
+// the chip's line and the baud line, no setting the message why. In compare
+// mode a chosen setting whose interrupts come faster than the program serves
+// them is refused with a message (CompareTooFastMessage). Every CalcError of
+// these steps ends the press where it arose and comes back as its kind in
+// the outcome, never as an exception.
 TimerPressResult RunTimerPress(const TimerPressInput& input);
 
 }  // namespace brisko

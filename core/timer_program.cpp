@@ -78,7 +78,7 @@ std::string makecode(const TimerSetup& setup) {
         .Row("$crystal = ", ToText(setup.crystalHz))
         .Empty()
         .Row("'nur notwendig wenn rs232 benutzt werden soll")
-        .Row("$baud = 9600")
+        .Row("$baud = ", ToText(setup.baud))
         .Empty()
         .Row(compare ? "'Hier wird der Timer im Vergleichsmodus (CTC) und der Teiler festgelegt"
                      : "'Hier wird der Timer und der Teiler festgelegt")

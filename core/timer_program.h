@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "baud_rate.h"
 #include "timer_mode.h"
 
 namespace brisko {
@@ -19,11 +20,15 @@ struct TimerSetup {
     bool beeper = false;       // toggle the board's beeper as well
     TimerMode mode = TimerMode::Overflow;
     std::int32_t compareValue = 0;  // compare mode: where the hardware restarts the timer
+    // What `$baud` sets: the rate the user chose for the program, 9600
+    // unless another was chosen.
+    std::int32_t baud = kDefaultBaudRate;
 };
 
 // The complete BASCOM-AVR example program for `setup`, UTF-8, every row
 // ended by CR LF: 74 rows, or 81 with the beeper. The values are written as
-// they come; the caller has checked that they make sense.
+// they come; the caller has checked that they make sense (whether the baud
+// rate works with the crystal is BaudRateNote's to say, beside the program).
 //
 // The compare mode's listing has the same rows with the timer's lines in
 // the syntax that BASCOM-AVR 2.0.7.3 compiles: `Clear Timer = 1` in the

@@ -149,6 +149,20 @@ std::vector<TimerSettingRow> ListTimerSettings(const TimerPressInput& input) {
     return rows;
 }
 
+std::optional<std::size_t> PressChoiceRow(const std::vector<TimerSettingRow>& rows,
+                                          std::uint8_t timerNumber, TimerMode mode) {
+    const std::uint8_t otherTimer = timerNumber == 0 ? 1 : 0;
+    for (const std::uint8_t timer : {timerNumber, otherTimer}) {
+        const auto chosen = std::ranges::find_if(rows, [timer, mode](const TimerSettingRow& row) {
+            return row.chosen && row.timerNumber == timer && row.mode == mode;
+        });
+        if (chosen != rows.end()) {
+            return static_cast<std::size_t>(chosen - rows.begin());
+        }
+    }
+    return std::nullopt;
+}
+
 std::string TimerSettingListCaption(const TimerPressInput& input) {
     const TimerPressInput normalized = NormalizedTimerInput(input);
     return "Quarz " + normalized.quarz + " MHz, Interrupts pro Sekunde: " + normalized.intAnzahl;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +71,13 @@ struct TimerSettingRow {
 // as the press does. A refused input, or a search that fails, gives one row
 // for the timer and mode with the reason.
 std::vector<TimerSettingRow> ListTimerSettings(const TimerPressInput& input);
+
+// The index in `rows` of the setting that a press with `timerNumber` and
+// `mode` shows: that timer's chosen row in that mode. When that press finds
+// none, its message points to the other timer, and the other timer's chosen
+// row in that mode stands for it. None when neither timer has one.
+std::optional<std::size_t> PressChoiceRow(const std::vector<TimerSettingRow>& rows,
+                                          std::uint8_t timerNumber, TimerMode mode);
 
 // What the list is of: "Quarz 16 MHz, Interrupts pro Sekunde: 1000", with
 // the two texts as the press normalises them.

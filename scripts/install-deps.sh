@@ -36,12 +36,14 @@ packages=(
 if [ "${1:-}" != --run ]; then
   # Tests and benchmarks, the fuzzers and sanitizers (clang), formatting and
   # licence checks, the X server and the screenshots of the window tests, the
-  # man pages (help2man, the German locale's sources), the program icon, and
-  # the checks of the packages.
+  # session bus and the accessibility bus of the tests that check what a
+  # screen reader is told, the man pages (help2man, the German locale's
+  # sources), the program icon, and the checks of the packages.
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-format clang-14 libclang-rt-14-dev
     xvfb xauth x11-utils imagemagick icoutils
+    dbus-daemon at-spi2-core
     dpkg-dev lintian appstream desktop-file-utils man-db binutils-mingw-w64-x86-64
     help2man locales reuse
     libx11-dev libxtst-dev libxdamage-dev

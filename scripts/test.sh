@@ -14,7 +14,9 @@
 #     tests under Wine (scripts/build-windows.sh; the first time it also
 #     builds Qt for Windows, about half an hour).
 # The window tests draw on Qt's offscreen platform, so no display is needed;
-# under Wine they draw on an Xvfb that the Windows test script starts.
+# their runs named "_atspi", which check what a screen reader is told, draw on
+# an Xvfb of their own with the AT-SPI bus (scripts/atspi-session.sh); under
+# Wine they draw on an Xvfb that the Windows test script starts.
 # BRISKO_QUICK=1 runs step 3 only; BRISKO_WINDOWS=0 leaves out step 4.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -16,7 +16,12 @@
 # variables set here are passed on under that name. Offscreen drawing is a
 # Linux Qt platform: under Wine the windows draw on the windows platform, on
 # the X display in DISPLAY.
+#
+# Wine and everything it starts run without address randomisation
+# (scripts/wine-layout.sh says why).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/wine-layout.sh"
+wine_fixed_layout "$0" "$@"
 prefix=$(realpath -m "$1")
 shift
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QAction;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -31,9 +32,10 @@ struct ContextEntry {
 // Adds `entry` to `window` and hands its action back for the window to
 // connect. A right click on the window or on one of `hosts` (and on
 // anything inside them that has no menu of its own, such as a label) opens a
-// menu with the window's entries. Each host's tooltip reads "<toolTip>
+// menu with the window's entries; the menu of each of the window's text
+// fields has them below Qt's own. Each host's tooltip reads "<toolTip>
 // (Rechtsklick oder <shortcut>)"; a host's children without a tooltip of
-// their own show it too.
+// their own show it too. Shift+F10 opens the menus (addContextMenuShortcut).
 QAction* addContextEntry(QWidget* window, const ContextEntry& entry,
                          std::initializer_list<QWidget*> hosts);
 
@@ -42,5 +44,16 @@ QAction* addContextEntry(QWidget* window, const ContextEntry& entry,
 // user who does not think of a right click. Each entry shows its shortcut,
 // and is disabled where the context menu has it disabled.
 QPushButton* addContextEntryButton(QWidget* parent, QAnyStringView name, const QString& text);
+
+// Shift+F10 anywhere in `window` opens the context menu that the Menu key
+// opens there: the one of the control with the focus, or the window's.
+// Keyboards without a Menu key have only this. For a window with no entries
+// of its own, such as a dialog whose fields have Qt's menus.
+void addContextMenuShortcut(QWidget* window);
+
+// Appends the entries of `window` to `menu`: the window's context menu and
+// its button's menu hold only them; a menu that a control builds itself, such
+// as a field's with Qt's edit entries, has them after a separator.
+void addWindowEntries(QMenu* menu, QWidget* window);
 
 }  // namespace brisko::ui

@@ -3,25 +3,31 @@
 
 #include "frmTeilerZiel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <variant>
 
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
+#include "announced_label.h"
 #include "artwork.h"
+#include "context_entry.h"
 #include "e_series.h"
 #include "layout.h"
+#include "marked_row.h"
 #include "messages.h"
 #include "overloaded.h"
 #include "speed_measures.h"
 #include "user_actions.h"
+#include "window_placement.h"
 
 namespace brisko::ui {
 namespace {
@@ -51,6 +57,45 @@ std::array<const std::string*, kSpalten.size()> zellen(const TeilerZielZeile& ze
             &zeile.strom};
 }
 
+// The series by name. Up and Down step through them in the series' order, and
+// a screen reader reads the name shown and hears it change: Qt's combo box
+// that cannot be typed into tells it neither. A name typed whole is taken.
+class SeriesBox : public QSpinBox {
+  public:
+    explicit SeriesBox(QWidget* parent) : QSpinBox(parent) {
+        setRange(0, static_cast<int>(kAllESeries.size()) - 1);
+    }
+
+  protected:
+    QString textFromValue(int value) const override {
+        return toQString(std::string(ESeriesName(kAllESeries.at(static_cast<std::size_t>(value)))));
+    }
+
+    int valueFromText(const QString& text) const override {
+        for (int series = minimum(); series <= maximum(); ++series) {
+            if (text.compare(textFromValue(series), Qt::CaseInsensitive) == 0) {
+                return series;
+            }
+        }
+        return value();
+    }
+
+    QValidator::State validate(QString& input, int& /*position*/) const override {
+        QValidator::State state = QValidator::Invalid;
+        for (int series = minimum(); series <= maximum(); ++series) {
+            const QString name = textFromValue(series);
+            if (input.compare(name, Qt::CaseInsensitive) == 0) {
+                input = name;
+                return QValidator::Acceptable;
+            }
+            if (name.startsWith(input, Qt::CaseInsensitive)) {
+                state = QValidator::Intermediate;
+            }
+        }
+        return state;
+    }
+};
+
 }  // namespace
 
 frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog(parent) {
@@ -70,7 +115,7 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
                    2640, 255);
     txtUZiel = place(addTextField(this, "txtUZiel"), 2880, 540, 990, 285);
     Label3 = place(addLabel(this, "Label3", QStringLiteral("E-Reihe:")), 180, 960, 2640, 255);
-    ComboReihe = place(new QComboBox(this), 2880, 900, 990, 315);
+    SpinReihe = place(new SeriesBox(this), 2880, 900, 990, 315);
     Label4 =
         place(addLabel(this, "Label4", QStringLiteral("R gesamt ab (Ohm):")), 6180, 240, 2250, 255);
     txtGesamtMin = place(addTextField(this, "txtGesamtMin"), 8490, 180, 1200, 285);
@@ -84,7 +129,7 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
                             5220, 1455, 375);
     buttSchliessen = place(addButton(this, "buttSchliessen", QStringLiteral("Schließen")), 8235,
                            5655, 1455, 375);
-    setFocusOrder({txtUEingang, txtUZiel, ComboReihe, txtGesamtMin, txtGesamtMax, GridPaare,
+    setFocusOrder({txtUEingang, txtUZiel, SpinReihe, txtGesamtMin, txtGesamtMax, GridPaare,
                    buttUebernehmen, buttSchliessen});
     // The user comes for the wanted voltage; the input voltage is the
     // divider window's.
@@ -92,24 +137,25 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
 
     Label1->setBuddy(txtUEingang);
     Label2->setBuddy(txtUZiel);
-    Label3->setBuddy(ComboReihe);
+    Label3->setBuddy(SpinReihe);
     Label4->setBuddy(txtGesamtMin);
     Label5->setBuddy(txtGesamtMax);
     txtUEingang->setText(uEingang);
     txtGesamtMin->setText(toQString(vorgabe.gesamtMin));
     txtGesamtMax->setText(toQString(vorgabe.gesamtMax));
 
-    ComboReihe->setObjectName(QStringLiteral("ComboReihe"));
-    for (const ESeries reihe : kAllESeries) {
-        ComboReihe->addItem(toQString(std::string(ESeriesName(reihe))));
+    SpinReihe->setObjectName(QStringLiteral("SpinReihe"));
+    if (const auto reihe = ESeriesFromName(vorgabe.reihe)) {
+        SpinReihe->setValue(static_cast<int>(
+            std::find(kAllESeries.begin(), kAllESeries.end(), *reihe) - kAllESeries.begin()));
     }
-    ComboReihe->setCurrentText(toQString(vorgabe.reihe));
 
     GridPaare->setObjectName(QStringLiteral("GridPaare"));
     GridPaare->setAccessibleName(QStringLiteral("Die besten Widerstandspaare"));
     GridPaare->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridPaare->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridPaare->setSelectionMode(QAbstractItemView::SingleSelection);
+    keepMarkedRow(GridPaare);
     // Tab leaves the table; the arrow keys move between its rows.
     GridPaare->setTabKeyNavigation(false);
     GridPaare->setWordWrap(false);
@@ -137,6 +183,8 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     }
 
     LabelMeldung->setWordWrap(true);
+    // A refusal is heard where the focus is, not only seen below the table.
+    makeAnnounced(LabelMeldung);
     // A button of a dialog: Enter presses the one with the focus, and
     // "Übernehmen" anywhere else.
     buttUebernehmen->setAutoDefault(true);
@@ -146,13 +194,16 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     for (QLineEdit* field : {txtUEingang, txtUZiel, txtGesamtMin, txtGesamtMax}) {
         connect(field, &QLineEdit::textChanged, this, &frmTeilerZiel::Rechne);
     }
-    connect(ComboReihe, &QComboBox::currentIndexChanged, this, &frmTeilerZiel::Rechne);
+    connect(SpinReihe, &QSpinBox::valueChanged, this, &frmTeilerZiel::Rechne);
     connect(GridPaare, &QTableWidget::cellDoubleClicked, this,
             &frmTeilerZiel::buttUebernehmen_Click);
     connect(buttUebernehmen, &QPushButton::clicked, this, &frmTeilerZiel::buttUebernehmen_Click);
     connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
+    // The fields' own menus, the table's none.
+    addContextMenuShortcut(this);
 
     Rechne();
+    scrollWhenLargerThanScreen(this);
 }
 
 void frmTeilerZiel::Rechne() {
@@ -160,10 +211,11 @@ void frmTeilerZiel::Rechne() {
         showMeldung(WantedVoltageMissingHint());
         return;
     }
-    const TeilerZielInput input{toStdString(txtUEingang->text()), toStdString(txtUZiel->text()),
-                                toStdString(ComboReihe->currentText()),
-                                toStdString(txtGesamtMin->text()),
-                                toStdString(txtGesamtMax->text())};
+    // The series shown, not a name half typed over it.
+    const TeilerZielInput input{
+        toStdString(txtUEingang->text()), toStdString(txtUZiel->text()),
+        std::string(ESeriesName(kAllESeries.at(static_cast<std::size_t>(SpinReihe->value())))),
+        toStdString(txtGesamtMin->text()), toStdString(txtGesamtMax->text())};
     std::visit(Overloaded{
                    [this](const std::vector<TeilerZielZeile>& zeilen) { showPaare(zeilen); },
                    [this](const TeilerZielMeldung& meldung) { showMeldung(meldung.text); },
@@ -190,20 +242,33 @@ void frmTeilerZiel::showPaare(const std::vector<TeilerZielZeile>& zeilen) {
         }
     }
     // The best pair is the one that Enter takes.
-    GridPaare->setCurrentCell(0, 0);
-    LabelMeldung->clear();
+    markRow(GridPaare, 0);
+    announce(LabelMeldung, QString());
+    describeControls(QString());
     buttUebernehmen->setEnabled(true);
 }
 
 void frmTeilerZiel::showMeldung(const std::string& text) {
     paare.clear();
     GridPaare->setRowCount(0);
-    LabelMeldung->setText(messageText(text));
+    announce(LabelMeldung, messageText(text));
+    describeControls(LabelMeldung->text());
     buttUebernehmen->setEnabled(false);
 }
 
+void frmTeilerZiel::describeControls(const QString& text) {
+    // A screen reader reads the description of each control that the focus
+    // comes to: the refusal is heard again where the user goes to change it.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             txtUEingang, txtUZiel, SpinReihe, txtGesamtMin, txtGesamtMax, GridPaare}) {
+        if (control->accessibleDescription() != text) {
+            control->setAccessibleDescription(text);
+        }
+    }
+}
+
 void frmTeilerZiel::buttUebernehmen_Click() {
-    const int zeile = GridPaare->currentRow();
+    const int zeile = markedRow(GridPaare);
     if (zeile < 0 || static_cast<std::size_t>(zeile) >= paare.size()) {
         return;
     }

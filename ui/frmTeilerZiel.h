@@ -10,10 +10,10 @@
 #include "divider_press.h"
 #include "divider_target.h"
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 
 namespace brisko::ui {
@@ -39,13 +39,16 @@ class frmTeilerZiel : public QDialog {
     void buttUebernehmen_Click();  // "Übernehmen", Enter, or a double click on a row
     void showPaare(const std::vector<TeilerZielZeile>& zeilen);
     void showMeldung(const std::string& text);
+    // What a screen reader adds to the dialog's controls when it comes to
+    // them: the text below the table, or nothing while it is empty.
+    void describeControls(const QString& text);
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtUEingang = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* txtUZiel = nullptr;
     QLabel* Label3 = nullptr;
-    QComboBox* ComboReihe = nullptr;
+    QSpinBox* SpinReihe = nullptr;
     QLabel* Label4 = nullptr;
     QLineEdit* txtGesamtMin = nullptr;
     QLabel* Label5 = nullptr;

@@ -248,7 +248,6 @@ void frmTimer::Form_Load() {
     code->clear();
     program.clear();
     mnuProgrammSpeichern->setEnabled(false);
-    listInput.reset();
     listShown.reset();
     mnuAlleTimereinstellungen->setEnabled(false);
     setWindowTitle(kProgramTitle + QStringLiteral("        © ") + kPublisher);
@@ -285,14 +284,18 @@ void frmTimer::Betriebsart_Click(int index) {
     timerMode = index == 1 ? TimerMode::Compare : TimerMode::Overflow;
 }
 
-void frmTimer::buttGeneriereCode_Click() {
-    const TimerPressResult press = RunTimerPress(TimerPressInput{
+TimerPressInput frmTimer::pressInput() const {
+    return TimerPressInput{
         .quarz = toStdString(ComboQuarz->currentText()),
         .intAnzahl = toStdString(txtIntAnzahl->text()),
         .timerNumber = timerNumber,
         .beeper = CheckPiepser->isChecked(),
         .mode = timerMode,
-    });
+    };
+}
+
+void frmTimer::buttGeneriereCode_Click() {
+    const TimerPressResult press = RunTimerPress(pressInput());
     txtIntAnzahl->setText(toQString(press.intAnzahl));
     ComboQuarz->setEditText(toQString(press.quarz));
 
@@ -302,28 +305,23 @@ void frmTimer::buttGeneriereCode_Click() {
         showSetting(setting->figures, setting->program, setting->chipNote, timerMode);
     }
 
-    // After the figures, so that they come first: the inputs for the list of
-    // all settings, which belongs to a press that ran the search. After one
-    // that stopped before it, the list would be of other inputs than the
-    // fields hold.
-    if (setting != nullptr || (message != nullptr && message->search)) {
-        listInput = TimerPressInput{.quarz = press.quarz,
-                                    .intAnzahl = press.intAnzahl,
-                                    .timerNumber = timerNumber,
-                                    .beeper = CheckPiepser->isChecked(),
-                                    .mode = timerMode};
-    } else {
-        listInput.reset();
-    }
+    // After the figures, so that they come first: the way into the list of
+    // all settings, which opens after a press that ran the search, and the
+    // row it opens on.
     listShown.reset();
     if (setting != nullptr) {
         const TimerSearchResult& search = setting->search;
-        listShown = TimerListSelection{
-            .timerNumber = timerNumber,
-            .prescaler = search.candidates.at(static_cast<std::size_t>(search.chosen)).prescaler,
-            .mode = timerMode};
+        listShown = ShownRow{
+            .row = {.timerNumber = timerNumber,
+                    .prescaler =
+                        search.candidates.at(static_cast<std::size_t>(search.chosen)).prescaler,
+                    .mode = timerMode},
+            .quarz = press.quarz,
+            .intAnzahl = press.intAnzahl,
+        };
     }
-    mnuAlleTimereinstellungen->setEnabled(listInput.has_value());
+    mnuAlleTimereinstellungen->setEnabled(setting != nullptr ||
+                                          (message != nullptr && message->search));
 
     if (message != nullptr) {
         showMessage(this, message->text);
@@ -412,36 +410,42 @@ void frmTimer::mnuProgrammSpeichern_Click() {
 }
 
 void frmTimer::mnuAlleTimereinstellungen_Click() {
-    if (!listInput) {
-        return;
+    // Of the fields as they are now, not as the last press read them: a row
+    // taken then belongs to what the fields say.
+    const TimerPressInput input = pressInput();
+    const TimerPressInput normalized = NormalizedTimerInput(input);
+    std::optional<TimerListSelection> shown;
+    if (listShown && listShown->quarz == normalized.quarz &&
+        listShown->intAnzahl == normalized.intAnzahl && listShown->row.timerNumber == timerNumber &&
+        listShown->row.mode == timerMode) {
+        shown = listShown->row;
     }
-    // Worked out only now, from the inputs the press kept.
-    auto* liste = new frmTimerListe(ListTimerSettings(*listInput),
-                                    TimerSettingListCaption(*listInput), listShown, this);
-    connect(liste, &frmTimerListe::settingChosen, this, [this](const TimerListSelection& row) {
-        runUserAction(this, [this, row] { liste_SettingChosen(row); });
-    });
+    auto* liste = new frmTimerListe(ListTimerSettings(input), TimerSettingListCaption(input), shown,
+                                    timerNumber, timerMode, this);
+    connect(liste, &frmTimerListe::settingChosen, this,
+            [this, input](const TimerListSelection& row) {
+                runUserAction(this, [this, input, row] { liste_SettingChosen(input, row); });
+            });
     // Modal for this window only, and without a loop of its own.
     liste->open();
 }
 
-void frmTimer::liste_SettingChosen(const TimerListSelection& row) {
-    if (!listInput) {
-        return;
-    }
-    TimerPressInput input = *listInput;
-    input.timerNumber = row.timerNumber;
-    input.mode = row.mode;
-    const std::optional<TimerCandidateSetting> choice = ChooseTimerCandidate(input, row.prescaler);
+void frmTimer::liste_SettingChosen(const TimerPressInput& input, const TimerListSelection& row) {
+    TimerPressInput taken = NormalizedTimerInput(input);
+    taken.timerNumber = row.timerNumber;
+    taken.mode = row.mode;
+    const std::optional<TimerCandidateSetting> choice = ChooseTimerCandidate(taken, row.prescaler);
     if (!choice) {
         return;  // the list offers only rows that the search may choose
     }
-    // Run Timerwahl_Click and Betriebsart_Click through the option groups,
-    // as a click would, so that the window's timer and mode follow the
-    // setting shown and the next press gives it again.
+    // As a press does: the two fields written back as the list read them,
+    // then the setting. The timer and the mode are run through the option
+    // groups, as a click would, so that the window's are the setting's.
+    txtIntAnzahl->setText(toQString(taken.intAnzahl));
+    ComboQuarz->setEditText(toQString(taken.quarz));
     (row.timerNumber == 0 ? Timerwahl_0 : Timerwahl_1)->setChecked(true);
     (row.mode == TimerMode::Overflow ? Betriebsart_0 : Betriebsart_1)->setChecked(true);
-    listShown = row;
+    listShown = ShownRow{.row = row, .quarz = taken.quarz, .intAnzahl = taken.intAnzahl};
     showSetting(choice->figures, choice->program, choice->chipNote, row.mode);
 }
 

@@ -56,7 +56,12 @@ class frmTimer : public QWidget {
     void code_ContextMenu(const QPoint& position);  // the listing's context menu
     void mnuProgrammSpeichern_Click();              // "Programm speichern unter …" or Ctrl+S
     void mnuAlleTimereinstellungen_Click();         // "Alle Timereinstellungen …" or Ctrl+T
-    void liste_SettingChosen(const TimerListSelection& row);  // a row taken from the list
+    // A row taken from the list, which was of `input`.
+    void liste_SettingChosen(const TimerPressInput& input, const TimerListSelection& row);
+
+    // What a press reads: the two fields as they are, the timer, the beeper
+    // and the mode. The list of all settings is of the same.
+    TimerPressInput pressInput() const;
 
     // The four figures into the result labels, with the caption of the value
     // the program of `mode` writes; then the chip's line, and the program
@@ -104,7 +109,8 @@ class frmTimer : public QWidget {
     // once there is a program to save.
     QAction* mnuProgrammSpeichern = nullptr;
     // In the context menu of the window and of its results, and Ctrl+T in the
-    // whole window; enabled after a press that ran the search.
+    // whole window; enabled after a press that ran the search, and closed
+    // again by one that stopped before it.
     QAction* mnuAlleTimereinstellungen = nullptr;
 
     // The index of the selected Timerwahl option: 0 for Timer0, 1 for Timer1.
@@ -116,12 +122,15 @@ class frmTimer : public QWidget {
     // offered for it. What the user typed into `code` is not saved.
     std::string program;
     QString programFileName;
-    // What the user had entered for the last press, when that press ran the
-    // search: the list of all settings is worked out from it when it opens,
-    // so that the press itself does no more than keep it. The setting shown,
-    // when it came from these inputs, is selected when the list opens.
-    std::optional<TimerPressInput> listInput;
-    std::optional<TimerListSelection> listShown;
+    // The setting the window shows, as its row of the list, with the two
+    // fields as the press or the row taken wrote them back: the list opens on
+    // that row while the fields, the timer and the mode still say the same.
+    struct ShownRow {
+        TimerListSelection row;
+        std::string quarz;
+        std::string intAnzahl;
+    };
+    std::optional<ShownRow> listShown;
 };
 
 }  // namespace brisko::ui

@@ -15,32 +15,38 @@
 
 #include "application.h"
 #include "user_actions.h"
+#include "window_placement.h"
 
 namespace brisko::ui {
 namespace {
 
-// The row to select first: the one the window shows, else the first one
-// that can be taken, else the first.
+// The row to select first: the one the window shows; else the one a press
+// with the window's timer and mode shows (after a search that fails, the
+// other timer's); else the first that can be taken; else the first.
 int firstRow(const std::vector<TimerSettingRow>& rows,
-             const std::optional<TimerListSelection>& shown) {
-    int fallback = -1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TimerSettingRow& row = rows[i];
-        if (shown && row.timerNumber == shown->timerNumber && row.prescaler == shown->prescaler &&
-            row.mode == shown->mode) {
-            return static_cast<int>(i);
-        }
-        if (fallback < 0 && row.choosable) {
-            fallback = static_cast<int>(i);
+             const std::optional<TimerListSelection>& shown, std::uint8_t timerNumber,
+             TimerMode mode) {
+    if (shown) {
+        const auto row = std::ranges::find_if(rows, [&shown](const TimerSettingRow& r) {
+            return r.timerNumber == shown->timerNumber && r.prescaler == shown->prescaler &&
+                   r.mode == shown->mode;
+        });
+        if (row != rows.end()) {
+            return static_cast<int>(row - rows.begin());
         }
     }
-    return fallback >= 0 ? fallback : 0;
+    if (const std::optional<std::size_t> chosen = PressChoiceRow(rows, timerNumber, mode)) {
+        return static_cast<int>(*chosen);
+    }
+    const auto choosable = std::ranges::find(rows, true, &TimerSettingRow::choosable);
+    return choosable != rows.end() ? static_cast<int>(choosable - rows.begin()) : 0;
 }
 
 }  // namespace
 
 frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std::string& caption,
-                             std::optional<TimerListSelection> shown, QWidget* parent)
+                             std::optional<TimerListSelection> shown, std::uint8_t timerNumber,
+                             TimerMode mode, QWidget* parent)
     : QDialog(parent), rows(std::move(settingRows)) {
     setObjectName(QStringLiteral("frmTimerListe"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -50,6 +56,8 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     // so it is laid out rather than placed by twips.
     LabelVorgaben = new QLabel(toQString(caption), this);
     LabelVorgaben->setObjectName(QStringLiteral("LabelVorgaben"));
+    // A crystal or a count typed at length wraps rather than widen the list.
+    LabelVorgaben->setWordWrap(true);
     // Each label is exactly as tall as its text. Centred in that height, a
     // text in Tahoma (Windows) needs one pixel more than the label has.
     LabelVorgaben->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -95,13 +103,12 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
         rowHeader->setDefaultSectionSize(
             std::max(view->sizeHintForRow(0), rowHeader->minimumSectionSize()));
     }
-    // Every row and column in view, without scroll bars.
+    // The whole table, every row and column in view: the list opens with
+    // it where the screen has room, and with scroll bars where it has not.
     const int frame = 2 * gridEinstellungen->frameWidth();
-    gridEinstellungen->setFixedSize(gridEinstellungen->horizontalHeader()->length() + frame,
-                                    gridEinstellungen->horizontalHeader()->sizeHint().height() +
-                                        gridEinstellungen->verticalHeader()->length() + frame);
-    gridEinstellungen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    gridEinstellungen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QSize whole(gridEinstellungen->horizontalHeader()->length() + frame,
+                      gridEinstellungen->horizontalHeader()->sizeHint().height() +
+                          gridEinstellungen->verticalHeader()->length() + frame);
 
     LabelHinweis = new QLabel(
         QStringLiteral("„gewählt“: die Einstellung, die die Berechnung für diesen Timer in "
@@ -127,7 +134,8 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     layout->addWidget(gridEinstellungen);
     layout->addWidget(LabelHinweis);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Larger, the window gives the table the room; smaller, the table scrolls.
+    layout->setStretchFactor(gridEinstellungen, 1);
     setTabOrder(gridEinstellungen, buttUebernehmen);
     setTabOrder(buttUebernehmen, buttSchliessen);
 
@@ -138,7 +146,8 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     connect(buttUebernehmen, &QPushButton::clicked, this, [this] { buttUebernehmen_Click(); });
     connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
-    gridEinstellungen->setCurrentCell(firstRow(rows, shown), 0);
+    fitOnScreen(this, gridEinstellungen, whole);
+    gridEinstellungen->setCurrentCell(firstRow(rows, shown, timerNumber, mode), 0);
     gridEinstellungen_RowChanged(gridEinstellungen->currentRow());
     gridEinstellungen->setFocus();
 }

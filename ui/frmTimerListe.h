@@ -27,19 +27,24 @@ struct TimerListSelection {
     TimerMode mode = TimerMode::Overflow;
 };
 
-// Every timer setting that the searches weighed for the last press, both
-// timers in both modes, as a table: the one the search chose for a timer and
-// mode named so and in bold, those that do not fit named so with the reason.
-// The user takes a row that fits into the timer window with a double click,
-// Enter or "Übernehmen"; the list then closes. Escape or "Schließen" closes
-// it without a change. Opened with open(), modal for the timer window only,
-// and deleted when closed.
+// Every timer setting that the searches weigh for the timer window's
+// inputs, both timers in both modes, as a table: the one the search chooses
+// for a timer and mode named so and in bold, those that do not fit named so
+// with the reason. The user takes a row that fits into the timer window with
+// a double click, Enter or "Übernehmen"; the list then closes. Escape or
+// "Schließen" closes it without a change. Opened with open(), modal for the
+// timer window only, and deleted when closed. It opens no larger than the
+// free area of the screen, the table scrolling where it needs more, and can
+// be resized.
 class frmTimerListe : public QDialog {
     Q_OBJECT
 
   public:
+    // Opens on the row `shown`, the one the window shows; without it, on the
+    // row a press with `timerNumber` and `mode` shows (PressChoiceRow).
     frmTimerListe(std::vector<TimerSettingRow> rows, const std::string& caption,
-                  std::optional<TimerListSelection> shown, QWidget* parent);
+                  std::optional<TimerListSelection> shown, std::uint8_t timerNumber, TimerMode mode,
+                  QWidget* parent);
 
   signals:
     // The user took the row `row`.

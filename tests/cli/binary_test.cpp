@@ -50,8 +50,8 @@ TEST(CliBinary, HelpAlsoAfterACommand) {
         const CliRun run = RunCli(args);
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_TRUE(run.out.starts_with("Aufruf: brisko-cli timer ")) << run.out;
-        for (const char* part :
-             {"brisko-cli timer", "--vergleich", "brisko-cli teiler", "--jsonl", "Exit-Status"}) {
+        for (const char* part : {"brisko-cli timer", "--vergleich", "--baud", "brisko-cli teiler",
+                                 "brisko-cli baud", "BaudRates", "--jsonl", "Exit-Status"}) {
             EXPECT_NE(run.out.find(part), std::string::npos) << part;
         }
     }
@@ -81,6 +81,15 @@ TEST(CliBinary, LinesFit80Columns) {
         {"timer", "16", "1000000"},
         {"teiler", "--ziel", "5", "3,3", "--reihe", "E96"},
         {"teiler", "--ziel", "230", "0,001", "--reihe", "E6", "--gesamt", "10", "9990000"},
+        // The widest figures and verdicts: UBRR beyond 4095, a rate of ten
+        // digits, the line of a rate that cannot be set.
+        {"baud", "1"},
+        {"baud", "3,6864"},
+        {"baud", "2000"},
+        {"baud", "0,01"},
+        {"baud", "1", "2147483647"},
+        {"baud", "100", "1200"},
+        {"timer", "--baud", "2147483647", "--kandidaten", "--timer=1", "0,032768", "1"},
     };
     for (const std::vector<std::string>& args : calls) {
         const CliRun run = RunCli(args);
@@ -121,6 +130,16 @@ TEST(CliBinary, ExitStatus) {
         {{"teiler", "--ziel", "5", "3", "--gesamt", "1000"}, 2, "", "Nach --gesamt fehlen"},
         {{"teiler", "--ziel", "5", "3", "--piepser"}, 2, "", "Unbekannte Option --piepser."},
         {{"teiler", "5", "--reihe", "E6"}, 2, "", "Unbekannte Option --reihe."},
+        {{"baud", "3,6864"}, 0, "  230400     0    230400           0  passt\n", ""},
+        {{"baud", "16", "115200"}, 0, "76800 Baud: +0,16 %.\n", ""},
+        {{"baud", "16", "0"}, 1, "", "Die Baudrate muss eine ganze Zahl größer als 0 sein!\n"},
+        {{"baud", "-16"}, 1, "", "Die Quarzfrequenz darf nicht negativ sein!\n"},
+        {{"baud", "16", "x"}, 1, "", "(Fehlerart: TypeMismatch)"},
+        {{"baud"}, 2, "", "Aufruf: brisko-cli baud QUARZ_MHZ [BAUD]"},
+        {{"timer", "--programm", "--baud", "19200", "16", "1000"}, 0, "\r\n$baud = 19200\r\n", ""},
+        {{"timer", "--baud", "9600", "1", "1000"}, 0, "\nMit 1 MHz weicht 9600 Baud", ""},
+        {{"timer", "--baud", "0", "16", "1000"}, 1, "", "Die Baudrate muss eine ganze Zahl"},
+        {{"timer", "16", "1000", "--baud"}, 2, "", "Nach --baud fehlt"},
         {{}, 2, "", "Aufruf:"},
         {{"rechne"}, 2, "", "Aufruf:"},
         {{"timer", "16"}, 2, "", "Aufruf:"},

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "baud_command.h"
+#include "baud_messages.h"
 #include "calc_error.h"
 #include "messages.h"
 #include "timer_mode.h"
@@ -76,6 +78,17 @@ const std::string kChipTimer0At3_6864MHz =
     "Am Chip erreicht dieses Programm zwischen 976,271 und 993,103 Hz (-2,373 bis\n"
     "-0,69 %): die Interruptroutine setzt die Timervorgabe erst 62 bis 64 Takte nach\n"
     "dem Überlauf. Genau wird es im Vergleichsmodus (CTC).\n";
+
+const std::string kChipTimer0At1MHz =
+    "\n"
+    "Am Chip erreicht dieses Programm zwischen 939,85 und 946,97 Hz (-6,015 bis\n"
+    "-5,303 %): die Interruptroutine setzt die Timervorgabe erst 62 bis 64 Takte nach\n"
+    "dem Überlauf. Genau wird es im Vergleichsmodus (CTC).\n";
+// The line of the program's 9600 Baud on 1 MHz, after the chip's.
+const std::string kBaud9600At1MHz =
+    "\n"
+    "Mit 1 MHz weicht 9600 Baud um -6,994 % ab; RS232 arbeitet so nicht zuverlässig.\n"
+    "4800 Baud: +0,16 %.\n";
 
 const std::string kTooLongForTimer0 =
     "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
@@ -402,6 +415,234 @@ const CommandCase kTeilerCases[] = {
 INSTANTIATE_TEST_SUITE_P(Teiler, CommandTest, testing::ValuesIn(kTeilerCases),
                          [](const auto& info) { return info.param.name; });
 
+// The limits the verdicts follow, below every baud table, broken for the terminal.
+const std::string kBaudLimits =
+    "„passt“: die Abweichung liegt innerhalb der Grenze, die die Datenblätter der\n"
+    "ATmega für 8 Datenbits empfehlen, ±2 % bei normaler Geschwindigkeit und ±1,5 %\n"
+    "mit U2X. $baud stellt die normale Geschwindigkeit ein.\n";
+
+// The two tables of a crystal: normal speed (what $baud sets), then U2X.
+const std::string kBaudTable1MHz =
+    "Quarz 1 MHz ($crystal = 1000000)\n"
+    "\n"
+    "Normale Geschwindigkeit (U2X = 0), wie $baud sie einstellt:\n"
+    "                 Erreicht  Abweichung\n"
+    "Baudrate  UBRR    in Baud        in %  Bewertung\n"
+    "    1200    51   1201,923       +0,16  passt\n"
+    "    2400    25   2403,846       +0,16  passt\n"
+    "    4800    12   4807,692       +0,16  passt\n"
+    "    9600     6   8928,571      -6,994  passt nicht: Grenze ±2 %\n"
+    "   14400     3      15625      +8,507  passt nicht: Grenze ±2 %\n"
+    "   19200     2  20833,333      +8,507  passt nicht: Grenze ±2 %\n"
+    "   28800     1      31250      +8,507  passt nicht: Grenze ±2 %\n"
+    "   38400     1      31250      -18,62  passt nicht: Grenze ±2 %\n"
+    "   57600     0      62500      +8,507  passt nicht: Grenze ±2 %\n"
+    "   76800     0      62500      -18,62  passt nicht: Grenze ±2 %\n"
+    "  115200     0      62500     -45,746  passt nicht: Grenze ±2 %\n"
+    "  230400     -          -           -  nicht möglich: UBRR wäre -1, mindestens 0\n"
+    "  250000     -          -           -  nicht möglich: UBRR wäre -1, mindestens 0\n"
+    "  500000     -          -           -  nicht möglich: UBRR wäre -1, mindestens 0\n"
+    " 1000000     -          -           -  nicht möglich: UBRR wäre -1, mindestens 0\n"
+    "\n"
+    "Doppelte Geschwindigkeit (U2X = 1):\n"
+    "                 Erreicht  Abweichung\n"
+    "Baudrate  UBRR    in Baud        in %  Bewertung\n"
+    "    1200   103   1201,923       +0,16  passt\n"
+    "    2400    51   2403,846       +0,16  passt\n"
+    "    4800    25   4807,692       +0,16  passt\n"
+    "    9600    12   9615,385       +0,16  passt\n"
+    "   14400     8  13888,889      -3,549  passt nicht: Grenze ±1,5 %\n"
+    "   19200     6  17857,143      -6,994  passt nicht: Grenze ±1,5 %\n"
+    "   28800     3      31250      +8,507  passt nicht: Grenze ±1,5 %\n"
+    "   38400     2  41666,667      +8,507  passt nicht: Grenze ±1,5 %\n"
+    "   57600     1      62500      +8,507  passt nicht: Grenze ±1,5 %\n"
+    "   76800     1      62500      -18,62  passt nicht: Grenze ±1,5 %\n"
+    "  115200     0     125000      +8,507  passt nicht: Grenze ±1,5 %\n"
+    "  230400     0     125000     -45,746  passt nicht: Grenze ±1,5 %\n"
+    "  250000     0     125000         -50  passt nicht: Grenze ±1,5 %\n"
+    "  500000     -          -           -  nicht möglich: UBRR wäre -1, mindestens 0\n"
+    " 1000000     -          -           -  nicht möglich: UBRR wäre -1, mindestens 0\n"
+    "\n" +
+    kBaudLimits;
+const std::string kBaudTable3_6864MHz =
+    "Quarz 3,6864 MHz ($crystal = 3686400)\n"
+    "\n"
+    "Normale Geschwindigkeit (U2X = 0), wie $baud sie einstellt:\n"
+    "                Erreicht  Abweichung\n"
+    "Baudrate  UBRR   in Baud        in %  Bewertung\n"
+    "    1200   191      1200           0  passt\n"
+    "    2400    95      2400           0  passt\n"
+    "    4800    47      4800           0  passt\n"
+    "    9600    23      9600           0  passt\n"
+    "   14400    15     14400           0  passt\n"
+    "   19200    11     19200           0  passt\n"
+    "   28800     7     28800           0  passt\n"
+    "   38400     5     38400           0  passt\n"
+    "   57600     3     57600           0  passt\n"
+    "   76800     2     76800           0  passt\n"
+    "  115200     1    115200           0  passt\n"
+    "  230400     0    230400           0  passt\n"
+    "  250000     0    230400       -7,84  passt nicht: Grenze ±2 %\n"
+    "  500000     -         -           -  nicht möglich: UBRR wäre -1, mindestens 0\n"
+    " 1000000     -         -           -  nicht möglich: UBRR wäre -1, mindestens 0\n"
+    "\n"
+    "Doppelte Geschwindigkeit (U2X = 1):\n"
+    "                Erreicht  Abweichung\n"
+    "Baudrate  UBRR   in Baud        in %  Bewertung\n"
+    "    1200   383      1200           0  passt\n"
+    "    2400   191      2400           0  passt\n"
+    "    4800    95      4800           0  passt\n"
+    "    9600    47      9600           0  passt\n"
+    "   14400    31     14400           0  passt\n"
+    "   19200    23     19200           0  passt\n"
+    "   28800    15     28800           0  passt\n"
+    "   38400    11     38400           0  passt\n"
+    "   57600     7     57600           0  passt\n"
+    "   76800     5     76800           0  passt\n"
+    "  115200     3    115200           0  passt\n"
+    "  230400     1    230400           0  passt\n"
+    "  250000     1    230400       -7,84  passt nicht: Grenze ±1,5 %\n"
+    "  500000     0    460800       -7,84  passt nicht: Grenze ±1,5 %\n"
+    " 1000000     -         -           -  nicht möglich: UBRR wäre -1, mindestens 0\n"
+    "\n" +
+    kBaudLimits;
+
+// One rate: each figure on a line of its own, and where it does not work the
+// timer window's line with the nearest rate that does.
+const std::string kBaud115200At16MHz =
+    "Quarz 16 MHz ($crystal = 16000000)\n"
+    "\n"
+    "Baudrate: 115200\n"
+    "UBRR: 8\n"
+    "Erreicht in Baud: 111111,111\n"
+    "Abweichung in %: -3,549\n"
+    "Bewertung: passt nicht: Grenze ±2 %\n"
+    "\n"
+    "UBRR mit U2X: 16\n"
+    "Erreicht mit U2X in Baud: 117647,059\n"
+    "Abweichung mit U2X in %: +2,124\n"
+    "Bewertung mit U2X: passt nicht: Grenze ±1,5 %\n"
+    "\n"
+    "Mit 16 MHz weicht 115200 Baud um -3,549 % ab; RS232 arbeitet so nicht\n"
+    "zuverlässig. 76800 Baud: +0,16 %.\n"
+    "\n" +
+    kBaudLimits;
+const std::string kBaud9600At3_6864MHz =
+    "Quarz 3,6864 MHz ($crystal = 3686400)\n"
+    "\n"
+    "Baudrate: 9600\n"
+    "UBRR: 23\n"
+    "Erreicht in Baud: 9600\n"
+    "Abweichung in %: 0\n"
+    "Bewertung: passt\n"
+    "\n"
+    "UBRR mit U2X: 47\n"
+    "Erreicht mit U2X in Baud: 9600\n"
+    "Abweichung mit U2X in %: 0\n"
+    "Bewertung mit U2X: passt\n"
+    "\n" +
+    kBaudLimits;
+
+const CommandCase kBaudCases[] = {
+    {"Table1MHz", RunBaudCommand, {"1"}, 0, kBaudTable1MHz, ""},
+    {"Table3_6864MHz", RunBaudCommand, {"3,6864"}, 0, kBaudTable3_6864MHz, ""},
+    // Typed as in ComboQuarz: a point is a comma.
+    {"TableCrystalWithAPoint", RunBaudCommand, {"3.6864"}, 0, kBaudTable3_6864MHz, ""},
+    {"OneRateThatDoesNotWork", RunBaudCommand, {"16", "115200"}, 0, kBaud115200At16MHz, ""},
+    {"OneRateThatWorks", RunBaudCommand, {"3.6864", "9600"}, 0, kBaud9600At3_6864MHz, ""},
+    {"OneRateAfterOptionsEnd", RunBaudCommand, {"--", "16", "115200"}, 0, kBaud115200At16MHz, ""},
+    {"RateZero", RunBaudCommand, {"16", "0"}, 1, "", Said(NotPositiveBaudMessage())},
+    {"RateNegative", RunBaudCommand, {"16", "-9600"}, 1, "", Said(NotPositiveBaudMessage())},
+    {"RateNotWhole", RunBaudCommand, {"16", "9600,5"}, 1, "", Said(NotPositiveBaudMessage())},
+    // A point is a comma in every number of brisko-cli, so no digit group.
+    {"RateWithAPoint", RunBaudCommand, {"16", "115.200"}, 1, "", Said(NotPositiveBaudMessage())},
+    {"RateNoNumber", RunBaudCommand, {"16", "schnell"}, 1, "", Failed(CalcErrorKind::TypeMismatch)},
+    {"RateTooLarge", RunBaudCommand, {"16", "2147483648"}, 1, "", Failed(CalcErrorKind::Overflow)},
+    {"CrystalNegative", RunBaudCommand, {"-16"}, 1, "", Said(NegativeCrystalMessage())},
+    {"CrystalOfZeroHz", RunBaudCommand, {"0,0000004"}, 1, "", Said(CrystalRoundsToZeroHzMessage())},
+    {"CrystalOfZero", RunBaudCommand, {"0", "9600"}, 1, "", Failed(CalcErrorKind::DivisionByZero)},
+    {"CrystalNoNumber", RunBaudCommand, {"16MHz"}, 1, "", Failed(CalcErrorKind::TypeMismatch)},
+    // The crystal is read first.
+    {"CrystalBeforeTheRate", RunBaudCommand, {"-1", "0"}, 1, "", Said(NegativeCrystalMessage())},
+};
+INSTANTIATE_TEST_SUITE_P(Baud, CommandTest, testing::ValuesIn(kBaudCases),
+                         [](const auto& info) { return info.param.name; });
+
+// A verdict too long for what the columns before it leave is broken there,
+// its second line under its first.
+TEST(BaudTable, BreaksAVerdictBelowItsColumn) {
+    const Outcome run = RunCommand(RunBaudCommand, {"100"});
+    EXPECT_EQ(run.exitStatus, 0);
+    std::string rows =
+        "Baudrate  UBRR         Baud        in %  Bewertung\n"
+        "    1200     -            -           -  nicht möglich: UBRR wäre 5207,\n";
+    rows += std::string(41, ' ');
+    rows +=
+        "höchstens 4095\n"
+        "    2400  2603     2400,154      +0,006  passt\n";
+    EXPECT_NE(run.out.find(rows), std::string::npos) << run.out;
+}
+
+// The program's rate: --baud reaches the listing and, where it does not
+// work with the crystal, the window's line after the figures; 9600 without
+// the option. A rate is refused before the press.
+const CommandCase kTimerBaudCases[] = {
+    {"DefaultRateThatDoesNotWork",
+     RunTimerCommand,
+     {"1", "1000"},
+     0,
+     TimerLines("8", "131", "1000", "1000") + kChipTimer0At1MHz + kBaud9600At1MHz,
+     ""},
+    {"RateThatDoesNotWork",
+     RunTimerCommand,
+     {"--baud", "9600", "1", "1000"},
+     0,
+     TimerLines("8", "131", "1000", "1000") + kChipTimer0At1MHz + kBaud9600At1MHz,
+     ""},
+    {"RateThatWorks",
+     RunTimerCommand,
+     {"--baud=4800", "1", "1000"},
+     0,
+     TimerLines("8", "131", "1000", "1000") + kChipTimer0At1MHz,
+     ""},
+    {"CompareModeRateThatDoesNotWork",
+     RunTimerCommand,
+     {"--vergleich", "16", "1000", "--baud", "115200"},
+     0,
+     CompareLines("64", "249", "1000", "1000") +
+         "\n"
+         "Mit 16 MHz weicht 115200 Baud um -3,549 % ab; RS232 arbeitet so nicht\n"
+         "zuverlässig. 76800 Baud: +0,16 %.\n",
+     ""},
+    {"RateZero",
+     RunTimerCommand,
+     {"--baud", "0", "16", "1000"},
+     1,
+     "",
+     Said(NotPositiveBaudMessage())},
+    {"RateWithAPoint",
+     RunTimerCommand,
+     {"--baud", "19.200", "16", "1000"},
+     1,
+     "",
+     Said(NotPositiveBaudMessage())},
+    {"RateNoNumber",
+     RunTimerCommand,
+     {"--baud", "schnell", "16", "1000"},
+     1,
+     "",
+     Failed(CalcErrorKind::TypeMismatch)},
+    // Read before the press: its refusal comes before the crystal's.
+    {"RateBeforeTheCrystal",
+     RunTimerCommand,
+     {"--baud=-1", "-16", "1000"},
+     1,
+     "",
+     Said(NotPositiveBaudMessage())},
+};
+INSTANTIATE_TEST_SUITE_P(TimerBaud, CommandTest, testing::ValuesIn(kTimerBaudCases),
+                         [](const auto& info) { return info.param.name; });
+
 struct UsageCase {
     std::string name;
     Command command;
@@ -434,6 +675,10 @@ const UsageCase kUsageCases[] = {
     {"TeilerNoVoltage", RunTeilerCommand, {}},
     {"TeilerSevenResistors", RunTeilerCommand, {"12", "1", "2", "3", "4", "5", "6", "7"}},
     {"TeilerUnknownOption", RunTeilerCommand, {"--piepser", "12", "1"}},
+    {"TimerBaudMissing", RunTimerCommand, {"16", "1000", "--baud"}},
+    {"BaudNoCrystal", RunBaudCommand, {}},
+    {"BaudThreeNumbers", RunBaudCommand, {"16", "9600", "1"}},
+    {"BaudUnknownOption", RunBaudCommand, {"--u2x", "16"}},
 };
 INSTANTIATE_TEST_SUITE_P(Usage, UsageErrorTest, testing::ValuesIn(kUsageCases),
                          [](const auto& info) { return info.param.name; });
@@ -528,6 +773,39 @@ TEST(TimerProgram, CompareModeWritesTheCompareListing) {
         RunCommand(RunTimerCommand, {"--utf8", "--vergleich", "--programm", "16", "1000"});
     EXPECT_EQ(utf8.exitStatus, 0);
     EXPECT_EQ(utf8.out, makecode(timer0));
+}
+
+// --baud reaches the listing's $baud row, in both modes, the beeper too;
+// the rest of the listing is the one of 9600 Baud.
+TEST(TimerProgram, WritesTheChosenBaudRate) {
+    TimerSetup setup{
+        .timerNumber = 0, .prescaler = 64, .crystalHz = 16000000, .preload = 6, .beeper = false};
+    const Outcome standard = RunCommand(RunTimerCommand, {"--programm", "16", "1000"});
+    const Outcome faster =
+        RunCommand(RunTimerCommand, {"--programm", "--baud", "19200", "16", "1000"});
+    EXPECT_EQ(faster.exitStatus, 0);
+    EXPECT_EQ(faster.err, "");
+    setup.baud = 19200;
+    EXPECT_EQ(faster.out, ToWindows1252(makecode(setup)));
+    std::string expected = standard.out;
+    const std::string row = "\r\n$baud = 9600\r\n";
+    ASSERT_NE(expected.find(row), std::string::npos);
+    expected.replace(expected.find(row), row.size(), "\r\n$baud = 19200\r\n");
+    EXPECT_EQ(faster.out, expected);
+
+    // A rate that does not work is written all the same: the program is the
+    // user's, the line beside the figures says what works.
+    const Outcome compare = RunCommand(
+        RunTimerCommand, {"--vergleich", "--piepser", "--baud=115200", "--programm", "16", "1000"});
+    EXPECT_EQ(compare.exitStatus, 0);
+    EXPECT_EQ(compare.out, ToWindows1252(makecode(TimerSetup{.timerNumber = 0,
+                                                             .prescaler = 64,
+                                                             .crystalHz = 16000000,
+                                                             .preload = 0,
+                                                             .beeper = true,
+                                                             .mode = TimerMode::Compare,
+                                                             .compareValue = 249,
+                                                             .baud = 115200})));
 }
 
 // A compare setting that the program cannot serve gives no program.

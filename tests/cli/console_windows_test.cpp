@@ -64,11 +64,12 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // A screen buffer of the test's console, which a program can inherit as its
 // standard output or error. It is wider than any line the program writes, so
-// that every line stays one row.
+// that every line stays one row, and taller than the longest output (the
+// help, 211 rows), so that no row scrolls out before it is read.
 class ScreenBuffer {
   public:
     static constexpr SHORT kWidth = 9000;
-    static constexpr SHORT kHeight = 200;
+    static constexpr SHORT kHeight = 400;
 
     ScreenBuffer() {
         SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -207,6 +208,8 @@ TEST_F(Console, ShowsTheUmlautsAsWrittenIntoAFile) {
         {{"timer", "abc", "1000"}, "", {"keine gültige Zahl"}},
         {{"teiler", "12", "0,1", "0,2", "-0,3"}, "", {"zu groß für"}},
         {{"timer", "1", "100000000"}, "", {"höchste erreichbare Frequenz beträgt"}},
+        // The plus-minus sign, and the German quotes, which Latin-1 lacks.
+        {{"baud", "1"}, "", {"nicht möglich", "Grenze ±1,5 %", "„passt“"}},
         {{"--jsonl"},
          "{\"op\":\"NormalizeComma\",\"text\":\"" + longAnswer + "\"}\n",
          {"{\"ok\":true,\"text\":\"" + longAnswer + "\"}"}},

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -62,6 +63,11 @@ std::string ReadTimerMode(const json& request) {
                    TimerMode::Compare
                ? "Compare"
                : "Overflow";
+}
+
+std::string ReadBaud(const json& request) {
+    const std::optional<std::int32_t> baud = OptionalBaudField(request, "n");
+    return baud ? ToText(*baud) : "none";
 }
 
 struct FieldCase {
@@ -158,6 +164,15 @@ const FieldCase kOtherCases[] = {
     {"TimerModeAsBoolean", ReadTimerMode, R"({"n":true})", "Zeichenkette", true},
     // Given as null, the field is there, of the wrong kind.
     {"TimerModeNull", ReadTimerMode, R"({"n":null})", "Zeichenkette", true},
+    {"BaudLeftOut", ReadBaud, R"({"baud":9600})", "none"},
+    {"BaudLowest", ReadBaud, R"({"n":1})", "1"},
+    {"BaudHighest", ReadBaud, R"({"n":2147483647})", "2147483647"},
+    {"BaudZero", ReadBaud, R"({"n":0})", "ganze Zahl von 1 bis 2147483647", true},
+    {"BaudNegative", ReadBaud, R"({"n":-9600})", "ganze Zahl von 1 bis 2147483647", true},
+    {"BaudAbove", ReadBaud, R"({"n":2147483648})", "ganze Zahl von 1 bis 2147483647", true},
+    {"BaudWithPoint", ReadBaud, R"({"n":9600.0})", "ohne Dezimalpunkt", true},
+    {"BaudAsText", ReadBaud, R"({"n":"9600"})", "Baudrate", true},
+    {"BaudNull", ReadBaud, R"({"n":null})", "Baudrate", true},
 };
 INSTANTIATE_TEST_SUITE_P(Others, FieldTest, testing::ValuesIn(kOtherCases),
                          [](const auto& info) { return info.param.name; });

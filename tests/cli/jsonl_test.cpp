@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -311,7 +313,7 @@ std::string Refused(const std::string& message) {
 }
 
 const std::string kTimerNothingShown =
-    R"("teiler":null,"frequenz":null,"abstand":null,"timervorgabe":null,"chipHinweis":null,"chip":null,"programm":null,"dateiname":null,)";
+    R"("teiler":null,"frequenz":null,"abstand":null,"timervorgabe":null,"chipHinweis":null,"chip":null,"baudHinweis":null,"programm":null,"dateiname":null,)";
 
 const ExactCase kPressCases[] = {
     {"TimerNoSettingFits",
@@ -407,6 +409,138 @@ const ExactCase kPressCases[] = {
 INSTANTIATE_TEST_SUITE_P(Presses, ExactAnswerTest, testing::ValuesIn(kPressCases),
                          [](const auto& info) { return info.param.name; });
 
+const std::string kBaudRefused = Refused(
+    R"(Das Feld \"baud\" muss eine Baudrate sein, eine ganze Zahl von 1 bis 2147483647 ohne Dezimalpunkt und Exponent, zum Beispiel 9600.)");
+
+// The baud table on the wire: one rate with the timer window's line, a rate
+// that no UBRR belongs to, the crystal read as the press reads it and
+// refused in its words, and the rate refused as a field.
+const ExactCase kBaudCases[] = {
+    {"OneRateThatDoesNotWork", R"({"op":"BaudRates","quarz":"1","baud":9600})",
+     R"({"ok":true,"crystalMHz":1.0,"crystalHz":1000000,"rows":[{"baud":9600,"normal":{"ubrr":6,"actualBaud":89285710,"errorPercent":-69940,"works":false},"u2x":{"ubrr":12,"actualBaud":96153850,"errorPercent":1600,"works":true},"texts":["9600","6","8928,571","-6,994","passt nicht: Grenze ±2 %","12","9615,385","+0,16","passt"]}],"baudHinweis":"Mit 1 MHz weicht 9600 Baud um -6,994 % ab; RS232 arbeitet so nicht zuverlässig. 4800 Baud: +0,16 %."})"},
+    {"OneRateThatWorks", R"({"op":"BaudRates","quarz":"8","baud":9600})",
+     R"({"ok":true,"crystalMHz":8.0,"crystalHz":8000000,"rows":[{"baud":9600,"normal":{"ubrr":51,"actualBaud":96153850,"errorPercent":1600,"works":true},"u2x":{"ubrr":103,"actualBaud":96153850,"errorPercent":1600,"works":true},"texts":["9600","51","9615,385","+0,16","passt","103","9615,385","+0,16","passt"]}],"baudHinweis":null})"},
+    {"NoUbrrForTheRate", R"({"op":"BaudRates","quarz":"1","baud":1000000})",
+     R"({"ok":true,"crystalMHz":1.0,"crystalHz":1000000,"rows":[{"baud":1000000,"normal":{"ubrr":-1,"actualBaud":null,"errorPercent":null,"works":false},"u2x":{"ubrr":-1,"actualBaud":null,"errorPercent":null,"works":false},"texts":["1000000","-","-","-","nicht möglich: UBRR wäre -1, mindestens 0","-","-","-","nicht möglich: UBRR wäre -1, mindestens 0"]}],"baudHinweis":"Mit 1 MHz lässt sich 1000000 Baud nicht einstellen (UBRR wäre -1, mindestens 0); RS232 arbeitet so nicht. 4800 Baud: +0,16 %."})"},
+    {"CrystalTypedWithAPoint", R"({"op":"BaudRates","quarz":"7.3728","baud":115200})",
+     R"({"ok":true,"crystalMHz":7.3728,"crystalHz":7372800,"rows":[{"baud":115200,"normal":{"ubrr":3,"actualBaud":1152000000,"errorPercent":0,"works":true},"u2x":{"ubrr":7,"actualBaud":1152000000,"errorPercent":0,"works":true},"texts":["115200","3","115200","0","passt","7","115200","0","passt"]}],"baudHinweis":null})"},
+    {"NegativeCrystal", R"({"op":"BaudRates","quarz":"-1"})",
+     Refused(
+         R"(Die Quarzfrequenz darf nicht negativ sein!\rBitte eine Frequenz in MHz eingeben, zum Beispiel 16 oder 7,3728.)")},
+    {"CrystalOfZeroHz", R"({"op":"BaudRates","quarz":"0,0000004"})",
+     Refused(
+         R"(Die Quarzfrequenz ist so klein, dass sie auf ganze Hertz gerundet 0 Hz ergibt!\rBitte eine Frequenz in MHz eingeben, zum Beispiel 16 oder 7,3728.)")},
+    {"CrystalOfZero", R"({"op":"BaudRates","quarz":"0"})", Fails("DivisionByZero")},
+    {"CrystalNoNumber", R"({"op":"BaudRates","quarz":"16 MHz"})", Fails("TypeMismatch")},
+    {"CrystalTooLarge", R"({"op":"BaudRates","quarz":"2147,4836475"})", Fails("Overflow")},
+    {"CrystalAsNumber", R"({"op":"BaudRates","quarz":16})",
+     Refused(R"(Das Feld \"quarz\" muss eine Zeichenkette sein.)")},
+    {"CrystalMissing", R"({"op":"BaudRates","baud":9600})",
+     Refused(R"(Das Feld \"quarz\" fehlt.)")},
+    {"RateZero", R"({"op":"BaudRates","quarz":"16","baud":0})", kBaudRefused},
+    {"RateNegative", R"({"op":"BaudRates","quarz":"16","baud":-9600})", kBaudRefused},
+    {"RateBeyondInt32", R"({"op":"BaudRates","quarz":"16","baud":2147483648})", kBaudRefused},
+    {"RateWithPoint", R"({"op":"BaudRates","quarz":"16","baud":9600.0})", kBaudRefused},
+    {"RateAsText", R"({"op":"BaudRates","quarz":"16","baud":"9600"})", kBaudRefused},
+    // The field is read before the crystal: a bad request, whatever the crystal.
+    {"RateRefusedBeforeTheCrystal", R"({"op":"BaudRates","quarz":"x","baud":0})", kBaudRefused},
+    {"TimerPressRateZero",
+     R"({"op":"TimerPress","quarz":"16","intAnzahl":"1000","timer":0,"piepser":false,"baud":0})",
+     kBaudRefused},
+    {"MakecodeRateAsText",
+     R"({"op":"makecode","timerNumber":0,"prescaler":64,"crystalHz":16000000,"preload":6,"beeper":false,"baud":"19200"})",
+     kBaudRefused},
+};
+INSTANTIATE_TEST_SUITE_P(Baud, ExactAnswerTest, testing::ValuesIn(kBaudCases),
+                         [](const auto& info) { return info.param.name; });
+
+// Without "baud", the standard rates: on a baud-rate crystal every one up to
+// 230400 exact at both speeds, and the rows' texts those of the table.
+TEST(AnswerLineBaudRates, TheStandardRatesOfACrystal) {
+    const json answer = ParseAnswer(AnswerLine(R"({"op":"BaudRates","quarz":"3,6864"})"));
+    ASSERT_EQ(answer["ok"], true) << answer.dump();
+    EXPECT_TRUE(answer["baudHinweis"].is_null());
+    const json& rows = answer["rows"];
+    const std::int32_t rates[] = {1200,  2400,  4800,   9600,   14400,  19200,  28800,  38400,
+                                  57600, 76800, 115200, 230400, 250000, 500000, 1000000};
+    ASSERT_EQ(rows.size(), std::size(rates));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const json& row = rows[i];
+        SCOPED_TRACE(row.dump());
+        EXPECT_EQ(row["baud"], rates[i]);
+        ASSERT_EQ(row["texts"].size(), 9u);
+        EXPECT_EQ(row["texts"][0], std::to_string(rates[i]));
+        if (rates[i] <= 230400) {
+            for (const char* speed : {"normal", "u2x"}) {
+                EXPECT_EQ(row[speed]["errorPercent"], 0);
+                EXPECT_EQ(row[speed]["actualBaud"], std::int64_t{rates[i]} * 10000);
+                EXPECT_EQ(row[speed]["works"], true);
+            }
+            EXPECT_EQ(row["texts"][4], "passt");
+        } else {
+            EXPECT_EQ(row["normal"]["works"], false);
+            EXPECT_NE(row["texts"][4], "passt");
+        }
+    }
+    EXPECT_EQ(rows[11]["normal"]["ubrr"], 0);              // 230400 Baud
+    EXPECT_EQ(rows[13]["normal"]["actualBaud"], nullptr);  // 500000 Baud: UBRR -1
+    EXPECT_EQ(rows[13]["u2x"]["ubrr"], 0);
+}
+
+// The program's baud rate in a press: "$baud" in the listing, the window's
+// line where the rate does not work, the figures the same; 9600 when the
+// request leaves it out.
+TEST(AnswerLineTimerPress, TheProgramsBaudRate) {
+    const auto press = [](const char* quarz, std::optional<std::int32_t> baud) {
+        json request = {{"op", "TimerPress"}, {"quarz", quarz},   {"intAnzahl", "1000"},
+                        {"timer", 0},         {"piepser", false}, {"modus", "vergleich"}};
+        if (baud) {
+            request["baud"] = *baud;
+        }
+        return ParseAnswer(AnswerLine(request.dump()));
+    };
+    const json standard = press("16", std::nullopt);
+    EXPECT_TRUE(SameJson(standard, press("16", 9600))) << standard.dump();
+    EXPECT_TRUE(standard["baudHinweis"].is_null());
+
+    const json fast = press("16", 115200);
+    EXPECT_EQ(fast["baudHinweis"],
+              "Mit 16 MHz weicht 115200 Baud um -3,549 % ab; RS232 arbeitet so nicht "
+              "zuverlässig. 76800 Baud: +0,16 %.");
+    EXPECT_EQ(fast["timervorgabe"], standard["timervorgabe"]);
+    EXPECT_EQ(fast["programm"], makecode(TimerSetup{.timerNumber = 0,
+                                                    .prescaler = 64,
+                                                    .crystalHz = 16000000,
+                                                    .preload = 0,
+                                                    .beeper = false,
+                                                    .mode = TimerMode::Compare,
+                                                    .compareValue = 249,
+                                                    .baud = 115200}));
+
+    // 9600 Baud on 1 MHz, as every program before has set it: the line.
+    EXPECT_EQ(press("1", std::nullopt)["baudHinweis"],
+              "Mit 1 MHz weicht 9600 Baud um -6,994 % ab; RS232 arbeitet so nicht zuverlässig. "
+              "4800 Baud: +0,16 %.");
+}
+
+// makecode writes the rate it is given into "$baud", and 9600 without one.
+TEST(AnswerLineProgram, TheBaudRateRow) {
+    json request = {{"op", "makecode"},      {"timerNumber", 1}, {"prescaler", 256},
+                    {"crystalHz", 16000000}, {"preload", 3036},  {"beeper", false}};
+    const TimerSetup setup{.timerNumber = 1,
+                           .prescaler = 256,
+                           .crystalHz = 16000000,
+                           .preload = 3036,
+                           .beeper = false};
+    EXPECT_EQ(ParseAnswer(AnswerLine(request.dump()))["text"], makecode(setup));
+    request["baud"] = 19200;
+    TimerSetup faster = setup;
+    faster.baud = 19200;
+    const json answer = ParseAnswer(AnswerLine(request.dump()));
+    EXPECT_EQ(answer["text"], makecode(faster));
+    EXPECT_NE(answer["text"].get<std::string>().find("\r\n$baud = 19200\r\n"), std::string::npos);
+}
+
 // A chosen setting: the figures the labels show, and the program that
 // makecode writes for the setting with the beeper as asked.
 TEST(AnswerLineTimerPress, ChosenSettingCarriesFiguresAndProgram) {
@@ -444,6 +578,7 @@ TEST(AnswerLineTimerPress, ChosenSettingCarriesFiguresAndProgram) {
               {"abweichungMax", "0"},
               {"cpuProzent", "0,769"},
               {"kommtMit", true}}},
+            {"baudHinweis", nullptr},
             {"programm", makecode(TimerSetup{.timerNumber = 0,
                                              .prescaler = 64,
                                              .crystalHz = 16000000,
@@ -501,6 +636,7 @@ TEST(AnswerLineTimerPress, BothModes) {
         {"timervorgabe", "15999"},
         {"chipHinweis", nullptr},
         {"chip", nullptr},
+        {"baudHinweis", nullptr},
         {"programm", makecode(TimerSetup{.timerNumber = 1,
                                          .prescaler = 1,
                                          .crystalHz = 16000000,

@@ -6,9 +6,10 @@
 # same sources: for each call, the same bytes on standard output and on
 # standard error and the same exit status. The calls are the generated
 # programs (Windows-1252 and UTF-8, with and without the beeper, Timer0 and
-# Timer1, overflow and compare mode), the other outputs and messages (the
-# chip's line of the overflow mode among them), the divider design, and a
-# mixed file of JSON-lines requests, read from a file and from a pipe.
+# Timer1, overflow and compare mode, another baud rate), the other outputs
+# and messages (the chip's line of the overflow mode and the baud rate's
+# line among them), the divider design, the baud tables, and a mixed file of
+# JSON-lines requests, read from a file and from a pipe.
 #
 # Arguments: LINUX_CLI WINDOWS_COMMAND...
 #   WINDOWS_COMMAND is what runs brisko-cli.exe here, e.g.
@@ -71,6 +72,8 @@ call timer --programm --utf8 --piepser 16 1000
 call timer --programm --vergleich 16 1000
 call timer --programm --vergleich --timer 1 --piepser 3,6864 50
 call timer --programm --vergleich --utf8 --timer 1 8 1
+call timer --programm --baud 19200 16 1000
+call timer --programm --vergleich --baud=115200 --piepser 16 1000
 call timer 16 1000
 call timer --timer 1 16 1000
 call timer 16 1000000
@@ -84,6 +87,22 @@ call timer 0,0000001 1000
 call timer -16 abc
 call timer 1 100000000
 call timer 16 -0,007
+call timer --baud 9600 1 1000
+call timer --vergleich --baud 115200 16 1000
+call timer --baud 0 16 1000
+call timer --baud 19.200 16 1000
+call timer 16 1000 --baud
+call baud 1
+call baud 3,6864
+call baud 100
+call baud 16 115200
+call baud 3.6864 9600
+call baud 1 1000000
+call baud 16 0
+call baud 16 schnell
+call baud -16
+call baud 0
+call baud
 call teiler 12 1000 2200 470
 call teiler 5
 call teiler 10 100 -50
@@ -137,7 +156,14 @@ requests=$work/requests.jsonl
         '{"op": "TeilerPress", "uEingang": "5", "r": []}' \
         '{"op": "TeilerZiel", "uEingang": "5", "uZiel": "3,3", "reihe": "E96"}' \
         '{"op": "TeilerZiel", "uEingang": "5", "uZiel": "6"}' \
-        '{"op": "TeilerZiel", "uEingang": "12", "uZiel": "x"}'
+        '{"op": "TeilerZiel", "uEingang": "12", "uZiel": "x"}' \
+        '{"op": "BaudRates", "quarz": "3,6864"}' \
+        '{"op": "BaudRates", "quarz": "1", "baud": 9600}' \
+        '{"op": "BaudRates", "quarz": "1", "baud": 1000000}' \
+        '{"op": "BaudRates", "quarz": "-1"}' \
+        '{"op": "BaudRates", "quarz": "16", "baud": 0}' \
+        '{"op": "TimerPress", "quarz": "16", "intAnzahl": "1000", "timer": 0, "piepser": false, "baud": 115200}' \
+        '{"op": "makecode", "timerNumber": 0, "prescaler": 64, "crystalHz": 16000000, "preload": 6, "beeper": false, "baud": 19200}'
     printf '%s\n' \
         'kein JSON' \
         '[1, 2]' \
@@ -151,7 +177,7 @@ requests=$work/requests.jsonl
 compare file "$requests" "--jsonl aus einer Datei" --jsonl
 compare pipe "$requests" "--jsonl aus einer Pipe" --jsonl
 # The answers must be there, not only equal.
-[ "$(wc -l <"$work/linux.out")" -eq 41 ] ||
-    problem "--jsonl: $(wc -l <"$work/linux.out") Antworten statt 41"
+[ "$(wc -l <"$work/linux.out")" -eq 48 ] ||
+    problem "--jsonl: $(wc -l <"$work/linux.out") Antworten statt 48"
 
 finish

@@ -45,5 +45,12 @@ const WrapCase kWrapCases[] = {
 INSTANTIATE_TEST_SUITE_P(Wrap, WrappedTextTest, testing::ValuesIn(kWrapCases),
                          [](const auto& info) { return info.param.name; });
 
+TEST(TextColumns, CountsCharactersNotBytes) {
+    EXPECT_EQ(TextColumns(""), 0u);
+    EXPECT_EQ(TextColumns("passt"), 5u);
+    EXPECT_EQ(TextColumns("Grenze ±1,5 %"), 13u);
+    EXPECT_EQ(TextColumns("„passt“ 𝄞"), 9u);
+}
+
 }  // namespace
 }  // namespace brisko::cli

@@ -140,5 +140,36 @@ TEST(ChooseTimerCandidate, ShowsTheCandidateInTheInputsMode) {
     EXPECT_TRUE(ChooseTimerCandidate({"16", "1000000", 0}, 1).has_value());
 }
 
+// A row taken from the list keeps the window's baud rate: in the program,
+// and in the line that says it does not work with the crystal.
+TEST(ChooseTimerCandidate, KeepsTheProgramsBaudRate) {
+    const auto faster =
+        ChooseTimerCandidate({"16", "1000", 1, false, TimerMode::Overflow, 19200}, 8);
+    ASSERT_TRUE(faster.has_value());
+    EXPECT_EQ(faster->program.text,
+              makecode({1, 8, 16000000, 63536, false, TimerMode::Overflow, 0, 19200}));
+    EXPECT_EQ(faster->baudNote, "");
+
+    const auto compare =
+        ChooseTimerCandidate({"16", "1000", 0, false, TimerMode::Compare, 115200}, 256);
+    ASSERT_TRUE(compare.has_value());
+    EXPECT_EQ(compare->program.text,
+              makecode({0, 256, 16000000, 0, false, TimerMode::Compare, 61, 115200}));
+    EXPECT_EQ(compare->baudNote,
+              "Mit 16 MHz weicht 115200 Baud um -3,549 % ab; RS232 arbeitet so nicht "
+              "zuverlässig. 76800 Baud: +0,16 %.");
+
+    // The default rate, 9600, on a crystal it does not suit.
+    const auto slow = ChooseTimerCandidate({"1", "1000", 0}, 64);
+    ASSERT_TRUE(slow.has_value());
+    EXPECT_EQ(slow->baudNote,
+              "Mit 1 MHz weicht 9600 Baud um -6,994 % ab; RS232 arbeitet so nicht zuverlässig. "
+              "4800 Baud: +0,16 %.");
+    EXPECT_NE(slow->program.text.find("\r\n$baud = 9600\r\n"), std::string::npos);
+
+    // A rate that no UBRR belongs to shows nothing.
+    EXPECT_FALSE(ChooseTimerCandidate({"16", "1000", 1, false, TimerMode::Overflow, 0}, 8));
+}
+
 }  // namespace
 }  // namespace brisko

@@ -568,5 +568,72 @@ TEST(RunTimerPress, TheChipLineSaysWhatTheOverflowProgramReaches) {
     }
 }
 
+// The program's baud rate: `$baud` sets it, and the line beside the results
+// says when it does not work with the crystal, in both modes. The figures
+// are the same whatever the rate.
+TEST(RunTimerPress, TheBaudLineSaysWhenTheProgramsRateDoesNotWork) {
+    constexpr TimerMode kOverflow = TimerMode::Overflow;
+    constexpr TimerMode kCompare = TimerMode::Compare;
+    const struct {
+        const char* name;
+        TimerPressInput input;
+        TimerFigures figures;
+        TimerSetup setup;  // what the program is made from
+        std::string note;
+    } cases[] = {
+        {"16 MHz, 9600 Baud unless chosen",
+         {"16", "1000", 0},
+         {"64", "1000", "1000", "6"},
+         {0, 64, 16000000, 6, false, kOverflow, 0, 9600},
+         ""},
+        {"1 MHz, 9600 Baud: BASCOM-AVR's 6,99 %",
+         {"1", "1000", 0},
+         {"8", "1000", "1000", "131"},
+         {0, 8, 1000000, 131, false, kOverflow, 0, 9600},
+         "Mit 1 MHz weicht 9600 Baud um -6,994 % ab; RS232 arbeitet so nicht zuverlässig. "
+         "4800 Baud: +0,16 %."},
+        {"1 MHz, 4800 Baud chosen",
+         {"1", "1000", 0, false, kOverflow, 4800},
+         {"8", "1000", "1000", "131"},
+         {0, 8, 1000000, 131, false, kOverflow, 0, 4800},
+         ""},
+        {"16 MHz, 115200 Baud, with the beeper",
+         {"16", "1000", 1, true, kOverflow, 115200},
+         {"1", "1000", "1000", "49536"},
+         {1, 1, 16000000, 49536, true, kOverflow, 0, 115200},
+         "Mit 16 MHz weicht 115200 Baud um -3,549 % ab; RS232 arbeitet so nicht zuverlässig. "
+         "76800 Baud: +0,16 %."},
+        {"16 MHz, compare mode, 19200 Baud",
+         {"16", "1000", 1, false, kCompare, 19200},
+         {"1", "1000", "1000", "15999"},
+         {1, 1, 16000000, 0, false, kCompare, 15999, 19200},
+         ""},
+        {"7,3728 MHz typed with a point, compare mode, 250000 Baud",
+         {"7.3728", "1000", 0, false, kCompare, 250000},
+         {"64", "1001,739", "998,263888888889", "114"},
+         {0, 64, 7372800, 0, false, kCompare, 114, 250000},
+         "Mit 7,3728 MHz weicht 250000 Baud um -7,84 % ab; RS232 arbeitet so nicht "
+         "zuverlässig. 230400 Baud: 0 %."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TimerPressResult result = RunTimerPress(c.input);
+        const TimerSetting* setting = result.setting();
+        ASSERT_TRUE(setting) << Kind(result.error()) << ' ' << Text(result.message());
+        EXPECT_EQ(setting->figures, c.figures);
+        EXPECT_EQ(setting->program.text, makecode(c.setup));
+        EXPECT_EQ(setting->baudNote, c.note);
+    }
+
+    // A rate that no UBRR belongs to is the caller's mistake; the press ends
+    // in CheckBaudRate's error, once it has a setting to show.
+    EXPECT_EQ(Kind(RunTimerPress({"16", "1000", 0, false, kOverflow, 0}).error()),
+              "DivisionByZero");
+    EXPECT_EQ(Kind(RunTimerPress({"16", "1000", 0, false, kOverflow, -9600}).error()),
+              "InvalidOperation");
+    EXPECT_TRUE(
+        Text(RunTimerPress({"16", "1", 0, false, kOverflow, 0}).message()).starts_with(kTooLong));
+}
+
 }  // namespace
 }  // namespace brisko

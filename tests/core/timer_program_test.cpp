@@ -192,6 +192,34 @@ TEST(makecode, TheCompareListingChangesOnlyTheTimersRows) {
     }
 }
 
+// The program's baud rate stands in row 31 and nowhere else, in both modes;
+// without one the row is the 9600 every listing has had.
+TEST(makecode, TheBaudRateChangesOnlyItsRow) {
+    EXPECT_EQ(TimerSetup{}.baud, 9600);
+    for (const TimerMode mode : {TimerMode::Overflow, TimerMode::Compare}) {
+        SCOPED_TRACE(mode == TimerMode::Compare ? "compare mode" : "overflow mode");
+        TimerSetup standard = kTimer1;
+        standard.mode = mode;
+        TimerSetup faster = standard;
+        faster.baud = 19200;
+        const auto before = Rows(makecode(standard));
+        const auto after = Rows(makecode(faster));
+        ASSERT_EQ(after.size(), before.size());
+        std::vector<std::pair<std::size_t, std::string>> differing;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            if (after[i] != before[i]) {
+                differing.emplace_back(i + 1, after[i]);
+            }
+        }
+        EXPECT_EQ(differing,
+                  (std::vector<std::pair<std::size_t, std::string>>{{31, "$baud = 19200"}}));
+        EXPECT_EQ(before[30], "$baud = 9600");
+    }
+    TimerSetup widest = kTimer1;
+    widest.baud = 2147483647;
+    EXPECT_EQ(Rows(makecode(widest))[30], "$baud = 2147483647");
+}
+
 TEST(makecode, TheSameSetupGivesTheSameText) {
     EXPECT_EQ(makecode(kTimer1), makecode(kTimer1));
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -354,6 +355,58 @@ TEST(ListTimerSettings, GivesTheReasonWhenATimerHasNoRows) {
             EXPECT_FALSE(reasons[i].choosable);
             EXPECT_FALSE(reasons[i].chosen);
         }
+    }
+}
+
+// The row a press shows: its timer's chosen row in its mode; after a search
+// that fails, the other timer's in that mode, as the press's message
+// suggests; none where neither timer has one in that mode.
+TEST(PressChoiceRow, IsTheRowThePressShows) {
+    struct Expected {
+        std::uint8_t timer;
+        const char* prescaler;
+    };
+    const struct {
+        const char* name;
+        TimerPressInput input;
+        std::optional<Expected> row;
+    } cases[] = {
+        {"16 MHz, 1000/s, Timer0", {"16", "1000", 0}, Expected{0, "64"}},
+        {"16 MHz, 1000/s, Timer1 in compare mode",
+         {"16", "1000", 1, false, TimerMode::Compare},
+         Expected{1, "1"}},
+        {"16 MHz, 1/s: Timer0 finds none, Timer1's", {"16", "1", 0}, Expected{1, "256"}},
+        {"the same in compare mode", {"16", "1", 0, false, TimerMode::Compare}, Expected{1, "256"}},
+        {"16 MHz, 1/s, Timer1", {"16", "1", 1}, Expected{1, "256"}},
+        {"16 MHz, 0,1/s: neither timer reaches 10 s", {"16", "0,1", 0}, std::nullopt},
+        {"a count that is no number", {"16", "abc", 1}, std::nullopt},
+        {"1000000/s in compare mode: too fast on both timers",
+         {"16", "1000000", 0, false, TimerMode::Compare},
+         std::nullopt},
+        {"1000000/s in overflow mode", {"16", "1000000", 1}, Expected{1, "1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<TimerSettingRow> rows = ListTimerSettings(c.input);
+        const std::optional<std::size_t> row =
+            PressChoiceRow(rows, c.input.timerNumber, c.input.mode);
+        ASSERT_EQ(row.has_value(), c.row.has_value());
+        if (!row) {
+            continue;
+        }
+        const TimerSettingRow& found = rows.at(*row);
+        EXPECT_EQ(found.timerNumber, c.row->timer);
+        EXPECT_EQ(found.texts[kColumnTeiler], c.row->prescaler);
+        EXPECT_EQ(found.mode, c.input.mode);
+        EXPECT_TRUE(found.chosen);
+        // What the press with that row's timer shows.
+        TimerPressInput press = c.input;
+        press.timerNumber = found.timerNumber;
+        const TimerPressResult result = RunTimerPress(press);
+        const TimerSetting* setting = result.setting();
+        ASSERT_NE(setting, nullptr);
+        EXPECT_EQ(setting->figures.teiler, found.texts[kColumnTeiler]);
+        EXPECT_EQ(setting->figures.timervorgabe, found.texts[kColumnTimervorgabe]);
     }
 }
 

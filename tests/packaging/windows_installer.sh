@@ -23,6 +23,10 @@
 #
 # Arguments: SETUP_EXE VERSION_TEXT PUBLISHER
 set -euo pipefail
+# Wine without address randomisation, as everywhere else here
+# (scripts/wine-layout.sh).
+source "$(dirname "$0")/../../scripts/wine-layout.sh"
+wine_fixed_layout "$0" "$@"
 setup=$(realpath "$1") version=$2 publisher=$3
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/../../scripts/xvfb.sh"

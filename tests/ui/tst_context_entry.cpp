@@ -8,9 +8,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include "application.h"
 #include "context_entry.h"
@@ -21,30 +23,49 @@ using namespace brisko::ui::testing;
 
 namespace {
 
-// A window with a frame that holds a label, a field beside it, one entry on
-// the frame, and a second action that only carries a shortcut.
+// A window with a frame that holds a label, a field and a button beside it,
+// one entry on the frame, and a second action that only carries a shortcut.
+// A second field is made after the entry.
 struct Fixture {
     QWidget window;
     QGroupBox* frame = new QGroupBox(QStringLiteral("Ergebnis"), &window);
     QLabel* label = new QLabel(QStringLiteral("1,5"), frame);
     QLineEdit* field = new QLineEdit(&window);
+    QPushButton* button = new QPushButton(QStringLiteral("Rechne"), &window);
     QAction* shortcutOnly = new QAction(QStringLiteral("Speichern"), &window);
     QAction* entry = nullptr;
+    QLineEdit* laterField = nullptr;
 
     Fixture() {
         frame->setGeometry(0, 0, 200, 100);
         label->setGeometry(20, 30, 100, 20);
         field->setGeometry(0, 120, 200, 24);
+        button->setGeometry(0, 150, 100, 24);
         window.addAction(shortcutOnly);
         entry = addContextEntry(&window,
                                 ContextEntry{"mnuListe", QStringLiteral("Alle anzeigen …"),
                                              QKeySequence(Qt::CTRL | Qt::Key_T),
                                              QStringLiteral("Alle Einstellungen zeigen")},
                                 {frame});
+        laterField = new QLineEdit(&window);
+        laterField->setGeometry(0, 180, 200, 24);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
     }
 };
+
+// Qt's own entries of a field's menu, as a field without the window's shows
+// them.
+QStringList qtFieldEntries() {
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    addContextMenuShortcut(&window);
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        return {QStringLiteral("<the window did not become active>")};
+    }
+    return menuKeyMenu(field).entries;
+}
 
 }  // namespace
 
@@ -56,7 +77,7 @@ class TestContextEntry : public QObject {
     void initTestCase() { useGermanTranslations(); }
 
     // A label and a frame have no menu of their own: the window's opens,
-    // with its entries only. A field keeps Qt's menu.
+    // with its entries only. A field has its own menu (below).
     void rightClickOpensTheWindowsEntries() {
         Fixture f;
         const QStringList expected{QStringLiteral("Alle anzeigen …")};
@@ -64,6 +85,69 @@ class TestContextEntry : public QObject {
         QCOMPARE(rightClickMenu(f.frame), expected);
         QCOMPARE(rightClickMenu(&f.window), expected);
         QVERIFY(rightClickMenu(f.field).isEmpty());
+    }
+
+    // Shift+F10 opens what the Menu key opens, where the focus is: in a
+    // field Qt's menu with the window's entries below, made before the entry
+    // or after it; on a button, which has no menu, the window's.
+    void shiftF10OpensWhatTheMenuKeyOpens_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("withQtEntries");
+        QTest::newRow("field") << "field"
+                               << "contextEntryFieldMenu" << true;
+        QTest::newRow("field made after the entry") << "laterField"
+                                                    << "contextEntryFieldMenu" << true;
+        QTest::newRow("button") << "button"
+                                << "contextEntryMenu" << false;
+    }
+    void shiftF10OpensWhatTheMenuKeyOpens() {
+        QFETCH(QString, focus);
+        QFETCH(QString, menu);
+        QFETCH(bool, withQtEntries);
+        Fixture f;
+        QWidget* control = focus == u"field"        ? static_cast<QWidget*>(f.field)
+                           : focus == u"laterField" ? static_cast<QWidget*>(f.laterField)
+                                                    : static_cast<QWidget*>(f.button);
+        const OpenedMenu byMenuKey = menuKeyMenu(control);
+        QCOMPARE(byMenuKey.name, menu);
+        QStringList expected = withQtEntries ? qtFieldEntries() : QStringList{};
+        QVERIFY(!withQtEntries || expected.size() > 3);
+        expected.append(QStringLiteral("Alle anzeigen …"));
+        QCOMPARE(byMenuKey.entries, expected);
+
+        const OpenedMenu byShiftF10 = shiftF10Menu(control);
+        QCOMPARE(byShiftF10.name, byMenuKey.name);
+        QCOMPARE(byShiftF10.entries, byMenuKey.entries);
+    }
+
+    // The window's entry acts from a field's menu.
+    void entryActsFromAFieldsMenu() {
+        Fixture f;
+        QSignalSpy triggered(f.entry, &QAction::triggered);
+        f.field->setFocus();
+        QTimer::singleShot(0, [] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                // Up from the top: to the last entry, the window's.
+                QTest::keyClick(menu, Qt::Key_Up);
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        });
+        QTest::keyClick(f.field, Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(triggered.size(), 1);
+    }
+
+    // A window without entries: Shift+F10 opens a field's own menu.
+    void shiftF10InAWindowWithoutEntries() {
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        addContextMenuShortcut(&window);
+        addContextMenuShortcut(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const OpenedMenu opened = shiftF10Menu(field);
+        QCOMPARE(opened.name, QStringLiteral("qt_edit_menu"));
+        QCOMPARE(opened.entries, menuKeyMenu(field).entries);
     }
 
     // The shortcut acts wherever the focus is in the window.

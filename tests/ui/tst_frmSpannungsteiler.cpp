@@ -439,6 +439,35 @@ class TestFrmSpannungsteiler : public QObject {
             divider.toolsButton()->geometry()));
     }
 
+    // Shift+F10 opens what the Menu key opens, in a field Qt's menu with the
+    // dialog's entry below, on the button the window's menu; the entry acts
+    // from a field's menu.
+    void shiftF10OpensWhatTheMenuKeyOpens_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("R1") << "txtR_0"
+                            << "contextEntryFieldMenu";
+        QTest::newRow("voltage") << "txtUEingang"
+                                 << "contextEntryFieldMenu";
+        QTest::newRow("Berechne") << "buttRechne"
+                                  << "contextEntryMenu";
+    }
+    void shiftF10OpensWhatTheMenuKeyOpens() {
+        QFETCH(QString, focus);
+        QFETCH(QString, menu);
+        ShownTeiler divider;
+        QVERIFY(QTest::qWaitForWindowActive(divider.window()));
+        QWidget* control = divider.control<QWidget>(focus);
+        const OpenedMenu byMenuKey = menuKeyMenu(control);
+        QCOMPARE(byMenuKey.name, menu);
+        QCOMPARE(byMenuKey.entries.value(byMenuKey.entries.size() - 1),
+                 TeilerPage::teilerZielEntry());
+        QCOMPARE(byMenuKey.entries.size() > 1, menu == u"contextEntryFieldMenu");
+        const OpenedMenu byShiftF10 = shiftF10Menu(control);
+        QCOMPARE(byShiftF10.name, byMenuKey.name);
+        QCOMPARE(byShiftF10.entries, byMenuKey.entries);
+    }
+
     void fieldsAreAnnouncedByTheirCaptions_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("field");

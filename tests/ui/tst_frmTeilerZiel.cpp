@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include "accessibility.h"
@@ -23,6 +24,7 @@
 #include "divider_press.h"
 #include "divider_target.h"
 #include "focus_chain.h"
+#include "marked_row.h"
 #include "messages.h"
 #include "teiler_page.h"
 #include "text_fit.h"
@@ -106,7 +108,7 @@ class TestFrmTeilerZiel : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(dialog.window()));
         QCOMPARE(focusedControl(), QStringLiteral("txtUZiel"));
         QCOMPARE(dialog.inputVoltage()->text(), QStringLiteral("4.5"));
-        QCOMPARE(dialog.series()->currentText(), QStringLiteral("E24"));
+        QCOMPARE(dialog.seriesName(), QStringLiteral("E24"));
         QCOMPARE(dialog.smallestTotal()->text(), QStringLiteral("1000"));
         QCOMPARE(dialog.largestTotal()->text(), QStringLiteral("100000"));
         QCOMPARE(dialog.message()->text(), shownText(WantedVoltageMissingHint()));
@@ -154,7 +156,8 @@ class TestFrmTeilerZiel : public QObject {
         QFETCH(QString, gesamtMax);
         Fixture f;
         const TeilerZielPage& dialog = f.dialog;
-        dialog.series()->setCurrentIndex(dialog.series()->findText(reihe));
+        dialog.chooseSeries(reihe);
+        QCOMPARE(dialog.seriesName(), reihe);
         typeInto(dialog.smallestTotal(), gesamtMin);
         typeInto(dialog.largestTotal(), gesamtMax);
         typeInto(dialog.inputVoltage(), uEingang);
@@ -167,7 +170,7 @@ class TestFrmTeilerZiel : public QObject {
             QCOMPARE(dialog.message()->text(), expected.message);
         }
         QCOMPARE(dialog.rows().size(), 10);
-        QCOMPARE(dialog.pairs()->currentRow(), 0);
+        QCOMPARE(markedRow(dialog.pairs()), 0);
         QVERIFY(dialog.chooseButton()->isEnabled());
         QCOMPARE(f.recorder.texts(), QStringList{});
     }
@@ -325,7 +328,7 @@ class TestFrmTeilerZiel : public QObject {
         f.dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
         f.dialog.wantedVoltage()->setFocus();
         QCOMPARE(walkFocusChain(f.dialog.window(), 8),
-                 (QStringList{"txtUZiel", "ComboReihe", "txtGesamtMin", "txtGesamtMax", "GridPaare",
+                 (QStringList{"txtUZiel", "SpinReihe", "txtGesamtMin", "txtGesamtMax", "GridPaare",
                               "buttUebernehmen", "buttSchliessen", "txtUEingang", "txtUZiel"}));
     }
 
@@ -337,7 +340,7 @@ class TestFrmTeilerZiel : public QObject {
         QTest::newRow("wanted voltage") << "Label2"
                                         << "txtUZiel";
         QTest::newRow("series") << "Label3"
-                                << "ComboReihe";
+                                << "SpinReihe";
         QTest::newRow("smallest total") << "Label4"
                                         << "txtGesamtMin";
         QTest::newRow("largest total") << "Label5"
@@ -358,6 +361,254 @@ class TestFrmTeilerZiel : public QObject {
                  QStringLiteral("Die besten Widerstandspaare"));
         const QString problem = labelSpeakingProblem(f.dialog.window());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // Typing into a field refills the table and marks its best pair, but
+    // leaves the table without a current cell: Qt's table would tell a
+    // screen reader that the focus moved to it (the issue this guards:
+    // Orca read the pair of a value not typed yet). Enter in the field takes
+    // the marked pair.
+    void typingMarksWithoutACurrentCell() {
+        Fixture f;
+        const TeilerZielPage& dialog = f.dialog;
+        typeInto(dialog.inputVoltage(), QStringLiteral("5"));
+        dialog.wantedVoltage()->setFocus();
+        for (const QString& key : {QStringLiteral("2"), QStringLiteral(","), QStringLiteral("5"),
+                                   QStringLiteral("9"), QStringLiteral("0")}) {
+            typeKeys(dialog.wantedVoltage(), key);
+            const bool refused = dialog.rows().isEmpty();
+            QCOMPARE(markedRow(dialog.pairs()), refused ? -1 : 0);
+            QVERIFY2(!dialog.pairs()->currentIndex().isValid(),
+                     qPrintable(dialog.wantedVoltage()->text()));
+            QCOMPARE(focusedControl(), QStringLiteral("txtUZiel"));
+        }
+        typeInto(dialog.wantedVoltage(), QStringLiteral("2,5"));
+        QTest::keyClick(dialog.wantedVoltage(), Qt::Key_Return);
+        QTRY_VERIFY(f.divider.teilerZiel().window() == nullptr);
+        const auto best = std::get<std::vector<TeilerZielZeile>>(RunTeilerZiel({"5", "2,5"}));
+        const TeilerPressInput felder = TeilerZielFelder(best.front().paar, "5");
+        QCOMPARE(f.divider.resistorTexts(),
+                 (QStringList{fromStd(felder.r[0]), fromStd(felder.r[1]), "0", "0", "0", "0"}));
+    }
+
+    // The table takes the focus on the marked row, the best pair or the one
+    // the user went to, and has no current cell once the focus leaves it.
+    void enteringTheTableMakesTheMarkedRowCurrent() {
+        Fixture f;
+        const TeilerZielPage& dialog = f.dialog;
+        dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        QTableWidget* table = dialog.pairs();
+        dialog.largestTotal()->setFocus();
+        QTest::keyClick(dialog.largestTotal(), Qt::Key_Tab);
+        QCOMPARE(focusedControl(), QStringLiteral("GridPaare"));
+        QTRY_COMPARE(table->currentRow(), 0);
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(markedRow(table), 2);
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(focusedControl(), QStringLiteral("buttUebernehmen"));
+        QVERIFY(!table->currentIndex().isValid());
+        QCOMPARE(markedRow(table), 2);
+        QTest::keyClick(dialog.chooseButton(), Qt::Key_Backtab);
+        QTRY_COMPARE(table->currentRow(), 2);
+        // A key at once, before the event loop ran, moves from the marked row.
+        QTest::keyClick(table, Qt::Key_Tab);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(markedRow(table), 3);
+    }
+
+    // What a screen reader is told: no focus event for the table while the
+    // user types, none for a control without the keyboard focus; on entering
+    // the table, its focus and then the marked row.
+    void focusEventsFollowTheKeyboardFocus() {
+        BRISKO_REQUIRE_ACCESSIBILITY_EVENTS();
+        Fixture f;
+        const TeilerZielPage& dialog = f.dialog;
+        typeInto(dialog.inputVoltage(), QStringLiteral("5"));
+        dialog.wantedVoltage()->setFocus();
+        QTRY_VERIFY(dialog.wantedVoltage()->hasFocus());
+        AccessibilityEvents events;
+        typeKeys(dialog.wantedVoltage(), QStringLiteral("2,59"));
+        typeKeys(dialog.wantedVoltage(), QStringLiteral("9"));  // above the input voltage
+        typeInto(dialog.wantedVoltage(), QStringLiteral("3,3"));
+        QCOMPARE(events.focusEvents(), QStringList{});
+
+        dialog.largestTotal()->setFocus();
+        events.clear();
+        QTest::keyClick(dialog.largestTotal(), Qt::Key_Tab);
+        QTRY_COMPARE(dialog.pairs()->currentRow(), 0);
+        QCOMPARE(events.focusEvents(), (QStringList{"GridPaare", "GridPaare row 0"}));
+
+        QTest::keyClick(dialog.pairs(), Qt::Key_Down);
+        QTest::keyClick(dialog.pairs(), Qt::Key_Tab);
+        events.clear();
+        QTest::keyClick(dialog.chooseButton(), Qt::Key_Backtab);
+        QTRY_COMPARE(dialog.pairs()->currentRow(), 1);
+        QCOMPARE(events.focusEvents(), (QStringList{"GridPaare", "GridPaare row 1"}));
+    }
+
+    // A refusal, and the hint while the wanted voltage is empty, is the
+    // accessible description of the dialog's controls: a screen reader reads
+    // it for the control with the focus when it changes, and for each control
+    // the focus comes to. Pairs in the table clear it.
+    void refusalDescribesTheControls_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("wanted above the input voltage")
+            << "txtUZiel"
+            << "6" << shownText(WantedVoltageOutsideMessage());
+        QTest::newRow("range reversed") << "txtGesamtMin"
+                                        << "200000" << shownText(RangeReversedMessage());
+        QTest::newRow("wanted voltage empty") << "txtUZiel"
+                                              << "" << shownText(WantedVoltageMissingHint());
+    }
+    void refusalDescribesTheControls() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        Fixture f;
+        const TeilerZielPage& dialog = f.dialog;
+        const auto description = [&dialog](const QString& name) {
+            return QAccessible::queryAccessibleInterface(dialog.control<QWidget>(name))
+                ->text(QAccessible::Description);
+        };
+        QCOMPARE(description(QStringLiteral("txtUZiel")), shownText(WantedVoltageMissingHint()));
+        dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        auto* typedInto = dialog.control<QLineEdit>(field);
+        const QString before = typedInto->text();
+        typeInto(typedInto, typed);
+        QCOMPARE(dialog.message()->text(), text);
+        for (const QString& name : {QStringLiteral("txtUEingang"), QStringLiteral("txtUZiel"),
+                                    QStringLiteral("SpinReihe"), QStringLiteral("txtGesamtMin"),
+                                    QStringLiteral("txtGesamtMax"), QStringLiteral("GridPaare")}) {
+            QCOMPARE(description(name), text);
+        }
+        typeInto(typedInto, before);
+        QCOMPARE(description(field), QString());
+        QCOMPARE(description(QStringLiteral("GridPaare")), QString());
+    }
+
+    // The text below the table is a notification to a screen reader, read
+    // by its text; it is hidden while it is empty.
+    void messageIsANotification() {
+        Fixture f;
+        const TeilerZielPage& dialog = f.dialog;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(dialog.message());
+        QCOMPARE(reader->role(), QAccessible::Notification);
+        QCOMPARE(reader->text(QAccessible::Name), shownText(WantedVoltageMissingHint()));
+        QVERIFY(dialog.message()->isVisible());
+        dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        QVERIFY(!dialog.message()->isVisible());
+        typeInto(dialog.wantedVoltage(), QStringLiteral("6"));
+        QVERIFY(dialog.message()->isVisible());
+        QCOMPARE(reader->text(QAccessible::Name), shownText(WantedVoltageOutsideMessage()));
+    }
+
+    // A refusal reaches a screen reader as the text below the table coming
+    // to be shown, once for each new text, and as the new description of the
+    // field with the focus.
+    void refusalReachesTheFocusedField() {
+        BRISKO_REQUIRE_ACCESSIBILITY_EVENTS();
+        Fixture f;
+        const TeilerZielPage& dialog = f.dialog;
+        dialog.enter(QStringLiteral("5"), QStringLiteral("3"));
+        QTRY_VERIFY(dialog.wantedVoltage()->hasFocus());
+        AccessibilityEvents events;
+        // 33 V, then 333 V: above the input voltage.
+        typeKeys(dialog.wantedVoltage(), QStringLiteral("3"));
+        typeKeys(dialog.wantedVoltage(), QStringLiteral("3"));
+        QStringList described;
+        for (const AccessibilityEvents::Event& event :
+             events.events(QAccessible::DescriptionChanged)) {
+            if (event.focused) {
+                described.append(event.control + QStringLiteral(": ") + event.text);
+            }
+        }
+        QCOMPARE(described, QStringList{QStringLiteral("txtUZiel: ") +
+                                        shownText(WantedVoltageOutsideMessage())});
+        QStringList shown;
+        for (const AccessibilityEvents::Event& event : events.events(QAccessible::ObjectShow)) {
+            shown.append(event.control);
+        }
+        QCOMPARE(shown, QStringList{QStringLiteral("LabelMeldung")});
+        // The same refusal after pairs is announced again.
+        QTest::keyClick(dialog.wantedVoltage(), Qt::Key_Backspace);
+        QTest::keyClick(dialog.wantedVoltage(), Qt::Key_Backspace);
+        QVERIFY(!dialog.rows().isEmpty());
+        events.clear();
+        typeKeys(dialog.wantedVoltage(), QStringLiteral("3"));
+        shown.clear();
+        for (const AccessibilityEvents::Event& event : events.events(QAccessible::ObjectShow)) {
+            shown.append(event.control);
+        }
+        QCOMPARE(shown, QStringList{QStringLiteral("LabelMeldung")});
+    }
+
+    // The series is a spin box of the series' names: a screen reader reads
+    // the name as its text and its value, Up and Down step through the
+    // series (Qt's combo box that cannot be typed into let a screen reader
+    // hear neither), and a name typed whole is taken.
+    void seriesIsReadAsItsName() {
+        Fixture f;
+        const TeilerZielPage& dialog = f.dialog;
+        QSpinBox* series = dialog.series();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(series);
+        QCOMPARE(reader->role(), QAccessible::SpinBox);
+        QVERIFY(reader->textInterface() != nullptr);
+        const auto spoken = [reader] {
+            QAccessibleTextInterface* text = reader->textInterface();
+            return QStringList{text->text(0, text->characterCount()),
+                               reader->text(QAccessible::Value)};
+        };
+        QCOMPARE(spoken(), (QStringList{"E24", "E24"}));
+        series->setFocus();
+        QTest::keyClick(series, Qt::Key_Up);
+        QCOMPARE(spoken(), (QStringList{"E48", "E48"}));
+        QTest::keyClick(series, Qt::Key_Down);
+        QTest::keyClick(series, Qt::Key_Down);
+        QCOMPARE(spoken(), (QStringList{"E12", "E12"}));
+        for (int key = 0; key < 3; ++key) {
+            QTest::keyClick(series, Qt::Key_Down);
+        }
+        QCOMPARE(dialog.seriesName(), QStringLiteral("E6"));
+        dialog.chooseSeries(QStringLiteral("e96"));
+        QCOMPARE(dialog.seriesName(), QStringLiteral("E96"));
+        // A text that is no series' name does not come in.
+        typeKeys(series, QStringLiteral("x"));
+        QCOMPARE(dialog.seriesName(), QStringLiteral("E96"));
+        dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        QCOMPARE(dialog.rows(), coreAnswer({"5", "3,3", "E96"}).rows);
+    }
+
+    // A step of the series tells a screen reader the new name.
+    void seriesChangeIsHeard() {
+        BRISKO_REQUIRE_ACCESSIBILITY_EVENTS();
+        Fixture f;
+        QSpinBox* series = f.dialog.series();
+        series->setFocus();
+        QTRY_VERIFY(series->hasFocus());
+        AccessibilityEvents events;
+        QTest::keyClick(series, Qt::Key_Up);
+        QStringList values;
+        for (const AccessibilityEvents::Event& event : events.events(QAccessible::ValueChanged)) {
+            values.append(event.control + QStringLiteral(": ") + event.text);
+        }
+        QCOMPARE(values, QStringList{QStringLiteral("SpinReihe: E48")});
+    }
+
+    // Shift+F10 opens what the Menu key opens: in a field, Qt's menu; the
+    // dialog has no entries of its own.
+    void shiftF10OpensWhatTheMenuKeyOpens() {
+        Fixture f;
+        const OpenedMenu byMenuKey = menuKeyMenu(f.dialog.wantedVoltage());
+        QCOMPARE(byMenuKey.name, QStringLiteral("qt_edit_menu"));
+        QVERIFY(!byMenuKey.entries.isEmpty());
+        const OpenedMenu byShiftF10 = shiftF10Menu(f.dialog.wantedVoltage());
+        QCOMPARE(byShiftF10.name, byMenuKey.name);
+        QCOMPARE(byShiftF10.entries, byMenuKey.entries);
+        QVERIFY(f.dialog.window()->isVisible());
     }
 
     // The captions, the headers, the cells of wide pairs and the longest
@@ -404,7 +655,7 @@ class TestFrmTeilerZiel : public QObject {
     void recomputeIsQuick() {
         Fixture f;
         const TeilerZielPage& dialog = f.dialog;
-        dialog.series()->setCurrentIndex(dialog.series()->findText(QStringLiteral("E96")));
+        dialog.chooseSeries(QStringLiteral("E96"));
         dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
         QCoreApplication::processEvents();
         QWidget* cells = dialog.pairs()->viewport();

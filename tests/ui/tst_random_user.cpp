@@ -6,17 +6,22 @@
 // expected state of each window is kept here and follows from the core alone:
 // before each press the texts in the fields are read and the core computes
 // what the press must write, step by step, up to the step where an error
-// stops it. After every action each field, option, result label, the program
-// field and every message box must be exactly as expected.
+// stops it. After every action each field, option, result label, the caption
+// of the value and the line about the chip, the program field and every
+// message box must be exactly as expected. The timer window's press runs in
+// the mode of its option (overflow or compare), which the user clicks or
+// moves with the arrow keys; its steps are checked once more against the
+// core's whole press.
 //
 // The user also opens the two dialogs, uses them, takes a setting or a pair
 // from them or closes them: the list of all timer settings (Ctrl+T or the
 // menu) and the search for a wanted voltage (F3 or the menu). While a dialog
 // is open, its fields, rows and marked row are checked as well; what taking
-// a row writes into its window follows from the core as a press does. And
-// the user saves the program (Ctrl+S) into a temporary folder, under a name,
-// into a folder that is missing, or cancels; the file must then hold the
-// program of the setting shown, byte for byte.
+// a row writes into its window follows from the core as a press does, in the
+// row's mode, which the mode option then follows. And the user saves the
+// program (Ctrl+S) into a temporary folder, under a name, into a folder that
+// is missing, or cancels; the file must then hold the program of the setting
+// shown, byte for byte, and the name offered ends as the mode's does.
 //
 //   BRISKO_SEED=<n>            one run with this seed (default: a fixed seed,
 //                              then one taken from the clock)
@@ -64,6 +69,7 @@
 #include <QTest>
 
 #include "calc_error.h"
+#include "compare_search.h"
 #include "controls.h"
 #include "core_texts.h"
 #include "crash_report.h"
@@ -72,19 +78,25 @@
 #include "divider_target.h"
 #include "e_series.h"
 #include "file_bytes.h"
+#include "focus_chain.h"
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
 #include "frmTeilerZiel.h"
 #include "frmTimer.h"
 #include "frmTimerListe.h"
+#include "interrupt_routine.h"
 #include "main_page.h"
+#include "marked_row.h"
 #include "messages.h"
 #include "number_text.h"
 #include "paint_counter.h"
 #include "program_file_name.h"
 #include "resistor_text.h"
 #include "teiler_page.h"
+#include "timer_candidate_setting.h"
+#include "timer_mode.h"
 #include "timer_page.h"
+#include "timer_press.h"
 #include "timer_program.h"
 #include "timer_search.h"
 #include "timer_setting_list.h"
@@ -705,10 +717,27 @@ struct TimerView {
     QString crystal;
     QString count;
     int timer = 0;
+    TimerMode mode = TimerMode::Overflow;  // the selected Betriebsart option
     bool beeper = false;
     QStringList results{"-", "-", "-", "-"};
+    // Label6, which names the value that the program of the setting shown
+    // writes.
+    QString valueCaption = QStringLiteral("Timervorgabewert:");
+    // LabelChip's text, and whether the line is shown.
+    QString chipLine;
+    bool chipLineShown = false;
     QString code;
 };
+
+// Label6 under a setting of `mode`.
+QString valueCaption(TimerMode mode) {
+    return mode == TimerMode::Compare ? QStringLiteral("Vergleichswert:")
+                                      : QStringLiteral("Timervorgabewert:");
+}
+
+const char* modeName(TimerMode mode) {
+    return mode == TimerMode::Compare ? "compare" : "overflow";
+}
 
 struct DividerView {
     QString voltage = QStringLiteral("12");
@@ -722,12 +751,29 @@ struct KeptProgram {
     QString fileName;
 };
 
-// What the timer window keeps besides what it shows: the inputs of the last
-// press that ran the search, of which the list of all settings is made; the
-// setting the list marks when it opens (timer and prescaler); the program.
+// A setting of the list: its timer, prescaler and mode.
+struct TimerRowKey {
+    int timer = 0;
+    int prescaler = 0;
+    TimerMode mode = TimerMode::Overflow;
+
+    friend bool operator==(const TimerRowKey&, const TimerRowKey&) = default;
+};
+
+// The setting the timer window shows, as the list of all settings marks
+// it, and the two fields as the press or the row taken wrote them back.
+struct ShownTimerRow {
+    TimerRowKey row;
+    QString crystal;
+    QString count;
+};
+
+// What the timer window keeps besides what it shows: whether the last press
+// ran the search, after which the list of all settings opens; the setting
+// shown; the program.
 struct TimerKept {
-    std::optional<TimerPressInput> listInput;
-    std::optional<std::pair<int, int>> listShown;
+    bool listOpens = false;
+    std::optional<ShownTimerRow> listShown;
     std::optional<KeptProgram> program;
 };
 
@@ -774,8 +820,18 @@ TimerView readTimer(const TimerPage& page, QStringList& problems) {
         problems.append(QStringLiteral("Timerwahl: %1 options selected").arg(timer0 ? 2 : 0));
     }
     view.timer = timer1 ? 1 : 0;
+    const bool overflow = page.modeOption(TimerMode::Overflow)->isChecked();
+    const bool compare = page.modeOption(TimerMode::Compare)->isChecked();
+    if (overflow == compare) {
+        problems.append(QStringLiteral("Betriebsart: %1 options selected").arg(overflow ? 2 : 0));
+    }
+    view.mode = compare ? TimerMode::Compare : TimerMode::Overflow;
     view.beeper = page.beeper()->isChecked();
     view.results = page.results();
+    view.valueCaption = page.valueCaption()->text();
+    view.chipLine = page.chipLine()->text();
+    // Shown within its window, whether that is minimised or not.
+    view.chipLineShown = page.chipLine()->isVisibleTo(page.window());
     view.code = page.code()->toPlainText();
     return view;
 }
@@ -805,6 +861,11 @@ QStringList differences(const TimerView& shown, const TimerView& expected) {
                          .arg(shown.timer)
                          .arg(expected.timer));
     }
+    if (shown.mode != expected.mode) {
+        found.append(
+            QStringLiteral("the %1 mode selected, expected the %2 mode")
+                .arg(QLatin1String(modeName(shown.mode)), QLatin1String(modeName(expected.mode))));
+    }
     if (shown.beeper != expected.beeper) {
         found.append(QStringLiteral("CheckPiepser %1, expected %2")
                          .arg(QLatin1String(shown.beeper ? "ticked" : "clear"),
@@ -813,6 +874,13 @@ QStringList differences(const TimerView& shown, const TimerView& expected) {
     const QStringList& names = TimerPage::resultNames();
     for (int i = 0; i < names.size(); ++i) {
         compareText(found, names[i], shown.results[i], expected.results[i]);
+    }
+    compareText(found, "Label6", shown.valueCaption, expected.valueCaption);
+    compareText(found, "LabelChip", shown.chipLine, expected.chipLine);
+    if (shown.chipLineShown != expected.chipLineShown) {
+        found.append(QStringLiteral("LabelChip is %1, expected %2")
+                         .arg(QLatin1String(shown.chipLineShown ? "shown" : "hidden"),
+                              QLatin1String(expected.chipLineShown ? "shown" : "hidden")));
     }
     if (shown.code != expected.code) {
         const QStringList shownLines = shown.code.split(u'\n');
@@ -850,23 +918,120 @@ QString normalized(const QString& text) {
 
 // What a press must lead to besides the window's new state.
 struct PressOutcome {
-    QStringList messages;  // as the boxes show them
-    QString kind;          // for the statistics
+    QStringList messages;     // as the boxes show them
+    QString kind;             // for the statistics
+    QStringList alsoCounted;  // further kinds for the statistics
 };
 
+// What the window shows of one setting, and what it keeps of it for a save.
+struct ShownSetting {
+    QStringList results;
+    QString valueCaption;
+    QString chipLine;  // as LabelChip shows it; empty where the line is hidden
+    KeptProgram program;
+    // Whether the program serves every interrupt; an overflow setting is
+    // shown all the same, with the chip's line saying so.
+    bool keepsUp = true;
+};
+
+// `candidate` of `search` for timer `timer` in `mode`, achieving `achieved`,
+// as the window shows it: the four figures, the last the value that the
+// program of `mode` writes; in overflow mode the line of what the chip
+// reaches, where that differs; the program and its name. `crystalMHz` and
+// `perSecond` as the press read them.
+ShownSetting settingOf(const TimerSearchResult& search, const TimerCandidate& candidate,
+                       const TimerAchievement& achieved, std::uint8_t timer, TimerMode mode,
+                       bool beeper, double crystalMHz, double perSecond) {
+    ShownSetting shown;
+    const bool compare = mode == TimerMode::Compare;
+    shown.results =
+        QStringList{fromStd(ToText(candidate.prescaler)), fromStd(ToText(achieved.frequencyHz)),
+                    fromStd(ToText(achieved.intervalUs)),
+                    fromStd(ToText(compare ? candidate.compareValue : candidate.preload))};
+    shown.valueCaption = valueCaption(mode);
+    if (!compare) {
+        const OverflowChipTiming chip =
+            OverflowTimingOnChip(candidate, search.crystalHz, timer, search.intervalUs);
+        shown.chipLine = shownText(OverflowChipNote(chip, crystalMHz, search.crystalHz));
+        shown.keepsUp = chip.keepsUp;
+    }
+    shown.program = KeptProgram{TimerSetup{
+                                    .timerNumber = timer,
+                                    .prescaler = candidate.prescaler,
+                                    .crystalHz = search.crystalHz,
+                                    .preload = candidate.preload,
+                                    .beeper = beeper,
+                                    .mode = mode,
+                                    .compareValue = candidate.compareValue,
+                                },
+                                fromStd(ProgramFileName(timer, crystalMHz, perSecond, mode))};
+    return shown;
+}
+
+// `shown` into the window's model, and the kinds it adds to the statistics.
+void show(const ShownSetting& shown, TimerView& view, TimerKept& kept, PressOutcome& outcome) {
+    view.results = shown.results;
+    view.valueCaption = shown.valueCaption;
+    view.chipLine = shown.chipLine;
+    view.chipLineShown = !shown.chipLine.isEmpty();
+    view.code = shownProgram(shown.program.setup);
+    kept.program = shown.program;
+    if (view.chipLineShown) {
+        outcome.alsoCounted.append(shown.keepsUp
+                                       ? QStringLiteral("timer: chip line shown")
+                                       : QStringLiteral("timer: chip line, cannot keep up"));
+    }
+}
+
+// Where a setting as the core shows it in one call (its figures, program and
+// chip's line) differs from `shown`, which the steps worked out; empty where
+// they agree.
+QString settingDisagreement(const TimerFigures& figures, const TimerProgram& program,
+                            const std::string& chipNote, const ShownSetting& shown) {
+    const QStringList results{fromStd(figures.teiler), fromStd(figures.frequenz),
+                              fromStd(figures.abstand), fromStd(figures.timervorgabe)};
+    if (results != shown.results) {
+        return QStringLiteral("figures %1, the steps give %2")
+            .arg(results.join(u' '), shown.results.join(u' '));
+    }
+    if (shownText(chipNote) != shown.chipLine) {
+        return QStringLiteral("the chip's line %1, the steps give %2")
+            .arg(quoted(shownText(chipNote)), quoted(shown.chipLine));
+    }
+    if (program.text != makecode(shown.program.setup)) {
+        return QStringLiteral("another program than the steps");
+    }
+    if (fromStd(program.fileName) != shown.program.fileName) {
+        return QStringLiteral("the file name %1, the steps give %2")
+            .arg(quoted(fromStd(program.fileName)), quoted(shown.program.fileName));
+    }
+    return {};
+}
+
 // The press of buttGeneriereCode on `view`, which becomes what the window must
-// show afterwards; `kept` becomes what the window keeps.
-PressOutcome pressTimer(TimerView& view, TimerKept& kept) {
+// show afterwards, in the mode of its option; `kept` becomes what the window
+// keeps. The steps are checked once more against the core's whole press in
+// one call; `inconsistency` names a disagreement.
+PressOutcome pressTimer(TimerView& view, TimerKept& kept, QString& inconsistency) {
     PressOutcome outcome;
+    const auto timerNumber = static_cast<std::uint8_t>(view.timer);
+    const TimerMode mode = view.mode;
+    const TimerPressInput typed{.quarz = toStd(view.crystal),
+                                .intAnzahl = toStd(view.count),
+                                .timerNumber = timerNumber,
+                                .beeper = view.beeper,
+                                .mode = mode};
     if (view.count.isEmpty()) {
         view.count = QStringLiteral("1");
     }
     view.count = normalized(view.count);
     view.crystal = normalized(view.crystal);
-    // The list belongs to a press that ran the search: one that stops
+    // The list opens after a press that ran the search: one that stops
     // before it, or in it, closes the way in.
-    kept.listInput.reset();
+    kept.listOpens = false;
     kept.listShown.reset();
+    std::optional<ShownSetting> shown;
+    std::optional<CalcErrorKind> error;
     try {
         const double crystalMHz = ToNumber(toStd(view.crystal));
         const double perSecond = ToNumber(toStd(view.count));
@@ -874,54 +1039,85 @@ PressOutcome pressTimer(TimerView& view, TimerKept& kept) {
         if (crystalMHz < 0.0) {
             outcome.messages.append(shownText(NegativeCrystalMessage()));
             outcome.kind = QStringLiteral("timer: negative crystal");
-            return outcome;
-        }
-        // Below 0,0000005 MHz, and at it (half to even), the crystal is 0 Hz.
-        if (crystalMHz > 0.0 && crystalMHz * 1'000'000.0 <= 0.5) {
+        } else if (crystalMHz > 0.0 && crystalMHz * 1'000'000.0 <= 0.5) {
+            // Below 0,0000005 MHz, and at it (half to even), the crystal is 0 Hz.
             outcome.messages.append(shownText(CrystalRoundsToZeroHzMessage()));
             outcome.kind = QStringLiteral("timer: crystal of 0 Hz");
-            return outcome;
-        }
-        // A count below zero is refused before the search, also on a crystal
-        // of 0 MHz, where the search would divide by zero.
-        if (perSecond < 0.0) {
+        } else if (perSecond < 0.0) {
+            // A count below zero is refused before the search, also on a
+            // crystal of 0 MHz, where the search would divide by zero.
             outcome.messages.append(shownText(NotPositiveCountMessage()));
             outcome.kind = QStringLiteral("timer: count below zero");
-            return outcome;
+        } else {
+            const TimerSearchResult result =
+                mode == TimerMode::Compare ? FindCompareSetting(crystalMHz, perSecond, timerNumber)
+                                           : FindTimerSetting(crystalMHz, perSecond, timerNumber);
+            if (result.chosen < 0) {
+                outcome.messages.append(shownText(NoTimerSettingMessage(result)));
+                outcome.kind = !result.candidates.empty() ? QStringLiteral("timer: not accurate")
+                               : result.tooShort          ? QStringLiteral("timer: too short")
+                                                          : QStringLiteral("timer: too long");
+                kept.listOpens = true;
+            } else {
+                const TimerCandidate& chosen =
+                    result.candidates.at(static_cast<std::size_t>(result.chosen));
+                // In compare mode the interrupts come exactly as calculated;
+                // faster than the program serves them, the press refuses
+                // the setting.
+                if (mode == TimerMode::Compare && !KeepsUp(CompareIntervalCycles(chosen))) {
+                    outcome.messages.append(shownText(CompareTooFastMessage(
+                        CompareIntervalCycles(chosen), crystalMHz, result.crystalHz)));
+                    outcome.kind = QStringLiteral("timer: compare too fast");
+                    kept.listOpens = true;
+                } else {
+                    shown = settingOf(result, chosen,
+                                      TimerAchievement{.frequencyHz = result.frequencyHz,
+                                                       .intervalUs = result.achievedUs},
+                                      timerNumber, mode, view.beeper, crystalMHz, perSecond);
+                    kept.listOpens = true;
+                    kept.listShown = ShownTimerRow{TimerRowKey{view.timer, chosen.prescaler, mode},
+                                                   view.crystal, view.count};
+                    outcome.kind = mode == TimerMode::Compare
+                                       ? QStringLiteral("timer: compare setting shown")
+                                       : QStringLiteral("timer: setting shown");
+                }
+            }
         }
-        const auto timerNumber = static_cast<std::uint8_t>(view.timer);
-        const TimerSearchResult result = FindTimerSetting(crystalMHz, perSecond, timerNumber);
-        kept.listInput = TimerPressInput{.quarz = toStd(view.crystal),
-                                         .intAnzahl = toStd(view.count),
-                                         .timerNumber = timerNumber,
-                                         .beeper = view.beeper};
-        if (result.chosen < 0) {
-            outcome.messages.append(shownText(NoTimerSettingMessage(result)));
-            outcome.kind = !result.candidates.empty() ? QStringLiteral("timer: not accurate")
-                           : result.tooShort          ? QStringLiteral("timer: too short")
-                                                      : QStringLiteral("timer: too long");
-            return outcome;
+    } catch (const CalcError& caught) {
+        // The press ends where the error arose, and what it had worked out
+        // is not shown: the list, too, stays closed.
+        error = caught.kind();
+        kept.listOpens = false;
+        kept.listShown.reset();
+        outcome.messages = QStringList{shownText(ErrorMessage(caught.kind()))};
+        outcome.kind = QStringLiteral("timer: ") + QLatin1String(KindName(caught.kind()));
+    }
+    if (shown) {
+        show(*shown, view, kept, outcome);
+    }
+
+    const TimerPressResult whole = RunTimerPress(typed);
+    QString disagreement;
+    if (fromStd(whole.quarz) != view.crystal || fromStd(whole.intAnzahl) != view.count) {
+        disagreement = QStringLiteral("the fields %1 and %2")
+                           .arg(quoted(fromStd(whole.quarz)), quoted(fromStd(whole.intAnzahl)));
+    } else if (const TimerSetting* setting = whole.setting()) {
+        disagreement = !shown ? QStringLiteral("a setting")
+                              : settingDisagreement(setting->figures, setting->program,
+                                                    setting->chipNote, *shown);
+    } else if (const TimerMessage* message = whole.message()) {
+        if (shown || error || outcome.messages != QStringList{shownText(message->text)}) {
+            disagreement = QStringLiteral("the message %1").arg(quoted(shownText(message->text)));
+        } else if (message->search.has_value() != kept.listOpens) {
+            disagreement = QStringLiteral("a message %1 the search")
+                               .arg(QLatin1String(message->search ? "after" : "before"));
         }
-        const TimerCandidate& chosen =
-            result.candidates.at(static_cast<std::size_t>(result.chosen));
-        view.results =
-            QStringList{fromStd(ToText(chosen.prescaler)), fromStd(ToText(result.frequencyHz)),
-                        fromStd(ToText(result.achievedUs)), fromStd(ToText(chosen.preload))};
-        const TimerSetup setup{
-            .timerNumber = timerNumber,
-            .prescaler = chosen.prescaler,
-            .crystalHz = result.crystalHz,
-            .preload = chosen.preload,
-            .beeper = view.beeper,
-        };
-        view.code = shownProgram(setup);
-        kept.program =
-            KeptProgram{setup, fromStd(ProgramFileName(timerNumber, crystalMHz, perSecond))};
-        kept.listShown = std::pair<int, int>{view.timer, chosen.prescaler};
-        outcome.kind = QStringLiteral("timer: setting shown");
-    } catch (const CalcError& error) {
-        outcome.messages.append(shownText(ErrorMessage(error.kind())));
-        outcome.kind = QStringLiteral("timer: ") + QLatin1String(KindName(error.kind()));
+    } else if (!error || *whole.error() != *error) {
+        disagreement = QStringLiteral("the error %1").arg(QLatin1String(KindName(*whole.error())));
+    }
+    if (!disagreement.isEmpty()) {
+        inconsistency = QStringLiteral("RunTimerPress gives %1, the steps give the outcome %2")
+                            .arg(disagreement, outcome.kind);
     }
     return outcome;
 }
@@ -974,47 +1170,126 @@ PressOutcome pressDivider(DividerView& view, QString& inconsistency) {
     return outcome;
 }
 
-// The list of all settings as it opens after the press that `kept` holds:
-// the core's rows for that press's inputs, the current one that of the
-// setting shown, else the first that can be taken, else the first.
-TimerListView openedTimerList(const TimerKept& kept) {
-    TimerListView list{ListTimerSettings(*kept.listInput), 0};
-    int fallback = -1;
+// What the timer window's fields, timer, beeper and mode give a press.
+TimerPressInput timerInput(const TimerView& view) {
+    return TimerPressInput{.quarz = toStd(view.crystal),
+                           .intAnzahl = toStd(view.count),
+                           .timerNumber = static_cast<std::uint8_t>(view.timer),
+                           .beeper = view.beeper,
+                           .mode = view.mode};
+}
+
+// The list of all settings as it opens on the window `view`: the core's rows
+// for its fields as they are; the current one that of the setting shown,
+// while the fields, the timer and the mode still say what it was shown for;
+// else the one a press with the window's timer and mode shows (after a
+// search that fails, the other timer's in that mode); else the first that
+// can be taken, else the first. `inconsistency` names rows out of their
+// order (Timer0 before Timer1, and each timer's overflow rows before its
+// compare rows) and a row of the press's choice other than the core's
+// PressChoiceRow.
+TimerListView openedTimerList(const TimerView& view, const TimerKept& kept,
+                              QString& inconsistency) {
+    const TimerPressInput input = timerInput(view);
+    TimerListView list{ListTimerSettings(input), 0};
+    const auto group = [](const TimerSettingRow& row) {
+        return row.timerNumber * 2 + (row.mode == TimerMode::Compare ? 1 : 0);
+    };
+    for (std::size_t i = 1; i < list.rows.size(); ++i) {
+        if (group(list.rows[i]) < group(list.rows[i - 1])) {
+            inconsistency = QStringLiteral(
+                                "the list's row %1 (Timer%2, %3) stands after one of "
+                                "Timer%4, %5")
+                                .arg(QString::number(i), QString::number(list.rows[i].timerNumber),
+                                     QLatin1String(modeName(list.rows[i].mode)),
+                                     QString::number(list.rows[i - 1].timerNumber),
+                                     QLatin1String(modeName(list.rows[i - 1].mode)));
+            break;
+        }
+    }
+    const TimerPressInput normalizedInput = NormalizedTimerInput(input);
+    const bool shownHolds = kept.listShown && kept.listShown->row.timer == view.timer &&
+                            kept.listShown->row.mode == view.mode &&
+                            toStd(kept.listShown->crystal) == normalizedInput.quarz &&
+                            toStd(kept.listShown->count) == normalizedInput.intAnzahl;
+    int chosenHere = -1;
+    int chosenThere = -1;
+    int choosable = -1;
     for (std::size_t i = 0; i < list.rows.size(); ++i) {
         const TimerSettingRow& row = list.rows[i];
-        if (kept.listShown && kept.listShown->first == row.timerNumber &&
-            kept.listShown->second == row.prescaler) {
+        const int index = static_cast<int>(i);
+        if (row.chosen && row.mode == view.mode) {
+            (row.timerNumber == view.timer ? chosenHere : chosenThere) = index;
+        }
+        if (choosable < 0 && row.choosable) {
+            choosable = index;
+        }
+    }
+    const int pressChoice = chosenHere >= 0 ? chosenHere : chosenThere;
+    const std::optional<std::size_t> coreChoice =
+        PressChoiceRow(list.rows, input.timerNumber, input.mode);
+    if ((pressChoice >= 0) != coreChoice.has_value() ||
+        (coreChoice && static_cast<int>(*coreChoice) != pressChoice)) {
+        inconsistency =
+            QStringLiteral(
+                "PressChoiceRow gives row %1 for Timer%2 in %3 mode, "
+                "the chosen rows give %4")
+                .arg(coreChoice ? QString::number(*coreChoice) : QStringLiteral("none"),
+                     QString::number(view.timer), QLatin1String(modeName(view.mode)),
+                     pressChoice >= 0 ? QString::number(pressChoice) : QStringLiteral("none"));
+    }
+    for (std::size_t i = 0; shownHolds && i < list.rows.size(); ++i) {
+        const TimerSettingRow& row = list.rows[i];
+        if (kept.listShown->row == TimerRowKey{row.timerNumber, row.prescaler, row.mode}) {
             list.current = static_cast<int>(i);
             return list;
         }
-        if (fallback < 0 && row.choosable) {
-            fallback = static_cast<int>(i);
+    }
+    for (const int row : {chosenHere, chosenThere, choosable, 0}) {
+        if (row >= 0) {
+            list.current = row;
+            return list;
         }
     }
-    list.current = std::max(fallback, 0);
     return list;
 }
 
-// A row of the list taken into the window: it shows what the press with the
-// list's inputs and the row's timer shows when the search chooses the row's
-// prescaler, with that press's beeper. `inconsistency` names a row that the
-// list offers but the search would not choose, and a row of the search's own
-// choice whose figures differ from the search's.
+// A row of the list taken into the window: it shows what a press with the
+// window's fields and beeper, the row's timer and the row's mode shows when
+// the search of that mode chooses the row's prescaler; the two fields are
+// written back as that press normalises them, and the timer and mode options
+// follow the row. `inconsistency` names a row that the list
+// offers but the press would not show, a row of the search's own choice whose
+// figures differ from the search's, and a row that the core's
+// ChooseTimerCandidate shows otherwise.
 void takeTimerRow(const TimerSettingRow& row, TimerView& view, TimerKept& kept,
-                  QString& inconsistency) {
-    const TimerPressInput& input = *kept.listInput;
+                  PressOutcome& outcome, QString& inconsistency) {
+    // Of the fields as they are, read as a press reads them, in the row's
+    // timer and mode.
+    TimerPressInput input = NormalizedTimerInput(timerInput(view));
+    input.timerNumber = row.timerNumber;
+    input.mode = row.mode;
+    const QString what =
+        QStringLiteral("Timer%1 in %2 mode with prescaler %3")
+            .arg(QString::number(row.timerNumber), QLatin1String(modeName(row.mode)),
+                 QString::number(row.prescaler));
     try {
         const double crystalMHz = ToNumber(input.quarz);
         const double perSecond = ToNumber(input.intAnzahl);
-        const TimerSearchResult result = FindTimerSetting(crystalMHz, perSecond, row.timerNumber);
+        const TimerSearchResult result =
+            row.mode == TimerMode::Compare
+                ? FindCompareSetting(crystalMHz, perSecond, row.timerNumber)
+                : FindTimerSetting(crystalMHz, perSecond, row.timerNumber);
         const auto candidate =
             std::ranges::find(result.candidates, row.prescaler, &TimerCandidate::prescaler);
         if (candidate == result.candidates.end() || !MayBeChosen(*candidate)) {
-            inconsistency = QStringLiteral(
-                                "the list offers Timer%1 with prescaler %2, which the "
-                                "search does not choose")
-                                .arg(row.timerNumber)
-                                .arg(row.prescaler);
+            inconsistency =
+                QStringLiteral("the list offers %1, which the search does not choose").arg(what);
+            return;
+        }
+        if (row.mode == TimerMode::Compare && !KeepsUp(CompareIntervalCycles(*candidate))) {
+            inconsistency =
+                QStringLiteral("the list offers %1, which the press refuses as too fast").arg(what);
             return;
         }
         const TimerAchievement achieved = AchievedBy(*candidate);
@@ -1029,28 +1304,29 @@ void takeTimerRow(const TimerSettingRow& row, TimerView& view, TimerKept& kept,
                          fromStd(ToText(achieved.frequencyHz)),
                          fromStd(ToText(achieved.intervalUs)));
         }
+        const ShownSetting shown = settingOf(result, *candidate, achieved, row.timerNumber,
+                                             row.mode, input.beeper, crystalMHz, perSecond);
+        // As a press does, the fields are written back as the list read them.
+        view.crystal = fromStd(input.quarz);
+        view.count = fromStd(input.intAnzahl);
         view.timer = row.timerNumber;
-        view.results = QStringList{
-            fromStd(ToText(candidate->prescaler)), fromStd(ToText(achieved.frequencyHz)),
-            fromStd(ToText(achieved.intervalUs)), fromStd(ToText(candidate->preload))};
-        const TimerSetup setup{
-            .timerNumber = row.timerNumber,
-            .prescaler = candidate->prescaler,
-            .crystalHz = result.crystalHz,
-            .preload = candidate->preload,
-            .beeper = input.beeper,
-        };
-        view.code = shownProgram(setup);
-        kept.program =
-            KeptProgram{setup, fromStd(ProgramFileName(row.timerNumber, crystalMHz, perSecond))};
-        kept.listShown = std::pair<int, int>{row.timerNumber, row.prescaler};
+        view.mode = row.mode;
+        show(shown, view, kept, outcome);
+        kept.listShown = ShownTimerRow{TimerRowKey{row.timerNumber, row.prescaler, row.mode},
+                                       view.crystal, view.count};
+
+        const std::optional<TimerCandidateSetting> choice =
+            ChooseTimerCandidate(input, row.prescaler);
+        const QString disagreement = !choice ? QStringLiteral("nothing")
+                                             : settingDisagreement(choice->figures, choice->program,
+                                                                   choice->chipNote, shown);
+        if (!disagreement.isEmpty() && inconsistency.isEmpty()) {
+            inconsistency =
+                QStringLiteral("ChooseTimerCandidate gives %1 for %2").arg(disagreement, what);
+        }
     } catch (const CalcError& error) {
-        inconsistency = QStringLiteral(
-                            "the list offers Timer%1 with prescaler %2, whose search "
-                            "raises %3")
-                            .arg(row.timerNumber)
-                            .arg(row.prescaler)
-                            .arg(QLatin1String(KindName(error.kind())));
+        inconsistency = QStringLiteral("the list offers %1, whose search raises %2")
+                            .arg(what, QLatin1String(KindName(error.kind())));
     }
 }
 
@@ -1143,7 +1419,7 @@ QStringList differences(const TeilerZielPage& shown, const TeilerZielView& expec
     QStringList found;
     compareText(found, "dialog txtUEingang", shown.inputVoltage()->text(), expected.uEingang);
     compareText(found, "txtUZiel", shown.wantedVoltage()->text(), expected.uZiel);
-    compareText(found, "ComboReihe", shown.series()->currentText(), expected.reihe);
+    compareText(found, "SpinReihe", shown.seriesName(), expected.reihe);
     compareText(found, "txtGesamtMin", shown.smallestTotal()->text(), expected.gesamtMin);
     compareText(found, "txtGesamtMax", shown.largestTotal()->text(), expected.gesamtMax);
     const QList<QStringList> rows = shown.rows();
@@ -1154,9 +1430,9 @@ QStringList differences(const TeilerZielPage& shown, const TeilerZielView& expec
                               QString::number(pairs.size()), quoted(pairs.value(0).join(u'|'))));
     }
     compareText(found, "LabelMeldung", shown.message()->text(), answer.message);
-    if (shown.pairs()->currentRow() != expected.current) {
-        found.append(QStringLiteral("GridPaare's current row is %1, expected %2")
-                         .arg(shown.pairs()->currentRow())
+    if (markedRow(shown.pairs()) != expected.current) {
+        found.append(QStringLiteral("GridPaare's marked row is %1, expected %2")
+                         .arg(markedRow(shown.pairs()))
                          .arg(expected.current));
     }
     if (shown.chooseButton()->isEnabled() == answer.pairs.empty()) {
@@ -1432,17 +1708,20 @@ class RandomUser {
                        ? backspace("txtIntAnzahl", count, timer_->count)
                        : backspace("ComboQuarz", crystal->lineEdit(), timer_->crystal);
         }
-        if (roll < 57) {
+        if (roll < 55) {
             const int index = dice_.below(2);
             return press(page.timerOption(index),
                          QStringLiteral("timer: choose Timerwahl_%1").arg(index),
                          [this, index] { timer_->timer = index; });
         }
-        if (roll < 63) {
+        if (roll < 61) {
+            return chooseMode(page);
+        }
+        if (roll < 66) {
             return press(page.beeper(), QStringLiteral("timer: tick or clear CheckPiepser"),
                          [this] { timer_->beeper = !timer_->beeper; });
         }
-        if (roll < 65) {
+        if (roll < 68) {
             QPlainTextEdit* code = page.code();
             const QString text = dice_.percent(50) ? QStringLiteral("x") : QString();
             return Action{
@@ -1458,26 +1737,74 @@ class RandomUser {
                     timer_->code = text;
                 }};
         }
-        if (roll < 71) {
+        if (roll < 74) {
             return openTimerList(page);
         }
-        if (roll < 76) {
+        if (roll < 79) {
             return saveProgram(page);
         }
-        return press(page.calculateButton(), QStringLiteral("timer: press buttGeneriereCode"),
-                     [this, page] {
-                         QStringList problems;
-                         TimerView before = readTimer(page, problems);
-                         // One pass of arg(): a typed "%1" stays as typed.
-                         press_ = QStringLiteral("crystal %1, count %2, Timer%3%4")
-                                      .arg(quoted(before.crystal), quoted(before.count),
-                                           QString::number(before.timer),
-                                           QLatin1String(before.beeper ? ", beeper" : ""));
-                         const PressOutcome outcome = pressTimer(before, kept_);
-                         *timer_ = before;
-                         expectedMessages_ = outcome.messages;
-                         ++outcomes_[outcome.kind];
-                     });
+        return press(
+            page.calculateButton(), QStringLiteral("timer: press buttGeneriereCode"), [this, page] {
+                QStringList problems;
+                TimerView before = readTimer(page, problems);
+                // One pass of arg(): a typed "%1" stays as typed.
+                press_ =
+                    QStringLiteral("crystal %1, count %2, Timer%3, %4 mode%5")
+                        .arg(quoted(before.crystal), quoted(before.count),
+                             QString::number(before.timer), QLatin1String(modeName(before.mode)),
+                             QLatin1String(before.beeper ? ", beeper" : ""));
+                const PressOutcome outcome = pressTimer(before, kept_, inconsistency_);
+                *timer_ = before;
+                expectedMessages_ = outcome.messages;
+                tally(outcome);
+            });
+    }
+
+    void tally(const PressOutcome& outcome) {
+        ++outcomes_[outcome.kind];
+        for (const QString& kind : outcome.alsoCounted) {
+            ++outcomes_[kind];
+        }
+    }
+
+    // A mode option, clicked or pressed with the space bar; or, as a keyboard
+    // user who has tabbed to the selected option, an arrow key on it: down
+    // moves to the option below and selects it, up to the one above; at
+    // either end, and to the sides, the selection stays. Like the timer's,
+    // the choice changes nothing on screen before the next press.
+    Action chooseMode(const TimerPage& page) {
+        if (dice_.percent(60)) {
+            const TimerMode mode = dice_.percent(50) ? TimerMode::Compare : TimerMode::Overflow;
+            return press(page.modeOption(mode),
+                         QStringLiteral("timer: choose Betriebsart_%1")
+                             .arg(mode == TimerMode::Compare ? 1 : 0),
+                         [this, mode] { timer_->mode = mode; });
+        }
+        static const std::array<std::pair<Qt::Key, const char*>, 4> kKeys{{
+            {Qt::Key_Down, "down"},
+            {Qt::Key_Up, "up"},
+            {Qt::Key_Right, "right"},
+            {Qt::Key_Left, "left"},
+        }};
+        const auto [key, name] = kKeys.at(static_cast<std::size_t>(dice_.below(4)));
+        return Action{
+            QStringLiteral("timer: arrow %1 on the selected Betriebsart option").arg(name),
+            [this, page, key] {
+                if (!makeActive(page.window())) {
+                    userProblem_ = QStringLiteral("the timer window did not become active");
+                    return;
+                }
+                QRadioButton* selected = page.modeOption(
+                    page.modeOption(TimerMode::Compare)->isChecked() ? TimerMode::Compare
+                                                                     : TimerMode::Overflow);
+                selected->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(selected, key);
+                if (key == Qt::Key_Down) {
+                    timer_->mode = TimerMode::Compare;
+                } else if (key == Qt::Key_Up) {
+                    timer_->mode = TimerMode::Overflow;
+                }
+            }};
     }
 
     // Picks an entry of the crystal list: from the opened list by keyboard,
@@ -1517,15 +1844,16 @@ class RandomUser {
     }
 
     // Ctrl+T, or the entry of the menu on a result: the list opens after a
-    // press that ran the search, and not otherwise.
+    // press that ran the search, and not otherwise, with the fields as they
+    // are now.
     Action openTimerList(const TimerPage& page) {
         const bool byKey = dice_.percent(50);
         return Action{byKey ? QStringLiteral("timer: Ctrl+T")
                             : QStringLiteral("timer: right click on labelteiler, choose '%1'")
                                   .arg(TimerPage::listEntryText()),
                       [this, page, byKey] {
-                          if (kept_.listInput) {
-                              timerList_ = openedTimerList(kept_);
+                          if (kept_.listOpens) {
+                              timerList_ = openedTimerList(*timer_, kept_, inconsistency_);
                               ++outcomes_[QStringLiteral("timer list: opened")];
                           } else {
                               ++outcomes_[QStringLiteral("timer list: entry disabled")];
@@ -1581,6 +1909,9 @@ class RandomUser {
                     save.written = true;
                     g_lastSaveFolder = folder;
                     ++outcomes_[QStringLiteral("timer: program saved")];
+                    if (kept_.program->setup.mode == TimerMode::Compare) {
+                        ++outcomes_[QStringLiteral("timer: compare program saved")];
+                    }
                 }
                 if (QFileInfo::exists(path) && !writeBytes(path, "alter Inhalt\r\n")) {
                     qFatal("%s cannot be written", qPrintable(path));
@@ -1672,13 +2003,21 @@ class RandomUser {
             ++outcomes_[QStringLiteral("timer list: row not taken")];
             return;
         }
-        press_ = QStringLiteral("list of crystal %1, count %2, taken: Timer%3 with prescaler %4")
-                     .arg(quoted(fromStd(kept_.listInput->quarz)),
-                          quoted(fromStd(kept_.listInput->intAnzahl)),
-                          QString::number(row.timerNumber), QString::number(row.prescaler));
-        takeTimerRow(row, *timer_, kept_, inconsistency_);
+        const TimerPressInput input = NormalizedTimerInput(timerInput(*timer_));
+        press_ = QStringLiteral(
+                     "list of crystal %1, count %2%3, taken: Timer%4 in %5 mode with prescaler %6")
+                     .arg(quoted(fromStd(input.quarz)), quoted(fromStd(input.intAnzahl)),
+                          QLatin1String(input.beeper ? ", beeper" : ""),
+                          QString::number(row.timerNumber), QLatin1String(modeName(row.mode)),
+                          QString::number(row.prescaler));
+        PressOutcome outcome;
+        outcome.kind = QStringLiteral("timer list: setting taken");
+        if (row.mode == TimerMode::Compare) {
+            outcome.alsoCounted.append(QStringLiteral("timer list: compare setting taken"));
+        }
+        takeTimerRow(row, *timer_, kept_, outcome, inconsistency_);
         timerList_.reset();
-        ++outcomes_[QStringLiteral("timer list: setting taken")];
+        tally(outcome);
     }
 
     void closeTimerList() {
@@ -1791,7 +2130,7 @@ class RandomUser {
                                              &TeilerZielView::gesamtMax, totalText(dice_));
         }
         if (roll < (shown ? 20 : 78)) {
-            return chooseSeries(page.series());
+            return chooseSeries(page);
         }
         if (roll < (shown ? 28 : 83)) {
             const bool down = dice_.percent(60);
@@ -1887,28 +2226,32 @@ class RandomUser {
                       }};
     }
 
-    // An entry of ComboReihe: picked as the mouse picks it, or with the
-    // arrow keys on the closed list.
-    Action chooseSeries(QComboBox* series) {
+    // A series of SpinReihe: its name typed over the one shown, or a step
+    // with the arrow keys (Up to the next series).
+    Action chooseSeries(const TeilerZielPage& page) {
         const int count = static_cast<int>(kAllESeries.size());
-        const int before = series->currentIndex();
+        const int before = page.series()->value();
         int after = dice_.below(count);
-        QString description = QStringLiteral("ComboReihe: choose entry %1").arg(after);
-        bool byKey = dice_.percent(40);
-        const bool down = dice_.percent(50);
+        const auto name = [](int series) {
+            return fromStd(
+                std::string(ESeriesName(kAllESeries.at(static_cast<std::size_t>(series)))));
+        };
+        QString description = QStringLiteral("SpinReihe: type %1").arg(name(after));
+        const bool byKey = dice_.percent(40);
+        const bool up = dice_.percent(50);
         if (byKey) {
-            after = std::clamp(before + (down ? 1 : -1), 0, count - 1);
+            after = std::clamp(before + (up ? 1 : -1), 0, count - 1);
             description =
-                QStringLiteral("ComboReihe: arrow %1").arg(QLatin1String(down ? "down" : "up"));
+                QStringLiteral("SpinReihe: arrow %1").arg(QLatin1String(up ? "up" : "down"));
         }
-        return Action{description, [this, series, byKey, down, before, after] {
+        return Action{description, [this, page, byKey, up, before, after, name] {
                           if (byKey) {
-                              QTest::keyClick(series, down ? Qt::Key_Down : Qt::Key_Up);
+                              page.series()->setFocus();
+                              QTest::keyClick(page.series(), up ? Qt::Key_Up : Qt::Key_Down);
                           } else {
-                              series->setCurrentIndex(after);
+                              page.chooseSeries(name(after));
                           }
-                          target_->reihe = fromStd(std::string(
-                              ESeriesName(kAllESeries.at(static_cast<std::size_t>(after)))));
+                          target_->reihe = name(after);
                           if (after != before) {
                               recomputed();
                           }
@@ -1973,6 +2316,10 @@ class RandomUser {
         if (!inconsistency_.isEmpty()) {
             problems.append(QStringLiteral("the core disagrees with itself: ") + inconsistency_);
             inconsistency_.clear();
+        }
+        if (!userProblem_.isEmpty()) {
+            problems.append(userProblem_);
+            userProblem_.clear();
         }
         checkWindow("timer", launcher::timerWindow().data(), timer_.has_value(), problems);
         checkWindow("divider", launcher::dividerWindow().data(), divider_.has_value(), problems);
@@ -2085,8 +2432,12 @@ class RandomUser {
         if (asked == 0) {
             return;
         }
-        compareText(problems, "the name offered for saving", answerer_.questions.front().suggestion,
-                    expectedSave_->suggestion);
+        // The folder and the name apart: a log line cuts a long path short.
+        const QFileInfo offered(answerer_.questions.front().suggestion);
+        const QFileInfo expected(expectedSave_->suggestion);
+        compareText(problems, "the folder offered for saving", offered.path(), expected.path());
+        compareText(problems, "the name offered for saving", offered.fileName(),
+                    expected.fileName());
         if (expectedSave_->written) {
             const QByteArray saved = readBytes(expectedSave_->path);
             if (saved != expectedSave_->bytes) {
@@ -2160,6 +2511,7 @@ class RandomUser {
     QStringList expectedMessages_;
     QString press_;
     QString inconsistency_;
+    QString userProblem_;          // what kept the user from acting as planned
     QWidget* launched_ = nullptr;  // the window the start window has just shown
     std::deque<QString> log_;
     QMap<QString, int> outcomes_;
@@ -2217,7 +2569,7 @@ class TestRandomUser : public QObject {
                     static_cast<unsigned long long>(seed),
                     failure.isEmpty() ? "all actions as expected" : "FAILED", seconds);
         for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it) {
-            std::printf("  %-28s %6d\n", qPrintable(it.key()), it.value());
+            std::printf("  %-34s %6d\n", qPrintable(it.key()), it.value());
         }
         std::fflush(stdout);
         if (!failure.isEmpty()) {
@@ -2228,15 +2580,19 @@ class TestRandomUser : public QObject {
 
         // A run long enough to matter must have reached the main outcomes;
         // otherwise the texts above have drifted away from what the tools take.
-        // In 200 runs of 2000 actions each of these came up three times at
-        // least, but a seed from the clock can still miss the rarest one (an
-        // Overflow of the divider), and a gate must not fail at random. So the
-        // check takes the fixed seed, whose actions are the same in every run,
-        // and any run ten times the default length.
+        // In 200 runs of 2000 actions (seeds 1 to 200) most of these came up
+        // in every run, but the compare mode's rarer ones did not: a compare
+        // setting refused as too fast was missing in 18 runs, a compare
+        // program saved in 16, a compare setting taken from the list in 6.
+        // A seed from the clock can miss one, and a gate must not fail at
+        // random. So the check takes the fixed seed, whose actions are the
+        // same in every run, and any run ten times the default length.
         if ((seed == kFixedSeed && actions >= kDefaultActions) || actions >= 10 * kDefaultActions) {
             for (const char* kind :
-                 {"timer: setting shown", "timer: too long", "timer: TypeMismatch",
-                  "timer list: setting taken", "timer list: closed", "timer: program saved",
+                 {"timer: setting shown", "timer: compare setting shown", "timer: compare too fast",
+                  "timer: chip line shown", "timer: too long", "timer: TypeMismatch",
+                  "timer list: setting taken", "timer list: compare setting taken",
+                  "timer list: closed", "timer: program saved", "timer: compare program saved",
                   "divider: results shown", "divider: short circuit", "divider: TypeMismatch",
                   "divider: Overflow", "divider target: pairs shown", "divider target: pair taken",
                   "divider target: closed", "windows closed"}) {

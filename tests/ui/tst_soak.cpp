@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 
 // Hours of use in a minute: each tool window is opened through the start
-// window, used and closed a thousand times; now and then its dialog is
-// opened, used, and closed or taken from, and the timer's program is saved
-// into a temporary folder. Every closed window and dialog must really be
-// gone, the number of widgets must come back to where it was, and the
-// process's resident memory must stay flat.
+// window, used and closed a thousand times, the timer window in both of its
+// modes; now and then its dialog is opened, used, and closed or taken from,
+// and the timer's program is saved into a temporary folder. Every closed
+// window and dialog must really be gone, the number of widgets must come back
+// to where it was, and the process's resident memory must stay flat.
 //
 //   BRISKO_SOAK_CYCLES=<n>  cycles after the warm-up (default 1000)
 //   BRISKO_LEAK_CANARY=1    leaks one timer window on purpose (leakCanary), so
@@ -14,6 +14,7 @@
 //                           program's own is reported
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -23,11 +24,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +47,7 @@
 #include "process_memory.h"
 #include "teiler_page.h"
 #include "timer_candidate_setting.h"
+#include "timer_mode.h"
 #include "timer_page.h"
 #include "timer_press.h"
 #include "timer_setting_list.h"
@@ -138,27 +142,54 @@ class TestSoak : public QObject {
     Q_OBJECT
 
   private:
+    // The rows taken from the list of all settings: overflow, compare.
+    std::array<int, 2> takenRows_{};
+
     // Ctrl+S, answered with the file `answerer` names, which holds something
-    // else first: the file must then hold `program` as the core generated
-    // it, which is the program `code` shows.
+    // else first: the name offered must be the core's for `program`, and the
+    // file must then hold its text as the core generated it, which is the
+    // program `code` shows.
     void saveProgram(const TimerPage& timer, SaveDialogAnswerer& answerer,
-                     const std::string& program) {
+                     const TimerProgram& program) {
         QCOMPARE(timer.code()->toPlainText(),
-                 fromStd(program).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+                 fromStd(program.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         QVERIFY(writeBytes(answerer.answer, "alter Inhalt\r\n"));
         answerer.questions.clear();
         QVERIFY(timer.saveByShortcut());
         QCOMPARE(answerer.questions.size(), 1);
-        QCOMPARE(readBytes(answerer.answer), savedBytes(program));
+        QCOMPARE(QFileInfo(answerer.questions.front().suggestion).fileName(),
+                 fromStd(program.fileName));
+        QCOMPARE(readBytes(answerer.answer), savedBytes(program.text));
+    }
+
+    // Whether the window shows `setting`, as a press or a row taken of timer
+    // `timerNumber` in `mode` shows it: the options, the figures, the caption
+    // of the value, the chip's line and the program.
+    static bool showsSetting(const TimerPage& timer, std::uint8_t timerNumber, TimerMode mode,
+                             const TimerFigures& figures, const std::string& chipNote,
+                             const TimerProgram& program) {
+        const QString note = fromStd(chipNote).replace(u'\r', u'\n');
+        return timer.timerOption(timerNumber)->isChecked() && timer.modeOption(mode)->isChecked() &&
+               timer.results() == QStringList{fromStd(figures.teiler), fromStd(figures.frequenz),
+                                              fromStd(figures.abstand),
+                                              fromStd(figures.timervorgabe)} &&
+               timer.valueCaption()->text() == (mode == TimerMode::Compare
+                                                    ? QStringLiteral("Vergleichswert:")
+                                                    : QStringLiteral("Timervorgabewert:")) &&
+               timer.chipLine()->text() == note &&
+               timer.chipLine()->isVisibleTo(timer.window()) == !note.isEmpty() &&
+               timer.code()->toPlainText() ==
+                   fromStd(program.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
 
     // The list of all settings after `press`, which ran the search: opened
     // by Ctrl+T or from the menu; then a row that can be taken, of the other
-    // timer where it has one, taken by Enter, a double click or
-    // "Übernehmen", or the list closed by Escape or "Schließen". The program
-    // that the window then shows, or none when the list was closed.
-    std::optional<std::string> useTimerList(const TimerPage& timer, const TimerPressInput& press,
-                                            int use) {
+    // timer where it has one, in the press's mode or in the other one by
+    // turns, taken by Enter, a double click or "Übernehmen", or the list
+    // closed by Escape or "Schließen". The program that the window then
+    // shows, or none when the list was closed.
+    std::optional<TimerProgram> useTimerList(const TimerPage& timer, const TimerPressInput& press,
+                                             int use) {
         frmTimerListe* list = use % 2 == 0 ? timer.openListByShortcut() : timer.openListFromMenu();
         if (list == nullptr) {
             QTest::qFail("the list of all timer settings did not open", __FILE__, __LINE__);
@@ -170,9 +201,19 @@ class TestSoak : public QObject {
             QTest::qFail("the list does not have the core's rows", __FILE__, __LINE__);
             return std::nullopt;
         }
+        // The way of taking or closing goes by `use` % 5, and the mode
+        // changes every five uses, so that every way meets both modes.
+        const TimerMode otherMode =
+            press.mode == TimerMode::Compare ? TimerMode::Overflow : TimerMode::Compare;
+        const TimerMode wantedMode = (use / 5) % 2 == 0 ? press.mode : otherMode;
+        const auto fits = [&](const TimerSettingRow& candidate) {
+            return (candidate.mode == wantedMode ? 2 : 0) +
+                   (candidate.timerNumber != press.timerNumber ? 1 : 0);
+        };
         int row = -1;
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            if (rows[r].choosable && (row < 0 || rows[r].timerNumber != press.timerNumber)) {
+            if (rows[r].choosable &&
+                (row < 0 || fits(rows[r]) >= fits(rows[static_cast<std::size_t>(row)]))) {
                 row = static_cast<int>(r);
             }
         }
@@ -202,21 +243,22 @@ class TestSoak : public QObject {
         }
         settle();
         const TimerSettingRow& taken = rows[static_cast<std::size_t>(row)];
+        // The row shows as a press with its timer and its mode would, had
+        // the search chosen its prescaler.
         TimerPressInput input = press;
         input.timerNumber = taken.timerNumber;
+        input.mode = taken.mode;
         const std::optional<TimerCandidateSetting> choice =
             ChooseTimerCandidate(input, taken.prescaler);
         if (timer.list() != nullptr || !choice ||
-            !timer.timerOption(taken.timerNumber)->isChecked() ||
-            timer.results() != QStringList{fromStd(choice->figures.teiler),
-                                           fromStd(choice->figures.frequenz),
-                                           fromStd(choice->figures.abstand),
-                                           fromStd(choice->figures.timervorgabe)}) {
+            !showsSetting(timer, taken.timerNumber, taken.mode, choice->figures, choice->chipNote,
+                          choice->program)) {
             QTest::qFail("the window does not show the row taken from the list", __FILE__,
                          __LINE__);
             return std::nullopt;
         }
-        return choice->program.text;
+        ++takenRows_[taken.mode == TimerMode::Compare ? 1 : 0];
+        return choice->program;
     }
 
     // After `press`: its program saved, when it showed a setting; the list of
@@ -226,7 +268,10 @@ class TestSoak : public QObject {
                              const TimerPressInput& press, int use) {
         const TimerPressResult result = RunTimerPress(press);
         if (const TimerSetting* setting = result.setting()) {
-            saveProgram(timer, answerer, setting->program.text);
+            QVERIFY2(showsSetting(timer, press.timerNumber, press.mode, setting->figures,
+                                  setting->chipNote, setting->program),
+                     "the window does not show the press's setting");
+            saveProgram(timer, answerer, setting->program);
             if (QTest::currentTestFailed()) {
                 return;
             }
@@ -234,16 +279,16 @@ class TestSoak : public QObject {
         if (!timer.listEntry()->isEnabled()) {
             return;
         }
-        const std::optional<std::string> taken = useTimerList(timer, press, use);
+        const std::optional<TimerProgram> taken = useTimerList(timer, press, use);
         if (taken && !QTest::currentTestFailed()) {
             saveProgram(timer, answerer, *taken);
         }
     }
 
     // One use of the timer window: a fresh load, a setting that depends on
-    // the cycle, a press that shows a setting or a message, the program
-    // saved, the list of all settings used, an error press, and the close
-    // box.
+    // the cycle, the mode included, a press that shows a setting or a
+    // message, the program saved, the list of all settings used, an error
+    // press, and the close box.
     void timerCycle(frmMain& start, MessageRecorder& recorder, SaveDialogAnswerer& answerer,
                     int cycle) {
         MainPage(&start).openTimer();
@@ -252,9 +297,13 @@ class TestSoak : public QObject {
         const TimerPage timer(window);
         QCOMPARE(timer.count()->text(), QStringLiteral("1"));  // freshly loaded
         QVERIFY(timer.code()->toPlainText().isEmpty());
+        QVERIFY(timer.modeOption(TimerMode::Overflow)->isChecked());
 
         timer.crystal()->setCurrentIndex(cycle % 10);
         timer.chooseTimer(cycle % 2);
+        // The mode by pairs of cycles, so that both timers meet both modes.
+        const TimerMode mode = (cycle / 2) % 2 == 0 ? TimerMode::Overflow : TimerMode::Compare;
+        timer.chooseMode(mode);
         if (cycle % 3 == 0) {
             QTest::mouseClick(timer.beeper(), Qt::LeftButton);
         }
@@ -267,7 +316,8 @@ class TestSoak : public QObject {
             const TimerPressInput press{.quarz = toStd(timer.crystal()->currentText()),
                                         .intAnzahl = toStd(timer.count()->text()),
                                         .timerNumber = static_cast<std::uint8_t>(cycle % 2),
-                                        .beeper = timer.beeper()->isChecked()};
+                                        .beeper = timer.beeper()->isChecked(),
+                                        .mode = mode};
             saveAndUseTimerList(timer, answerer, press, cycle / kDialogCycle);
             if (QTest::currentTestFailed()) {
                 return;
@@ -298,10 +348,11 @@ class TestSoak : public QObject {
         QVERIFY(dialog.window() != nullptr);
         const QString wanted = QStringLiteral("0,%1").arg(1 + use % 9);
         typeInto(dialog.wantedVoltage(), wanted);
-        const int series = use % static_cast<int>(dialog.series()->count());
-        dialog.series()->setCurrentIndex(series);
-        const TeilerZielResult answer = RunTeilerZiel(
-            {toStd(u), toStd(wanted), toStd(dialog.series()->currentText()), "1000", "100000"});
+        const QSpinBox* series = dialog.series();
+        dialog.series()->setValue(series->minimum() +
+                                  use % (series->maximum() - series->minimum() + 1));
+        const TeilerZielResult answer =
+            RunTeilerZiel({toStd(u), toStd(wanted), toStd(dialog.seriesName()), "1000", "100000"});
         const auto* pairs = std::get_if<std::vector<TeilerZielZeile>>(&answer);
         QVERIFY(pairs != nullptr);
         QCOMPARE(dialog.rows(), shownPairs(*pairs));
@@ -440,6 +491,7 @@ class TestSoak : public QObject {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         SaveDialogAnswerer answerer(folder.filePath(QStringLiteral("timer.bas")));
+        takenRows_ = {};
         settle();
 
         for (int cycle = 0; cycle < warmUp; ++cycle) {
@@ -482,7 +534,15 @@ class TestSoak : public QObject {
             "growth %.0f KiB (bound %.0f KiB); heap in use growth %.0f KiB\n",
             cycles, kib(residentBefore), kib(residentBefore + growth), kib(growth),
             kib(kGrowthBound), kib(heapInUse() - heapBefore));
+        std::printf("soak: rows taken from the list of all settings: %d overflow, %d compare\n",
+                    takenRows_[0], takenRows_[1]);
         std::fflush(stdout);
+        // Ten uses of the list, five in each mode, take rows of both modes:
+        // the crystals and counts of these cycles have rows in both.
+        if (warmUp + cycles >= 10 * kDialogCycle) {
+            QVERIFY2(takenRows_[0] > 0 && takenRows_[1] > 0,
+                     "the soak did not take rows of both modes from the list");
+        }
         if (memoryIsMeasurable()) {
             QVERIFY2(growth < kGrowthBound, "resident memory grows with the windows opened");
         }

@@ -5,8 +5,15 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QTest>
+#include <QWidget>
 
 namespace brisko::ui::testing {
+namespace {
+
+AccessibilityEvents* recorder = nullptr;
+
+}  // namespace
 
 QString announcementProblem(QLabel* caption, QWidget* control) {
     if (caption->buddy() != control) {
@@ -48,6 +55,77 @@ QString labelSpeakingProblem(QWidget* window) {
         }
     }
     return {};
+}
+
+AccessibilityEvents::AccessibilityEvents() {
+    previous_ = QAccessible::installUpdateHandler(&AccessibilityEvents::record);
+    recorder = this;
+}
+
+AccessibilityEvents::~AccessibilityEvents() {
+    QAccessible::installUpdateHandler(previous_);
+    recorder = nullptr;
+}
+
+bool AccessibilityEvents::expected() {
+    return qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+}
+
+bool AccessibilityEvents::sent() {
+    // The bridge connects to the bus once the event loop runs.
+    return QAccessible::isActive() ||
+           (expected() && QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000));
+}
+
+QList<AccessibilityEvents::Event> AccessibilityEvents::events(QAccessible::Event type) const {
+    QList<Event> found;
+    for (const Event& event : events_) {
+        if (event.type == type) {
+            found.append(event);
+        }
+    }
+    return found;
+}
+
+QStringList AccessibilityEvents::focusEvents() const {
+    QStringList found;
+    for (const Event& event : events(QAccessible::Focus)) {
+        QString text = event.control;
+        if (event.row >= 0) {
+            text += QStringLiteral(" row %1").arg(event.row);
+        }
+        if (!event.focused) {
+            text += QStringLiteral(" (without the focus)");
+        }
+        found.append(text);
+    }
+    return found;
+}
+
+void AccessibilityEvents::record(QAccessibleEvent* event) {
+    if (recorder == nullptr) {
+        return;
+    }
+    Event seen;
+    seen.type = event->type();
+    if (QObject* object = event->object()) {
+        seen.control = object->objectName();
+        const auto* widget = qobject_cast<QWidget*>(object);
+        seen.focused = widget != nullptr && widget->hasFocus();
+    }
+    QAccessibleInterface* target = event->accessibleInterface();
+    if (event->child() >= 0 && target != nullptr) {
+        if (QAccessibleTableCellInterface* cell = target->tableCellInterface()) {
+            seen.row = cell->rowIndex();
+            seen.column = cell->columnIndex();
+        }
+    }
+    if (target != nullptr && event->type() == QAccessible::DescriptionChanged) {
+        seen.text = target->text(QAccessible::Description);
+    } else if (target != nullptr && event->type() == QAccessible::ValueChanged) {
+        seen.text = target->text(QAccessible::Value);
+    }
+    recorder->events_.append(seen);
 }
 
 }  // namespace brisko::ui::testing

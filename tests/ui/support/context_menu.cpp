@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace brisko::ui::testing {
 namespace {
@@ -89,7 +90,58 @@ bool choose(QMenu* menu, const QString& entry) {
     return false;
 }
 
+// Runs `open` and reads the context menu that it opens, then closes it.
+OpenedMenu menuOpenedBy(const std::function<void()>& open) {
+    auto opened = std::make_shared<OpenedMenu>();
+    QTimer::singleShot(0, [opened] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        opened->name = menu->objectName();
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator()) {
+                opened->entries.append(action->text() + (action->isEnabled()
+                                                             ? QString()
+                                                             : QStringLiteral(" (gesperrt)")));
+            }
+        }
+        menu->close();
+    });
+    open();
+    QCoreApplication::processEvents();
+    return *opened;
+}
+
+// Gives `focus` the keyboard focus, and waits for its window to be active
+// again after a menu closed.
+bool focusOn(QWidget* focus) {
+    // Under Wine the window may take a moment to be the active one again,
+    // and a window's shortcut acts only in the active window.
+    focus->activateWindow();
+    focus->setFocus();
+    return QTest::qWaitFor(
+        [focus] { return focus->hasFocus() && QApplication::activeWindow() == focus->window(); });
+}
+
 }  // namespace
+
+OpenedMenu menuKeyMenu(QWidget* focus) {
+    if (!focusOn(focus)) {
+        return {QStringLiteral("<the focus did not come>"), {}};
+    }
+    return menuOpenedBy([focus] {
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(focus->window()->windowHandle(), &key);
+    });
+}
+
+OpenedMenu shiftF10Menu(QWidget* focus) {
+    if (!focusOn(focus)) {
+        return {QStringLiteral("<the focus did not come>"), {}};
+    }
+    return menuOpenedBy([focus] { QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier); });
+}
 
 QStringList rightClickMenu(QWidget* target) {
     auto entries = std::make_shared<QStringList>();

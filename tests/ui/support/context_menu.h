@@ -4,7 +4,8 @@
 #pragma once
 
 // The menu of a window's entries (context_entry.h), opened by a right click
-// or from the window's button for them, as a user opens it.
+// or from the window's button for them, as a user opens it; and any context
+// menu, opened from the keyboard.
 
 #include <QPushButton>
 #include <QString>
@@ -28,5 +29,22 @@ bool chooseFromRightClickMenu(QWidget* target, const QString& entry);
 // Return opens the menu.
 QStringList buttonMenu(QPushButton* button);
 bool chooseFromButtonMenu(QPushButton* button, const QString& entry);
+
+// A context menu as it opened: its object name (Qt's edit menu of a field is
+// "qt_edit_menu", a window's "contextEntryMenu", a field's with the window's
+// entries "contextEntryFieldMenu") and its entries without separators, a
+// disabled one with " (gesperrt)" behind it. Both empty when none opened.
+struct OpenedMenu {
+    QString name;
+    QStringList entries;
+};
+
+// The menu that the Menu key opens where `focus` has the keyboard focus: the
+// platform hands the window a context menu event from the keyboard, as here.
+// The menu is closed again.
+OpenedMenu menuKeyMenu(QWidget* focus);
+// The menu that Shift+F10 opens there, the keys pressed as a user presses
+// them. The menu is closed again.
+OpenedMenu shiftF10Menu(QWidget* focus);
 
 }  // namespace brisko::ui::testing

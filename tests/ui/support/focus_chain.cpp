@@ -30,6 +30,11 @@ QString focusedSelection() {
 }
 
 bool makeActive(QWidget* window) {
+    // A user brings a minimised window back before typing into it; Windows
+    // (and Wine) make no minimised window the active one.
+    if (window->isMinimized()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
     window->activateWindow();
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }

@@ -19,11 +19,12 @@ QString focusedControl();
 // box's in its line edit; empty when it is no text field.
 QString focusedSelection();
 
-// Makes `window` the active window, as a click on it does, and waits until
-// the application has it as its active window: Qt Test's wait for an active
-// window is content with a window whose popup had the focus last (the list
-// of a combo box), and when such a popup closes, the offscreen platform gives
-// the focus to no window. False when the window did not become active.
+// Makes `window` the active window, as a click on it does (bringing it back
+// first when it is minimised), and waits until the application has it as its
+// active window: Qt Test's wait for an active window is content with a
+// window whose popup had the focus last (the list of a combo box), and when
+// such a popup closes, the offscreen platform gives the focus to no window.
+// False when the window did not become active.
 bool makeActive(QWidget* window);
 
 // Shows `window`, makes it the active one, and names the control with the

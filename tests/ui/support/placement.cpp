@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 
+#include <QFile>
 #include <QLatin1StringView>
 #include <QRect>
 #include <QScreen>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace brisko::ui::testing {
@@ -61,6 +63,25 @@ QStringList controlsUnder(const QWidget* control) {
         }
     }
     return names;
+}
+
+void useOffscreenScreen(const QTemporaryDir& folder, int width, int height) {
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen") {
+        return;
+    }
+    const QString configuration = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(configuration);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qFatal("cannot write %s", qPrintable(configuration));
+    }
+    file.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1,
+                                   "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96,
+                                   "dpr": 1}]})")
+                   .arg(width)
+                   .arg(height)
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.toLocal8Bit());
 }
 
 }  // namespace brisko::ui::testing

@@ -3,11 +3,13 @@
 
 #pragma once
 
-// Where a window opened on its screen, and where a control lies in it.
+// Where a window opened on its screen, and where a control lies in it; the
+// screen a test has on the offscreen platform.
 
 #include <QString>
 #include <QStringList>
 
+class QTemporaryDir;
 class QWidget;
 
 namespace brisko::ui::testing {
@@ -21,5 +23,12 @@ QString placementProblem(const QWidget* window);
 // The names of the visible controls of `control`'s window that share some of
 // its area, but for the frames it lies in and the controls inside it.
 QStringList controlsUnder(const QWidget* control);
+
+// On Qt's offscreen platform, gives the test one screen of `width` × `height`
+// device pixels, whose logical size QT_SCALE_FACTOR divides; elsewhere
+// (Windows under Wine) the test takes the screen it is given. To be called
+// before the application object is made; the screen's description is
+// written into `folder`.
+void useOffscreenScreen(const QTemporaryDir& folder, int width, int height);
 
 }  // namespace brisko::ui::testing

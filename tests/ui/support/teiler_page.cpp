@@ -120,8 +120,21 @@ QLineEdit* TeilerZielPage::wantedVoltage() const {
     return control<QLineEdit>(QStringLiteral("txtUZiel"));
 }
 
-QComboBox* TeilerZielPage::series() const {
-    return control<QComboBox>(QStringLiteral("ComboReihe"));
+QSpinBox* TeilerZielPage::series() const {
+    return control<QSpinBox>(QStringLiteral("SpinReihe"));
+}
+
+QString TeilerZielPage::seriesName() const {
+    return series()->text();
+}
+
+void TeilerZielPage::chooseSeries(const QString& name) const {
+    // Typed over the name shown, as a user types a series.
+    QSpinBox* box = series();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    typeKeys(box, name);
 }
 
 QLineEdit* TeilerZielPage::smallestTotal() const {

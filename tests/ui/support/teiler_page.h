@@ -8,11 +8,11 @@
 
 #include <tuple>
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -29,7 +29,7 @@ class TeilerZielPage : public WindowPage {
 
     QLineEdit* inputVoltage() const;    // txtUEingang
     QLineEdit* wantedVoltage() const;   // txtUZiel
-    QComboBox* series() const;          // ComboReihe
+    QSpinBox* series() const;           // SpinReihe, by the series' names
     QLineEdit* smallestTotal() const;   // txtGesamtMin
     QLineEdit* largestTotal() const;    // txtGesamtMax
     QTableWidget* pairs() const;        // GridPaare
@@ -39,6 +39,10 @@ class TeilerZielPage : public WindowPage {
 
     // The texts of the table's cells, row by row, left to right.
     QList<QStringList> rows() const;
+
+    // The series shown, and the one chosen by its name.
+    QString seriesName() const;
+    void chooseSeries(const QString& name) const;
 
     // Types the two voltages, the input voltage first.
     void enter(const QString& uEingang, const QString& uZiel) const;

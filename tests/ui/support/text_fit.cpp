@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetricsF>
@@ -82,6 +83,13 @@ QStringList clippedCaptions(QWidget* window) {
             }
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             if (combo->sizeHint().width() > combo->width()) {
+                clipped.append(name);
+            }
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+            // Qt's size hint holds the texts of the smallest and the largest
+            // value. Of the series' names the largest, E96, is as wide as
+            // any: their digits are of one width.
+            if (spin->sizeHint().width() > spin->width()) {
                 clipped.append(name);
             }
         } else if (auto* table = qobject_cast<QTableView*>(widget)) {
