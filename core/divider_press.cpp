@@ -24,11 +24,21 @@ const std::string* Written(const std::optional<std::string>& label) {
 
 }  // namespace
 
+TeilerInputField ResistorField(std::size_t row) {
+    static constexpr std::array<TeilerInputField, kAnzahlWiderstaende> kFields{
+        TeilerInputField::R1, TeilerInputField::R2, TeilerInputField::R3,
+        TeilerInputField::R4, TeilerInputField::R5, TeilerInputField::R6,
+    };
+    return kFields.at(row);
+}
+
 TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
     TeilerPressResult result;
     // The labels as far as the press has written them, for an error to leave
     // standing.
     TeilerError written;
+    // The field whose text is being read, while it is.
+    std::optional<TeilerInputField> reading;
     try {
         // The total is formed while the fields are read, so that an error
         // stops the press at the row that caused it. Rows not read yet are 0
@@ -39,7 +49,9 @@ TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
             // A text of blanks is not empty and goes on to fail as no number.
             const std::string& typed = input.r[row];
             result.r.push_back(NormalizeComma(typed.empty() ? ToText(std::int16_t{0}) : typed));
+            reading = ResistorField(row);
             widerstaende[row] = ToResistance(result.r.back());
+            reading.reset();
             rGesamt = RechneRGesamt(widerstaende);
         }
         written.rGesamt = ToText(rGesamt);
@@ -55,7 +67,9 @@ TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
         // The voltage is read like the resistors, so that '4.5' means 4.5 V;
         // an empty field is no number.
         result.u = NormalizeComma(input.u);
+        reading = TeilerInputField::U;
         const double u = ToNumber(*result.u);
+        reading.reset();
 
         const double strom = RechneStrom(u, rGesamt);
         written.iGesamt = ToText(RechneIGesamt(strom));
@@ -73,6 +87,7 @@ TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
     } catch (const CalcError& error) {
         written.kind = error.kind();
         result.outcome = std::move(written);
+        result.refused = reading;
     }
     return result;
 }

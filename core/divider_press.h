@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,13 @@ struct TeilerPressInput {
     std::array<std::string, kAnzahlWiderstaende> r;
     std::string u;  // text of txtUEingang: the input voltage
 };
+
+// The texts of TeilerPressInput, by the field that holds them: R1 to R6
+// (r[0] to r[5], txtR(0) to txtR(5)), then the input voltage (u, txtUEingang).
+enum class TeilerInputField { R1, R2, R3, R4, R5, R6, U };
+
+// The field of the resistor in `row` of r, 0 to 5.
+TeilerInputField ResistorField(std::size_t row);
 
 // The result labels after a press that ran to its end.
 struct TeilerFigures {
@@ -59,6 +67,11 @@ struct TeilerPressResult {
     std::optional<std::string> u;
 
     TeilerPressOutcome outcome;
+    // The field whose text the press could not read, for the user to
+    // correct: a resistor or the voltage that is no number (TypeMismatch, or
+    // Overflow beyond a double). None when every text it came to was read,
+    // also when a calculation with them failed.
+    std::optional<TeilerInputField> refused;
 
     // The result labels as the press wrote them, whatever the outcome: null,
     // or an empty list, for a label it did not write.

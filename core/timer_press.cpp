@@ -16,16 +16,10 @@
 namespace brisko {
 namespace {
 
-// The press after its two fields were filled and normalised: reading them,
-// the refusals, the search and what comes of it.
-TimerPressOutcome PressOutcome(const TimerPressInput& normalized) {
+// The press after its two numbers were read: the search and what comes of
+// it.
+TimerPressOutcome SearchOutcome(const TimerPressInput& normalized, const TimerNumbers& numbers) {
     try {
-        const auto read = ReadTimerNumbers(normalized);
-        if (const auto* refusal = std::get_if<TimerMessage>(&read)) {
-            return *refusal;
-        }
-        const TimerNumbers numbers = std::get<TimerNumbers>(read);
-
         TimerSearchResult search = FindSettingIn(
             normalized.mode, numbers.quarzMHz, numbers.interruptsPerSecond, normalized.timerNumber);
         if (search.chosen < 0) {
@@ -58,6 +52,55 @@ TimerPressOutcome PressOutcome(const TimerPressInput& normalized) {
     }
 }
 
+// ReadTimerNumbers, which keeps in `at` the field it has come to: when it
+// raises an error or returns a refusal, the field that stopped it.
+std::variant<TimerNumbers, TimerMessage> ReadTimerNumbersAt(const TimerPressInput& normalized,
+                                                            TimerInputField& at) {
+    at = TimerInputField::Quarz;
+    const double quarzMHz = ToNumber(normalized.quarz);
+    at = TimerInputField::IntAnzahl;
+    const double interruptsPerSecond = ToNumber(normalized.intAnzahl);
+
+    // The order of what can stop a press: a text that is no number (the
+    // crystal's first), then the refusals, then the search with its own
+    // errors in their order. The refusals come before the search, whose
+    // errors a refused input would only hide: a tiny negative count makes an
+    // interval that overflows the tick count at prescaler 1. They never raise
+    // an error themselves, or a refusal further down (a negative count)
+    // would be hidden by an error that only the search should report (a
+    // crystal too large for a 32-bit count of Hz). A count of 0 is left to
+    // the search, which reports the division by zero.
+    at = TimerInputField::Quarz;
+    if (std::optional<std::string> refusal = CrystalRefusal(quarzMHz)) {
+        return TimerMessage{.text = std::move(*refusal), .search = std::nullopt};
+    }
+    at = TimerInputField::IntAnzahl;
+    if (interruptsPerSecond < 0.0) {
+        return TimerMessage{.text = NotPositiveCountMessage(), .search = std::nullopt};
+    }
+    return TimerNumbers{.quarzMHz = quarzMHz, .interruptsPerSecond = interruptsPerSecond};
+}
+
+// The press after its two fields were filled and normalised: reading them,
+// the refusals, the search and what comes of it. `refused` receives the
+// field that stopped the reading.
+TimerPressOutcome PressOutcome(const TimerPressInput& normalized,
+                               std::optional<TimerInputField>& refused) {
+    TimerInputField at = TimerInputField::Quarz;
+    try {
+        const auto read = ReadTimerNumbersAt(normalized, at);
+        if (const auto* refusal = std::get_if<TimerMessage>(&read)) {
+            refused = at;
+            return *refusal;
+        }
+        const TimerNumbers numbers = std::get<TimerNumbers>(read);
+        return SearchOutcome(normalized, numbers);
+    } catch (const CalcError& error) {
+        refused = at;
+        return error.kind();
+    }
+}
+
 }  // namespace
 
 TimerPressInput NormalizedTimerInput(const TimerPressInput& input) {
@@ -85,25 +128,8 @@ std::optional<std::string> CrystalRefusal(double quarzMHz) {
 }
 
 std::variant<TimerNumbers, TimerMessage> ReadTimerNumbers(const TimerPressInput& normalized) {
-    const double quarzMHz = ToNumber(normalized.quarz);
-    const double interruptsPerSecond = ToNumber(normalized.intAnzahl);
-
-    // The order of what can stop a press: a text that is no number (the
-    // crystal's first), then the refusals, then the search with its own
-    // errors in their order. The refusals come before the search, whose
-    // errors a refused input would only hide: a tiny negative count makes an
-    // interval that overflows the tick count at prescaler 1. They never raise
-    // an error themselves, or a refusal further down (a negative count)
-    // would be hidden by an error that only the search should report (a
-    // crystal too large for a 32-bit count of Hz). A count of 0 is left to
-    // the search, which reports the division by zero.
-    if (std::optional<std::string> refusal = CrystalRefusal(quarzMHz)) {
-        return TimerMessage{.text = std::move(*refusal), .search = std::nullopt};
-    }
-    if (interruptsPerSecond < 0.0) {
-        return TimerMessage{.text = NotPositiveCountMessage(), .search = std::nullopt};
-    }
-    return TimerNumbers{.quarzMHz = quarzMHz, .interruptsPerSecond = interruptsPerSecond};
+    TimerInputField at = TimerInputField::Quarz;
+    return ReadTimerNumbersAt(normalized, at);
 }
 
 TimerPressResult RunTimerPress(const TimerPressInput& input) {
@@ -111,7 +137,7 @@ TimerPressResult RunTimerPress(const TimerPressInput& input) {
     TimerPressResult result;
     result.intAnzahl = normalized.intAnzahl;
     result.quarz = normalized.quarz;
-    result.outcome = PressOutcome(normalized);
+    result.outcome = PressOutcome(normalized, result.refused);
     return result;
 }
 

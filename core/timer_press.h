@@ -30,6 +30,12 @@ struct TimerPressInput {
     std::int32_t baud = kDefaultBaudRate;
 };
 
+// The two texts of TimerPressInput, by the field that holds them.
+enum class TimerInputField {
+    Quarz,      // ComboQuarz
+    IntAnzahl,  // txtIntAnzahl
+};
+
 // The four figures of a chosen setting, as the result labels show them.
 struct TimerFigures {
     std::string teiler;        // labelteiler: the prescaler
@@ -85,6 +91,12 @@ struct TimerPressResult {
     std::string quarz;
     std::string intAnzahl;
     TimerPressOutcome outcome;
+    // The field whose text stopped the press, for the user to correct: a
+    // text that is no number (TypeMismatch, or Overflow beyond a double), or
+    // a number refused before the search (a crystal below zero or of 0 Hz, a
+    // count below zero). None when both were read and taken, also when the
+    // search or what follows it failed.
+    std::optional<TimerInputField> refused;
 
     // The outcome, for a caller that asks for one part: null when the press
     // ended otherwise.

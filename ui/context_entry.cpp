@@ -12,8 +12,11 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QWidget>
 #include <QWindow>
+
+#include "layout.h"
 
 namespace brisko::ui {
 namespace {
@@ -31,11 +34,7 @@ bool isContextEntry(const QAction* action) {
 void showWindowMenu(QWidget* window, const QPoint& position) {
     QMenu menu(window);
     menu.setObjectName(QStringLiteral("contextEntryMenu"));
-    for (QAction* action : window->actions()) {
-        if (isContextEntry(action)) {
-            menu.addAction(action);
-        }
-    }
+    addWindowEntries(&menu, window);
     menu.exec(window->mapToGlobal(position));
 }
 
@@ -127,6 +126,19 @@ QAction* addContextEntry(QWidget* window, const ContextEntry& entry,
     return action;
 }
 
+QPushButton* addContextEntryButton(QWidget* parent, QAnyStringView name, const QString& text) {
+    QPushButton* button = addButton(parent, name, text);
+    auto* menu = new QMenu(button);
+    menu->setObjectName(QStringLiteral("contextEntryButtonMenu"));
+    // Filled as it opens, so that it holds the entries added after the button.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [button, menu] {
+        menu->clear();
+        addWindowEntries(menu, button->window());
+    });
+    button->setMenu(menu);
+    return button;
+}
+
 void addContextMenuShortcut(QWidget* window) {
     const QString name = QStringLiteral("contextMenuShortcut");
     if (window->findChild<QAction*>(name, Qt::FindDirectChildrenOnly) != nullptr) {
@@ -142,12 +154,13 @@ void addContextMenuShortcut(QWidget* window) {
 }
 
 void addWindowEntries(QMenu* menu, QWidget* window) {
-    bool first = true;
+    // A separator only below entries of the menu's own, such as Qt's.
+    bool separatorDue = !menu->isEmpty();
     for (QAction* action : window->actions()) {
         if (isContextEntry(action)) {
-            if (first) {
+            if (separatorDue) {
                 menu->addSeparator();
-                first = false;
+                separatorDue = false;
             }
             menu->addAction(action);
         }

@@ -19,6 +19,7 @@
 #include "divider_press.h"
 #include "frmTeilerZiel.h"
 #include "layout.h"
+#include "return_key.h"
 #include "user_actions.h"
 #include "window_placement.h"
 
@@ -100,8 +101,16 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
     Label5 = place(addLabel(Frame1, "Label5", QStringLiteral(":-)")), 4260, 2460, 375, 255);
     Image1 = place(addPicture(Frame1, "Image1", QStringLiteral("Schaltbild des Spannungsteilers")),
                    6900, 180, 1500, 3300);
+    // Not drawn: the way to the window's dialog besides the context menu and
+    // its shortcut, in the free room below the total and the current, as
+    // wide as they are together. After the calculate button in the focus
+    // order, so that Tab goes from the fields straight to the button.
+    buttWeitereWerkzeuge = place(
+        addContextEntryButton(Frame1, "buttWeitereWerkzeuge", QStringLiteral("Weitere Werkzeuge")),
+        4380, 1380, 2460, 375);
     // Labels, the frame and the picture take no focus.
-    setFocusOrder({txtUEingang, txtR[0], txtR[1], txtR[2], txtR[3], txtR[4], txtR[5], buttRechne});
+    setFocusOrder({txtUEingang, txtR[0], txtR[1], txtR[2], txtR[3], txtR[4], txtR[5], buttRechne,
+                   buttWeitereWerkzeuge});
 
     txtUEingang->setText(QStringLiteral("12"));
     Label1->setBuddy(txtUEingang);
@@ -115,9 +124,11 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
 
     connect(buttRechne, &QPushButton::clicked, this,
             [this] { runUserAction(this, [this] { buttRechne_Click(); }); });
-    // No button for the dialog, so that the window stays as drawn: the
-    // captions of the results name its way in. A result label shows a
-    // tooltip only for a cut result (ResultLabel).
+    pressOnReturn(this, buttRechne);
+    // The dialog: an entry of the window's context menu and of
+    // buttWeitereWerkzeuge, and F3; the captions of the results name its
+    // ways in. A result label shows a tooltip only for a cut result
+    // (ResultLabel).
     QAction* mnuTeilerZiel = addContextEntry(
         this,
         ContextEntry{"mnuTeilerZiel", QStringLiteral("Widerstände für eine Wunschspannung …"),
@@ -177,6 +188,18 @@ void frmSpannungsteiler::buttRechne_Click() {
     if (const CalcErrorKind* kind = press.error()) {
         showErrorMessage(this, *kind);
     }
+    if (press.refused) {
+        returnToField(inputField(*press.refused));
+    }
+}
+
+QLineEdit* frmSpannungsteiler::inputField(TeilerInputField field) const {
+    for (std::size_t row = 0; row < txtR.size(); ++row) {
+        if (ResistorField(row) == field) {
+            return txtR[row];
+        }
+    }
+    return txtUEingang;
 }
 
 }  // namespace brisko::ui

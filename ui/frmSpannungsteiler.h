@@ -39,6 +39,8 @@ class frmSpannungsteiler : public QWidget {
     void mnuTeilerZiel_Click();
     // A pair chosen there: its fields go in, then the usual press.
     void onPaarGewaehlt(const TeilerPressInput& felder);
+    // The field that holds `field` of the press's input.
+    QLineEdit* inputField(TeilerInputField field) const;
 
     // One row of fields and labels for each resistor of the chain.
     static constexpr int kRows = static_cast<int>(kAnzahlWiderstaende);
@@ -58,6 +60,8 @@ class frmSpannungsteiler : public QWidget {
     QLabel* LabelIGesamt = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Image1 = nullptr;
+    // Opens the window's entries as a menu: the dialog for a wanted voltage.
+    QPushButton* buttWeitereWerkzeuge = nullptr;
 };
 
 }  // namespace brisko::ui

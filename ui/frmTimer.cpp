@@ -29,6 +29,7 @@
 #include "layout.h"
 #include "messages.h"
 #include "number_text.h"
+#include "return_key.h"
 #include "speed_measures.h"
 #include "timer_press.h"
 #include "timer_setting_list.h"
@@ -152,10 +153,16 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
         place(addOption(Frame5, "Betriebsart_1", QStringLiteral("Vergleich (CTC, genau)")), 180,
               540, 2700, 255);
     LabelChip = place(addNote(this, "LabelChip", lightYellow), 3195, 5880, 7050, kChipNoteHeight);
+    // Not drawn: the way to the window's dialogs besides the context menu and
+    // their shortcuts, in the free room between the version and the picture,
+    // as wide as the picture.
+    buttWeitereWerkzeuge = place(
+        addContextEntryButton(this, "buttWeitereWerkzeuge", QStringLiteral("Weitere Werkzeuge")),
+        7260, 2715, 2940, 435);
     // Labels, frames and the picture take no focus. Tab reaches the selected
     // option of each group only; the arrow keys move between its options.
     setFocusOrder({ComboQuarz, txtIntAnzahl, Timerwahl_0, Timerwahl_1, Betriebsart_0, Betriebsart_1,
-                   buttGeneriereCode, code, CheckPiepser});
+                   buttGeneriereCode, code, CheckPiepser, buttWeitereWerkzeuge});
 
     ComboQuarz->setMaxVisibleItems(10);
     Label1->setBuddy(ComboQuarz);
@@ -194,6 +201,7 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     });
     connect(buttGeneriereCode, &QPushButton::clicked, this,
             [this] { runUserAction(this, [this] { buttGeneriereCode_Click(); }); });
+    pressOnReturn(this, buttGeneriereCode);
 
     // Saving the program: an entry in the context menu of `code` and Ctrl+S
     // anywhere in the window. No menu bar, no button: the layout stays.
@@ -210,9 +218,10 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
             [this](const QPoint& position) { code_ContextMenu(position); });
 
     // Every setting the search weighed, for both timers: an entry in the
-    // window's context menu, which a right click on the results opens too, and
-    // Ctrl+T. The captions of the results name it in their tooltip; the
-    // figures keep none, so that a tooltip does not cover them.
+    // window's context menu, which a right click on the results opens too, in
+    // the menu of buttWeitereWerkzeuge, and Ctrl+T. The captions of the
+    // results name it in their tooltip; the figures keep none, so that a
+    // tooltip does not cover them.
     mnuAlleTimereinstellungen = addContextEntry(
         this,
         ContextEntry{"mnuAlleTimereinstellungen", QStringLiteral("Alle Timereinstellungen …"),
@@ -319,6 +328,10 @@ void frmTimer::buttGeneriereCode_Click() {
     }
     if (const CalcErrorKind* kind = press.error()) {
         showErrorMessage(this, *kind);
+    }
+    if (press.refused) {
+        returnToField(*press.refused == TimerInputField::Quarz ? ComboQuarz->lineEdit()
+                                                               : txtIntAnzahl);
     }
 }
 

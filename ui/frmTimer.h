@@ -103,6 +103,8 @@ class frmTimer : public QWidget {
     QRadioButton* Betriebsart_0 = nullptr;
     QRadioButton* Betriebsart_1 = nullptr;
     QLabel* LabelChip = nullptr;
+    // Opens the window's entries as a menu: the list of all settings.
+    QPushButton* buttWeitereWerkzeuge = nullptr;
     // In the context menu of `code`, and Ctrl+S in the whole window; enabled
     // once there is a program to save.
     QAction* mnuProgrammSpeichern = nullptr;

@@ -133,7 +133,8 @@ QComboBox* addEditableList(QWidget* parent, QAnyStringView name) {
 QPushButton* addButton(QWidget* parent, QAnyStringView name, const QString& text) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name.toString());
-    button->setAutoDefault(false);
+    // Outside a dialog Qt's buttons take Return only when asked to.
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -86,8 +86,8 @@ QLineEdit* addTextField(QWidget* parent, QAnyStringView name);
 // like a text field.
 QComboBox* addEditableList(QWidget* parent, QAnyStringView name);
 
-// A push button that does not act on Enter elsewhere in the window. It may
-// lie over a picture.
+// A push button that Return and Enter press while it has the focus, as Space
+// does. It may lie over a picture.
 QPushButton* addButton(QWidget* parent, QAnyStringView name, const QString& text);
 
 // The push button that runs a window's calculation: redrawn at every press,

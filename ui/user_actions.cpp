@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "application.h"
@@ -51,6 +52,11 @@ void runUserAction(QWidget* window, const std::function<void()>& action) {
 
 void showErrorMessage(QWidget* window, CalcErrorKind kind) {
     showMessage(window, ErrorMessage(kind));
+}
+
+void returnToField(QLineEdit* field) {
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
 }
 
 void setMessageBoxHook(MessageBoxHook hook) {

@@ -10,6 +10,7 @@
 
 #include "calc_error.h"
 
+class QLineEdit;
 class QMessageBox;
 class QWidget;
 
@@ -35,6 +36,12 @@ void runUserAction(QWidget* window, const std::function<void()>& action);
 // and the box that runUserAction uses: for a step of the core that returns
 // the kind of its error instead of throwing it.
 void showErrorMessage(QWidget* window, CalcErrorKind kind);
+
+// Sends the user back to `field` after a message about its text: the focus
+// goes into it with the text selected, so that typing replaces the text.
+// Called once the message box has closed, which gives the focus back to
+// where it was when the box opened.
+void returnToField(QLineEdit* field);
 
 // Every message box of the program passes through here: `showMessage` builds
 // the box (title "Brisko", the text with each carriage return shown as a

@@ -6,12 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "messages.h"
 
 namespace brisko {
+
+// Lets failures name the field as TeilerInputField does.
+void PrintTo(TeilerInputField field, std::ostream* os) {
+    if (field == TeilerInputField::U) {
+        *os << "U";
+    } else {
+        *os << "R" << static_cast<int>(field) + 1;
+    }
+}
+
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -40,6 +51,8 @@ struct PressCase {
     Texts uR;
     std::optional<CalcErrorKind> kind;
     std::optional<std::string> message;
+    // The field the user is sent back to, whose text is no number.
+    std::optional<TeilerInputField> refused = std::nullopt;
 };
 
 void ExpectPress(const PressCase& c) {
@@ -52,6 +65,7 @@ void ExpectPress(const PressCase& c) {
     EXPECT_EQ(Texts(result.uR().begin(), result.uR().end()), c.uR);
     EXPECT_EQ(Kind(result.error()), Kind(c.kind));
     EXPECT_EQ(Text(result.message()), c.message);
+    EXPECT_EQ(result.refused, c.refused);
 }
 
 const Texts kZeros{"0", "0", "0", "0", "0", "0"};
@@ -62,6 +76,7 @@ const Texts kThousands{"1000", "1000", "1000", "1000", "1000", "1000"};
 // before are written.
 TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
     using enum CalcErrorKind;
+    using enum TeilerInputField;
     const PressCase cases[] = {
         // Reading row k: rows 1 to k normalised, no label.
         {"no number in the third row",
@@ -72,7 +87,8 @@ TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
          std::nullopt,
          {},
          TypeMismatch,
-         std::nullopt},
+         std::nullopt,
+         R3},
         {"blanks in the first row are no number",
          {{"   ", "4.7", "", "", "", ""}, "12"},
          {"   "},
@@ -81,7 +97,8 @@ TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
          std::nullopt,
          {},
          TypeMismatch,
-         std::nullopt},
+         std::nullopt,
+         R1},
         {"a resistor code with two letters in the last row",
          {{"1", "", "1.5", "1", "1", "1k5k"}, "12"},
          {"1", "0", "1,5", "1", "1", "1k5k"},
@@ -90,7 +107,18 @@ TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
          std::nullopt,
          {},
          TypeMismatch,
-         std::nullopt},
+         std::nullopt,
+         R6},
+        {"a resistor beyond a double in the second row",
+         {{"1", "1E400", "", "", "", ""}, "12"},
+         {"1", "1E400"},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         {},
+         Overflow,
+         std::nullopt,
+         R2},
         // Adding row k.
         {"total too large at the second row",
          {{"1E308", "1.7E308", "2.5", "", "", ""}, "12"},
@@ -100,6 +128,7 @@ TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
          std::nullopt,
          {},
          Overflow,
+         std::nullopt,
          std::nullopt},
         // Reading the voltage: all rows normalised, the total shown.
         {"empty voltage with a total",
@@ -110,7 +139,8 @@ TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
          std::nullopt,
          {},
          TypeMismatch,
-         std::nullopt},
+         std::nullopt,
+         U},
         {"voltage no number, normalised first",
          {{"1000", "1000", "0", "0", "0", "0"}, "a.bc"},
          {"1000", "1000", "0", "0", "0", "0"},
@@ -119,7 +149,18 @@ TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
          std::nullopt,
          {},
          TypeMismatch,
-         std::nullopt},
+         std::nullopt,
+         U},
+        {"voltage beyond a double",
+         {{"1000", "0", "0", "0", "0", "0"}, "1E400"},
+         {"1000", "0", "0", "0", "0", "0"},
+         "1E400",
+         "1000",
+         std::nullopt,
+         {},
+         Overflow,
+         std::nullopt,
+         U},
         // The current, and the current in milliamperes.
         {"current beyond a double",
          {{"1E-10", "", "", "", "", ""}, "1E300"},
@@ -129,6 +170,7 @@ TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
          std::nullopt,
          {},
          Overflow,
+         std::nullopt,
          std::nullopt},
         {"tiny total: the milliamperes overflow",
          {{"0,1", "0,2", "-0,3", "0", "0", "0"}, "12"},
@@ -138,6 +180,7 @@ TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
          std::nullopt,
          {},
          Overflow,
+         std::nullopt,
          std::nullopt},
         // Node voltage k: the current and U1 to Uk-1 shown.
         {"U1 out of range",
@@ -148,6 +191,7 @@ TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
          "1000000000",
          {},
          Overflow,
+         std::nullopt,
          std::nullopt},
         {"U2 out of range",
          {{"1", "-1000000", "1000000", "0", "0", "0"}, "1000000"},
@@ -157,6 +201,7 @@ TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
          "1000000000",
          {"0"},
          Overflow,
+         std::nullopt,
          std::nullopt},
     };
     for (const PressCase& c : cases) {

@@ -160,6 +160,29 @@ class TestContextEntry : public QObject {
         QVERIFY(f.field->text().isEmpty());
     }
 
+    // The window's button for its entries opens them as a menu, those added
+    // after the button too and only them, each as enabled as its action; an
+    // entry chosen there runs its action.
+    void buttonOpensTheWindowsEntries() {
+        Fixture f;
+        QPushButton* button =
+            addContextEntryButton(&f.window, "buttWeitere", QStringLiteral("Weitere Werkzeuge"));
+        button->setGeometry(0, 150, 200, 30);
+        button->show();
+        QAction* later = addContextEntry(
+            &f.window,
+            ContextEntry{"mnuSpaeter", QStringLiteral("Später …"), QKeySequence(Qt::Key_F3),
+                         QStringLiteral("Später hinzugefügt")},
+            {});
+        later->setEnabled(false);
+        QCOMPARE(buttonMenu(button), (QStringList{QStringLiteral("Alle anzeigen …"),
+                                                  QStringLiteral("Später … (gesperrt)")}));
+
+        QSignalSpy triggered(f.entry, &QAction::triggered);
+        QVERIFY(chooseFromButtonMenu(button, QStringLiteral("Alle anzeigen …")));
+        QCOMPARE(triggered.size(), 1);
+    }
+
     // The tooltip names the entry's ways in, the shortcut in German; the
     // label inside the frame shows the frame's.
     void toolTipNamesTheWaysIn() {

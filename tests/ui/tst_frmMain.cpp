@@ -196,6 +196,33 @@ class TestFrmMain : public QObject {
                  (QStringList{"buttAVRTimer", "buttSpannungsteiler", "buttAVRTimer"}));
     }
 
+    // Return and keypad Enter press the button that has the focus, as Space
+    // does.
+    void returnPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<int>("key");
+        for (const char* tool : {"frmTimer", "frmSpannungsteiler"}) {
+            QTest::addRow("Return on %s", tool) << tool << int(Qt::Key_Return);
+            QTest::addRow("keypad Enter on %s", tool) << tool << int(Qt::Key_Enter);
+        }
+    }
+
+    void returnPressesTheFocusedButton() {
+        QFETCH(QString, tool);
+        QFETCH(int, key);
+        QVERIFY(makeActive(start));
+        button(tool)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QWidget* window = toolWindow(tool);
+        QVERIFY(window != nullptr);
+        QVERIFY(window->isVisible());
+        // Only the button with the focus acts.
+        const QString other =
+            tool == u"frmTimer" ? QStringLiteral("frmSpannungsteiler") : QStringLiteral("frmTimer");
+        QCOMPARE(toolWindow(other), nullptr);
+    }
+
     void buttonsAreAnnouncedByTheirCaptions() {
         for (const QString& tool :
              {QStringLiteral("frmTimer"), QStringLiteral("frmSpannungsteiler")}) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "accessibility.h"
@@ -202,8 +203,10 @@ class TestFrmSpannungsteiler : public QObject {
         QCOMPARE(divider.results(), expected);
     }
 
-    // Each failure leaves the window as the failing step found it. One row for
-    // each step that can fail; the core's tests hold every case.
+    // Each failure leaves the window as the failing step found it. Where a
+    // field's text could not be read, the focus goes into that field with its
+    // text selected; otherwise it stays on the button. One row for each step
+    // that can fail; the core's tests hold every case.
     void failure_data() {
         QTest::addColumn<QStringList>("resistors");
         QTest::addColumn<QString>("u");
@@ -211,33 +214,41 @@ class TestFrmSpannungsteiler : public QObject {
         QTest::addColumn<QString>("uAfter");
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("focus");
 
         const auto type = static_cast<int>(CalcErrorKind::TypeMismatch);
         const auto overflow = static_cast<int>(CalcErrorKind::Overflow);
 
         QTest::newRow("no number in the third field: three fields normalised")
             << QStringList{"2.5", "", "a.bc", "1.5", "", "7"} << "1.5"
-            << QStringList{"2,5", "0", "a,bc", "1.5", "", "7"} << "1.5" << kEarlierResults << type;
+            << QStringList{"2,5", "0", "a,bc", "1.5", "", "7"} << "1.5" << kEarlierResults << type
+            << "txtR_2";
         QTest::newRow("total overflows at the second field")
             << QStringList{"1E308", "1E308", "2.5", "", "", ""} << "12"
             << QStringList{"1E308", "1E308", "2.5", "", "", ""} << "12" << kEarlierResults
-            << overflow;
+            << overflow << "buttRechne";
         QTest::newRow("empty voltage with a total: total shown")
             << QStringList{"1000", "1000", "0", "0", "0", "0"} << ""
             << QStringList{"1000", "1000", "0", "0", "0", "0"} << ""
-            << QStringList{"2000", "2", "10", "8", "6", "4", "2", "0"} << type;
+            << QStringList{"2000", "2", "10", "8", "6", "4", "2", "0"} << type << "txtUEingang";
         QTest::newRow("voltage no number, normalised first")
             << QStringList{"1000", "1000", "0", "0", "0", "0"} << "a.bc"
             << QStringList{"1000", "1000", "0", "0", "0", "0"} << "a,bc"
-            << QStringList{"2000", "2", "10", "8", "6", "4", "2", "0"} << type;
+            << QStringList{"2000", "2", "10", "8", "6", "4", "2", "0"} << type << "txtUEingang";
         QTest::newRow("tiny total: total shown, current overflows")
             << QStringList{"0,1", "0,2", "-0,3", "0", "0", "0"} << "12"
             << QStringList{"0,1", "0,2", "-0,3", "0", "0", "0"} << "12"
-            << QStringList{"5,55111512312578E-17", "2", "10", "8", "6", "4", "2", "0"} << overflow;
+            << QStringList{"5,55111512312578E-17", "2", "10", "8", "6", "4", "2", "0"} << overflow
+            << "buttRechne";
         QTest::newRow("U2 out of range: current and U1 shown")
             << QStringList{"1", "-1000000", "1000000", "0", "0", "0"} << "1000000"
             << QStringList{"1", "-1000000", "1000000", "0", "0", "0"} << "1000000"
-            << QStringList{"1", "1000000000", "0", "8", "6", "4", "2", "0"} << overflow;
+            << QStringList{"1", "1000000000", "0", "8", "6", "4", "2", "0"} << overflow
+            << "buttRechne";
+        QTest::newRow("a resistor code with a blank in the third field")
+            << QStringList{"1000", "1k5", "4,7 k", "", "", ""} << "5"
+            << QStringList{"1000", "1k5", "4,7 k", "", "", ""} << "5" << kEarlierResults << type
+            << "txtR_2";
     }
 
     void failure() {
@@ -247,8 +258,10 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, uAfter);
         QFETCH(QStringList, results);
         QFETCH(int, kind);
+        QFETCH(QString, focus);
         MessageRecorder recorder;
         ShownTeiler divider;
+        QVERIFY(makeActive(divider.window()));
         divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
         divider.press();
         QCOMPARE(divider.results(), kEarlierResults);
@@ -260,6 +273,10 @@ class TestFrmSpannungsteiler : public QObject {
         QCOMPARE(divider.resistorTexts(), resistorsAfter);
         QCOMPARE(divider.voltage()->text(), uAfter);
         QCOMPARE(divider.results(), results);
+        QCOMPARE(focusedControl(), focus);
+        if (auto* field = divider.window()->findChild<QLineEdit*>(focus); field != nullptr) {
+            QCOMPARE(focusedSelection(), field->text());
+        }
 
         // The next press starts afresh from the fields.
         recorder.messages.clear();
@@ -365,9 +382,61 @@ class TestFrmSpannungsteiler : public QObject {
 
     void focusOrder() {
         ShownTeiler divider;
-        QCOMPARE(walkFocusChain(divider.window(), 8),
+        QCOMPARE(walkFocusChain(divider.window(), 9),
                  (QStringList{"txtUEingang", "txtR_0", "txtR_1", "txtR_2", "txtR_3", "txtR_4",
-                              "txtR_5", "buttRechne", "txtUEingang"}));
+                              "txtR_5", "buttRechne", "buttWeitereWerkzeuge", "txtUEingang"}));
+    }
+
+    // Return and keypad Enter press the calculate button from every field,
+    // once, as a click would; on the button itself they press it.
+    void returnPressesCalculate_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        for (const char* control : {"txtUEingang", "txtR_0", "txtR_5", "buttRechne"}) {
+            QTest::addRow("Return in %s", control) << control << int(Qt::Key_Return);
+            QTest::addRow("keypad Enter in %s", control) << control << int(Qt::Key_Enter);
+        }
+    }
+
+    void returnPressesCalculate() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        MessageRecorder recorder;
+        ShownTeiler divider;
+        QVERIFY(makeActive(divider.window()));
+        divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
+        QSignalSpy presses(divider.calculateButton(), &QPushButton::clicked);
+        divider.control<QWidget>(control)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusedControl(), control);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(presses.size(), 1);
+        QCOMPARE(divider.results(), kEarlierResults);
+        QCOMPARE(recorder.texts(), QStringList{});
+    }
+
+    // The button "Weitere Werkzeuge" opens the window's entries as a menu,
+    // from which the keyboard alone opens the dialog for a wanted voltage.
+    void toolsButtonOpensTheDialog() {
+        ShownTeiler divider;
+        QVERIFY(makeActive(divider.window()));
+        QSignalSpy presses(divider.calculateButton(), &QPushButton::clicked);
+        QCOMPARE(buttonMenu(divider.toolsButton()), QStringList{TeilerPage::teilerZielEntry()});
+        QVERIFY(chooseFromButtonMenu(divider.toolsButton(), TeilerPage::teilerZielEntry()));
+        const TeilerZielPage dialog = divider.teilerZiel();
+        QVERIFY(dialog.window() != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.window()));
+        QCOMPARE(presses.size(), 0);
+    }
+
+    // The button lies in room of its own inside the frame: it covers no
+    // other control.
+    void toolsButtonCoversNothing() {
+        ShownTeiler divider;
+        QCOMPARE(controlsUnder(divider.toolsButton()), QStringList{});
+        QVERIFY(divider.toolsButton()->parentWidget()->rect().contains(
+            divider.toolsButton()->geometry()));
     }
 
     // Shift+F10 opens what the Menu key opens, in a field Qt's menu with the
@@ -439,7 +508,7 @@ class TestFrmSpannungsteiler : public QObject {
         ShownTeiler divider;
         QStringList names{"Frame1",       "Label1", "txtUEingang",  "buttRechne",
                           "Label2",       "Label3", "LabelRGesamt", "Label4",
-                          "LabelIGesamt", "Label5", "Image1"};
+                          "LabelIGesamt", "Label5", "Image1",       "buttWeitereWerkzeuge"};
         for (int k = 0; k < TeilerPage::kResistors; ++k) {
             for (const char* group : {"LabelR", "txtR", "LabelUAbfall", "LabelUR"}) {
                 names.append(QStringLiteral("%1_%2").arg(QLatin1String(group)).arg(k));

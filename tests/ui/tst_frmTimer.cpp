@@ -31,6 +31,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -40,6 +41,7 @@
 #include "accessibility.h"
 #include "brisko_version.h"
 #include "calc_error.h"
+#include "context_menu.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
 #include "file_bytes.h"
@@ -364,8 +366,11 @@ class TestFrmTimer : public QObject {
     }
 
     // Each press below ends without a result: a message says why, the field
-    // texts are normalised, and the results of the press before stay. One row
-    // for each way the press can end; the core's tests hold every case.
+    // texts are normalised, and the results of the press before stay. Where
+    // a field's text could not be read or its number was refused, the focus
+    // goes into that field with its text selected; otherwise it stays on the
+    // button. One row for each way the press can end; the core's tests hold
+    // every case.
     void pressWithoutResult_data() {
         QTest::addColumn<QString>("crystal");
         QTest::addColumn<QString>("count");
@@ -373,49 +378,66 @@ class TestFrmTimer : public QObject {
         QTest::addColumn<QString>("crystalAfter");
         QTest::addColumn<QString>("countAfter");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+
+        const QString button = QStringLiteral("buttGeneriereCode");
+        const QString crystal = QStringLiteral("ComboQuarz");
+        const QString count = QStringLiteral("txtIntAnzahl");
 
         const auto error = [](CalcErrorKind kind) { return shownText(ErrorMessage(kind)); };
 
         QTest::newRow("0,1/s, Timer1: too long, no hint")
             << "16"
             << "0,1" << 1 << "16"
-            << "0,1" << kTooLong + "4194,304 Millisekunden!";
-        QTest::newRow("negative crystal") << "-16"
-                                          << "1000" << 0 << "-16"
-                                          << "1000" << shownText(NegativeCrystalMessage());
+            << "0,1" << kTooLong + "4194,304 Millisekunden!" << button;
+        QTest::newRow("negative crystal")
+            << "-16"
+            << "1000" << 0 << "-16"
+            << "1000" << shownText(NegativeCrystalMessage()) << crystal;
         QTest::newRow("negative typed crystal with point")
             << "-7.3728"
             << "1000" << 0 << "-7,3728"
-            << "1000" << shownText(NegativeCrystalMessage());
+            << "1000" << shownText(NegativeCrystalMessage()) << crystal;
         QTest::newRow("negative crystal, count abc: the count first")
             << "-16"
             << "abc" << 0 << "-16"
-            << "abc" << error(CalcErrorKind::TypeMismatch);
-        QTest::newRow("crystal of 0 Hz") << "0.0000004"
-                                         << "1" << 0 << "0,0000004"
-                                         << "1" << shownText(CrystalRoundsToZeroHzMessage());
+            << "abc" << error(CalcErrorKind::TypeMismatch) << count;
+        QTest::newRow("crystal of 0 Hz")
+            << "0.0000004"
+            << "1" << 0 << "0,0000004"
+            << "1" << shownText(CrystalRoundsToZeroHzMessage()) << crystal;
         QTest::newRow("count abc") << "16"
                                    << "abc" << 0 << "16"
-                                   << "abc" << error(CalcErrorKind::TypeMismatch);
-        QTest::newRow("count of blanks stays") << "16"
-                                               << "   " << 0 << "16"
-                                               << "   " << error(CalcErrorKind::TypeMismatch);
+                                   << "abc" << error(CalcErrorKind::TypeMismatch) << count;
+        QTest::newRow("count of blanks stays")
+            << "16"
+            << "   " << 0 << "16"
+            << "   " << error(CalcErrorKind::TypeMismatch) << count;
         QTest::newRow("count 0") << "16"
                                  << "0" << 0 << "16"
-                                 << "0" << error(CalcErrorKind::DivisionByZero);
+                                 << "0" << error(CalcErrorKind::DivisionByZero) << button;
         QTest::newRow("count 1.000,5 normalised, no number")
             << "16"
             << "1.000,5" << 0 << "16"
-            << "1,000,5" << error(CalcErrorKind::TypeMismatch);
+            << "1,000,5" << error(CalcErrorKind::TypeMismatch) << count;
         QTest::newRow("crystal 0") << "0"
                                    << "1000" << 0 << "0"
-                                   << "1000" << error(CalcErrorKind::DivisionByZero);
-        QTest::newRow("crystal no number") << "x"
-                                           << "1000" << 0 << "x"
-                                           << "1000" << error(CalcErrorKind::TypeMismatch);
+                                   << "1000" << error(CalcErrorKind::DivisionByZero) << button;
+        QTest::newRow("crystal no number")
+            << "x"
+            << "1000" << 0 << "x"
+            << "1000" << error(CalcErrorKind::TypeMismatch) << crystal;
         QTest::newRow("crystal 3000 MHz") << "3000"
                                           << "1000" << 0 << "3000"
-                                          << "1000" << error(CalcErrorKind::Overflow);
+                                          << "1000" << error(CalcErrorKind::Overflow) << button;
+        QTest::newRow("crystal typed with its unit")
+            << "16 MHz"
+            << "1000" << 0 << "16 MHz"
+            << "1000" << error(CalcErrorKind::TypeMismatch) << crystal;
+        QTest::newRow("count with the letter O")
+            << "16"
+            << "1O00" << 0 << "16"
+            << "1O00" << error(CalcErrorKind::TypeMismatch) << count;
     }
 
     void pressWithoutResult() {
@@ -425,9 +447,11 @@ class TestFrmTimer : public QObject {
         QFETCH(QString, crystalAfter);
         QFETCH(QString, countAfter);
         QFETCH(QString, message);
+        QFETCH(QString, focus);
 
         MessageRecorder recorder;
         ShownTimer window;
+        QVERIFY(makeActive(window.window()));
         window.setCount(QStringLiteral("1000"));
         window.press();
         const QStringList before = window.results();
@@ -444,6 +468,10 @@ class TestFrmTimer : public QObject {
         QCOMPARE(recorder.texts(), QStringList{message});
         QCOMPARE(window.crystal()->currentText(), crystalAfter);
         QCOMPARE(window.count()->text(), countAfter);
+        QCOMPARE(focusedControl(), focus);
+        QCOMPARE(focusedSelection(), focus == u"ComboQuarz"     ? crystalAfter
+                                     : focus == u"txtIntAnzahl" ? countAfter
+                                                                : QString());
         QCOMPARE(window.results(), before);
         QCOMPARE(window.code()->toPlainText(), program);
         // The chip's line belongs to the results it describes.
@@ -852,16 +880,19 @@ class TestFrmTimer : public QObject {
         QTest::addColumn<QStringList>("order");
         QTest::newRow("Timer0 chosen")
             << 0 << TimerMode::Overflow
-            << QStringList{"ComboQuarz",        "txtIntAnzahl", "Timerwahl_0",  "Betriebsart_0",
-                           "buttGeneriereCode", "code",         "CheckPiepser", "ComboQuarz"};
+            << QStringList{"ComboQuarz",    "txtIntAnzahl",         "Timerwahl_0",
+                           "Betriebsart_0", "buttGeneriereCode",    "code",
+                           "CheckPiepser",  "buttWeitereWerkzeuge", "ComboQuarz"};
         QTest::newRow("Timer1 chosen")
             << 1 << TimerMode::Overflow
-            << QStringList{"ComboQuarz",        "txtIntAnzahl", "Timerwahl_1",  "Betriebsart_0",
-                           "buttGeneriereCode", "code",         "CheckPiepser", "ComboQuarz"};
+            << QStringList{"ComboQuarz",    "txtIntAnzahl",         "Timerwahl_1",
+                           "Betriebsart_0", "buttGeneriereCode",    "code",
+                           "CheckPiepser",  "buttWeitereWerkzeuge", "ComboQuarz"};
         QTest::newRow("Timer1 and compare chosen")
             << 1 << TimerMode::Compare
-            << QStringList{"ComboQuarz",        "txtIntAnzahl", "Timerwahl_1",  "Betriebsart_1",
-                           "buttGeneriereCode", "code",         "CheckPiepser", "ComboQuarz"};
+            << QStringList{"ComboQuarz",    "txtIntAnzahl",         "Timerwahl_1",
+                           "Betriebsart_1", "buttGeneriereCode",    "code",
+                           "CheckPiepser",  "buttWeitereWerkzeuge", "ComboQuarz"};
     }
 
     void focusOrder() {
@@ -882,6 +913,100 @@ class TestFrmTimer : public QObject {
     void opensWithFocusInCrystalList() {
         ShownTimer window;
         QCOMPARE(walkFocusChain(window.window(), 0), QStringList{"ComboQuarz"});
+    }
+
+    // Return and keypad Enter press the calculate button from every input of
+    // the window, once, as a click would; on the button itself they press it.
+    void returnPressesCalculate_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        for (const char* control : {"ComboQuarz", "txtIntAnzahl", "Timerwahl_1", "Betriebsart_0",
+                                    "CheckPiepser", "buttGeneriereCode"}) {
+            QTest::addRow("Return in %s", control) << control << int(Qt::Key_Return);
+            QTest::addRow("keypad Enter in %s", control) << control << int(Qt::Key_Enter);
+        }
+    }
+
+    void returnPressesCalculate() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        MessageRecorder recorder;
+        ShownTimer window;
+        QVERIFY(makeActive(window.window()));
+        window.setCount(QStringLiteral("1000"));
+        window.chooseTimer(1);
+        QSignalSpy presses(window.calculateButton(), &QPushButton::clicked);
+        window.control<QWidget>(control)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focusedControl(), control);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(presses.size(), 1);
+        QCOMPARE(window.results(), (QStringList{"1", "1000", "1000", "49536"}));
+        QVERIFY(!window.code()->toPlainText().isEmpty());
+        QVERIFY(!window.beeper()->isChecked());
+        QCOMPARE(recorder.texts(), QStringList{});
+    }
+
+    // In the program listing Return and Enter stay a line break: nothing is
+    // calculated, although the count has changed since the last press.
+    void returnInTheListingBreaksTheLine_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    void returnInTheListingBreaksTheLine() {
+        QFETCH(int, key);
+        MessageRecorder recorder;
+        ShownTimer window;
+        QVERIFY(makeActive(window.window()));
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        const QStringList results = window.results();
+        const QString program = window.code()->toPlainText();
+        window.setCount(QStringLiteral("50"));
+        QSignalSpy presses(window.calculateButton(), &QPushButton::clicked);
+        window.code()->setFocus(Qt::TabFocusReason);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(presses.size(), 0);
+        QCOMPARE(window.code()->toPlainText(), QLatin1Char('\n') + program);
+        QCOMPARE(window.results(), results);
+        QCOMPARE(window.count()->text(), QStringLiteral("50"));
+    }
+
+    // The button "Weitere Werkzeuge" opens the window's entries as a menu:
+    // the list of all settings, disabled until a press has run the search,
+    // then opened from there by the keyboard alone.
+    void toolsButtonOpensTheList() {
+        MessageRecorder recorder;
+        ShownTimer window;
+        QVERIFY(makeActive(window.window()));
+        const QString entry = TimerPage::listEntryText();
+        QCOMPARE(buttonMenu(window.toolsButton()), QStringList{entry + " (gesperrt)"});
+
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        QSignalSpy presses(window.calculateButton(), &QPushButton::clicked);
+        QCOMPARE(buttonMenu(window.toolsButton()), QStringList{entry});
+        QVERIFY(chooseFromButtonMenu(window.toolsButton(), entry));
+        QVERIFY(window.list() != nullptr);
+        QCOMPARE(presses.size(), 0);
+    }
+
+    // The button lies in room of its own: it covers no other control, the
+    // chip's line shown included.
+    void toolsButtonCoversNothing() {
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCrystal(QStringLiteral("11,0592"));
+        window.setCount(QStringLiteral("200000"));
+        window.press();
+        QVERIFY(window.chipLine()->isVisible());
+        QCOMPARE(controlsUnder(window.toolsButton()), QStringList{});
+        QVERIFY(window.window()->rect().contains(window.toolsButton()->geometry()));
     }
 
     void fieldsAreAnnouncedByTheirCaptions_data() {
@@ -921,6 +1046,8 @@ class TestFrmTimer : public QObject {
                                       << "Vergleich (CTC, genau)";
         QTest::newRow("chip line by what it is") << "LabelChip"
                                                  << "Hinweis zum Chip";
+        QTest::newRow("tools") << "buttWeitereWerkzeuge"
+                               << "Weitere Werkzeuge";
     }
 
     void controlsAreAnnouncedByTheirCaptions() {
@@ -979,7 +1106,8 @@ class TestFrmTimer : public QObject {
                                  "Frame5",
                                  "Betriebsart_0",
                                  "Betriebsart_1",
-                                 "LabelChip"}) {
+                                 "LabelChip",
+                                 "buttWeitereWerkzeuge"}) {
             QCOMPARE(window.window()->findChildren<QWidget*>(QLatin1String(name)).size(), 1);
         }
     }

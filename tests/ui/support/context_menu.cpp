@@ -17,26 +17,77 @@
 namespace brisko::ui::testing {
 namespace {
 
-// Right-clicks the middle of `target` and hands the menu of the window's
-// entries to `use` once it is open; `use` closes it. Nothing is handed over
-// when another menu or none opened, which is then closed.
-void rightClick(QWidget* target, const std::function<void(QMenu*)>& use) {
-    QTimer::singleShot(0, [use] {
+// Hands the menu of the window's entries named `menuName` to `use` once
+// `open` has opened it; `use` closes it. Nothing is handed over when another
+// menu or none opened, which is then closed.
+void withMenu(const QString& menuName, const std::function<void()>& open,
+              const std::function<void(QMenu*)>& use) {
+    QTimer::singleShot(0, [menuName, use] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr) {
             return;
         }
-        if (menu->objectName() == u"contextEntryMenu") {
+        if (menu->objectName() == menuName) {
             use(menu);
         }
         if (menu->isVisible()) {
             menu->close();
         }
     });
-    const QPoint at = target->rect().center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &click);
+    open();
     QCoreApplication::processEvents();
+}
+
+// Right-clicks the middle of `target` for the menu of the window's entries.
+void rightClick(QWidget* target, const std::function<void(QMenu*)>& use) {
+    withMenu(
+        QStringLiteral("contextEntryMenu"),
+        [target] {
+            const QPoint at = target->rect().center();
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &click);
+        },
+        use);
+}
+
+// Return on `button`, with the focus on it, for its menu of the window's entries.
+void returnOn(QPushButton* button, const std::function<void(QMenu*)>& use) {
+    withMenu(
+        QStringLiteral("contextEntryButtonMenu"),
+        [button] {
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Return);
+        },
+        use);
+}
+
+// The entries of an open menu, a disabled one with " (gesperrt)" behind it.
+QStringList entriesOf(const QMenu* menu) {
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        entries.append(action->text() +
+                       (action->isEnabled() ? QString() : QStringLiteral(" (gesperrt)")));
+    }
+    return entries;
+}
+
+// Goes down to `entry` in an open menu, as a user goes there, and presses
+// Enter. False when the menu has no such entry or it cannot be reached.
+bool choose(QMenu* menu, const QString& entry) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == entry) {
+            for (qsizetype step = 0;
+                 step <= menu->actions().size() && menu->activeAction() != action; ++step) {
+                QTest::keyClick(menu, Qt::Key_Down);
+            }
+            if (menu->activeAction() != action) {
+                return false;
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Runs `open` and reads the context menu that it opens, then closes it.
@@ -94,33 +145,25 @@ OpenedMenu shiftF10Menu(QWidget* focus) {
 
 QStringList rightClickMenu(QWidget* target) {
     auto entries = std::make_shared<QStringList>();
-    rightClick(target, [entries](QMenu* menu) {
-        for (QAction* action : menu->actions()) {
-            entries->append(action->text() +
-                            (action->isEnabled() ? QString() : QStringLiteral(" (gesperrt)")));
-        }
-    });
+    rightClick(target, [entries](QMenu* menu) { *entries = entriesOf(menu); });
     return *entries;
 }
 
 bool chooseFromRightClickMenu(QWidget* target, const QString& entry) {
     auto chosen = std::make_shared<bool>(false);
-    rightClick(target, [entry, chosen](QMenu* menu) {
-        for (QAction* action : menu->actions()) {
-            if (action->text() == entry) {
-                // Down to the entry, as a user goes there, and Enter.
-                for (qsizetype step = 0;
-                     step <= menu->actions().size() && menu->activeAction() != action; ++step) {
-                    QTest::keyClick(menu, Qt::Key_Down);
-                }
-                if (menu->activeAction() == action) {
-                    QTest::keyClick(menu, Qt::Key_Return);
-                    *chosen = true;
-                }
-                return;
-            }
-        }
-    });
+    rightClick(target, [entry, chosen](QMenu* menu) { *chosen = choose(menu, entry); });
+    return *chosen;
+}
+
+QStringList buttonMenu(QPushButton* button) {
+    auto entries = std::make_shared<QStringList>();
+    returnOn(button, [entries](QMenu* menu) { *entries = entriesOf(menu); });
+    return *entries;
+}
+
+bool chooseFromButtonMenu(QPushButton* button, const QString& entry) {
+    auto chosen = std::make_shared<bool>(false);
+    returnOn(button, [entry, chosen](QMenu* menu) { *chosen = choose(menu, entry); });
     return *chosen;
 }
 

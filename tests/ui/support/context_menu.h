@@ -4,8 +4,10 @@
 #pragma once
 
 // The menu of a window's entries (context_entry.h), opened by a right click
-// as a user opens it; and any context menu, opened from the keyboard.
+// or from the window's button for them, as a user opens it; and any context
+// menu, opened from the keyboard.
 
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -21,6 +23,12 @@ QStringList rightClickMenu(QWidget* target);
 // entries with the arrow keys and Enter. False when no such menu or entry
 // came up.
 bool chooseFromRightClickMenu(QWidget* target, const QString& entry);
+
+// The same for the menu of the window's entries that `button` opens
+// (addContextEntryButton): the button gets the focus, as Tab gives it, and
+// Return opens the menu.
+QStringList buttonMenu(QPushButton* button);
+bool chooseFromButtonMenu(QPushButton* button, const QString& entry);
 
 // A context menu as it opened: its object name (Qt's edit menu of a field is
 // "qt_edit_menu", a window's "contextEntryMenu", a field's with the window's

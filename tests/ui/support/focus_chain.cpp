@@ -4,6 +4,8 @@
 #include "focus_chain.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 namespace brisko::ui::testing {
@@ -16,6 +18,15 @@ QString focusedControl() {
         }
     }
     return {};
+}
+
+QString focusedSelection() {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* list = qobject_cast<QComboBox*>(focus); list != nullptr && list->lineEdit()) {
+        focus = list->lineEdit();
+    }
+    auto* field = qobject_cast<QLineEdit*>(focus);
+    return field != nullptr ? field->selectedText() : QString();
 }
 
 bool makeActive(QWidget* window) {

@@ -15,6 +15,10 @@ namespace brisko::ui::testing {
 // edit counts as the combo box.
 QString focusedControl();
 
+// The text selected in the control that holds the keyboard focus, a combo
+// box's in its line edit; empty when it is no text field.
+QString focusedSelection();
+
 // Makes `window` the active window, as a click on it does (bringing it back
 // first when it is minimised), and waits until the application has it as its
 // active window: Qt Test's wait for an active window is content with a

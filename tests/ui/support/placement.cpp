@@ -47,6 +47,24 @@ QString placementProblem(const QWidget* window) {
     return problems.join(QStringLiteral("; "));
 }
 
+QStringList controlsUnder(const QWidget* control) {
+    const QWidget* window = control->window();
+    const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+    QStringList names;
+    for (const QWidget* other : window->findChildren<QWidget*>()) {
+        const QString name = other->objectName();
+        if (other == control || name.isEmpty() || name.startsWith(u"qt_") ||
+            !other->isVisibleTo(window) || other->isAncestorOf(control) ||
+            control->isAncestorOf(other)) {
+            continue;
+        }
+        if (QRect(other->mapTo(window, QPoint(0, 0)), other->size()).intersects(area)) {
+            names.append(name);
+        }
+    }
+    return names;
+}
+
 void useOffscreenScreen(const QTemporaryDir& folder, int width, int height) {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen") {
         return;

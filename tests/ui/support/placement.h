@@ -3,9 +3,11 @@
 
 #pragma once
 
-// Where a window opened on its screen.
+// Where a window opened on its screen, and where a control lies in it; the
+// screen a test has on the offscreen platform.
 
 #include <QString>
+#include <QStringList>
 
 class QTemporaryDir;
 class QWidget;
@@ -17,6 +19,10 @@ namespace brisko::ui::testing {
 // axis it does not fit in, from the area's left or top edge on. What is
 // wrong, or an empty text.
 QString placementProblem(const QWidget* window);
+
+// The names of the visible controls of `control`'s window that share some of
+// its area, but for the frames it lies in and the controls inside it.
+QStringList controlsUnder(const QWidget* control);
 
 // On Qt's offscreen platform, gives the test one screen of `width` × `height`
 // device pixels, whose logical size QT_SCALE_FACTOR divides; elsewhere

@@ -34,6 +34,10 @@ QPushButton* TeilerPage::calculateButton() const {
     return control<QPushButton>(QStringLiteral("buttRechne"));
 }
 
+QPushButton* TeilerPage::toolsButton() const {
+    return control<QPushButton>(QStringLiteral("buttWeitereWerkzeuge"));
+}
+
 QList<QLabel*> TeilerPage::resultLabels() const {
     QList<QLabel*> labels;
     for (const QString& name : resultNames()) {

@@ -66,6 +66,7 @@ class TeilerPage : public WindowPage {
     QLineEdit* voltage() const;            // txtUEingang
     QLineEdit* resistor(int k) const;      // txtR_0 to txtR_5
     QPushButton* calculateButton() const;  // buttRechne
+    QPushButton* toolsButton() const;      // buttWeitereWerkzeuge
     QList<QLabel*> resultLabels() const;
 
     QStringList resistorTexts() const;

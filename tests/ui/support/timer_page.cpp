@@ -45,6 +45,10 @@ QPushButton* TimerPage::calculateButton() const {
     return control<QPushButton>(QStringLiteral("buttGeneriereCode"));
 }
 
+QPushButton* TimerPage::toolsButton() const {
+    return control<QPushButton>(QStringLiteral("buttWeitereWerkzeuge"));
+}
+
 QPlainTextEdit* TimerPage::code() const {
     return control<QPlainTextEdit>(QStringLiteral("code"));
 }

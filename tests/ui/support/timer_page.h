@@ -39,6 +39,7 @@ class TimerPage : public WindowPage {
     QRadioButton* modeOption(TimerMode mode) const;  // Betriebsart_0, Betriebsart_1
     QCheckBox* beeper() const;                       // CheckPiepser
     QPushButton* calculateButton() const;            // buttGeneriereCode
+    QPushButton* toolsButton() const;                // buttWeitereWerkzeuge
     QPlainTextEdit* code() const;
     QList<QLabel*> resultLabels() const;
     QLabel* valueCaption() const;  // Label6, the caption of the preload or compare value
