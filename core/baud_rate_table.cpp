@@ -10,7 +10,7 @@
 #include "checked_math.h"
 #include "conversions.h"
 #include "number_text.h"
-#include "timer_press.h"
+#include "timer_press_input.h"
 #include "timer_search.h"
 
 namespace brisko {

@@ -11,28 +11,8 @@
 #include "compare_search.h"
 #include "interrupt_routine.h"
 #include "messages.h"
-#include "number_text.h"
-#include "program_file_name.h"
 
 namespace brisko {
-
-TimerFigures CandidateFigures(const TimerCandidate& candidate, const TimerAchievement& achieved,
-                              TimerMode mode) {
-    return TimerFigures{
-        .teiler = ToText(candidate.prescaler),
-        .frequenz = ToText(achieved.frequencyHz),
-        .abstand = ToText(achieved.intervalUs),
-        .timervorgabe = ToText(TimerValue(candidate, mode)),
-    };
-}
-
-TimerProgram CandidateProgram(const TimerSetup& setup, const TimerNumbers& numbers) {
-    return TimerProgram{
-        .text = makecode(setup),
-        .fileName = ProgramFileName(setup.timerNumber, numbers.quarzMHz,
-                                    numbers.interruptsPerSecond, setup.mode),
-    };
-}
 
 bool TooFastForTheProgram(const TimerCandidate& candidate, TimerMode mode) {
     return mode == TimerMode::Compare && !KeepsUp(CompareIntervalCycles(candidate));

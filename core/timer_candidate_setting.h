@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
-#include "timer_press.h"
-#include "timer_program.h"
+#include "interrupt_routine.h"
+#include "timer_figures.h"
+#include "timer_mode.h"
+#include "timer_press_input.h"
 #include "timer_search.h"
 
 namespace brisko {
@@ -16,16 +19,6 @@ namespace brisko {
 // after a press, or another one the user picks from the list of all
 // settings. Both go through the same two steps, so that a candidate looks the
 // same wherever it is shown.
-
-// The four figures of `candidate` as the result labels show them, with what
-// it achieves (AchievedBy, or the search's own figures for its choice); the
-// last is the value the program of `mode` writes (TimerValue).
-TimerFigures CandidateFigures(const TimerCandidate& candidate, const TimerAchievement& achieved,
-                              TimerMode mode);
-
-// The example program of `setup` and the file name offered for it, which
-// names the timer, the crystal and the count as they were read, and the mode.
-TimerProgram CandidateProgram(const TimerSetup& setup, const TimerNumbers& numbers);
 
 // Whether the press refuses `candidate` of the search in `mode` although the
 // search may choose it: a compare setting whose interrupts come faster than

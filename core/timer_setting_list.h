@@ -11,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "timer_press.h"
+#include "timer_mode.h"
+#include "timer_press_input.h"
 
 namespace brisko {
 
