@@ -25,6 +25,7 @@
 #include "timer_mode.h"
 #include "timer_press.h"
 #include "timer_search.h"
+#include "timer_setting_list.h"
 #include "usage_error.h"
 #include "windows1252.h"
 #include "wrapped_text.h"
@@ -114,23 +115,48 @@ std::string_view TimerValueName(TimerMode mode) {
     return mode == TimerMode::Compare ? "Vergleichswert" : "Timervorgabewert";
 }
 
-void PrintCandidates(std::ostream& out, const TimerSearchResult& result) {
-    if (result.candidates.empty()) {
-        out << "Kandidaten: keine\n";
-        return;
+// A line of the list, broken for the terminal: at two blanks' indent, and
+// where it goes on, at six, apart from the figures below it at four.
+void PrintIndented(std::ostream& out, std::string_view line) {
+    const std::string wrapped = WrappedText(line, kTerminalColumns - 6);
+    std::string_view rest = wrapped;
+    std::string_view indent = "  ";
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        out << indent << rest.substr(0, end) << '\n';
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        indent = "      ";
     }
-    // Two lines each: on one line, a long tick time (0,271267361111111 us)
-    // took a candidate past 80 columns.
+}
+
+// The rows of the list of all settings for the request's timer and mode:
+// every prescaler its search weighed, in scan order, the one that ended the
+// scan included, with the list's figures and verdict. Four lines each, in
+// the list's words and units; a prescaler that gave no candidate has its
+// verdict alone, and a timer whose search failed the list's reason. The list
+// always has a row for the timer and mode.
+void PrintCandidates(std::ostream& out, const TimerPressInput& input) {
+    std::vector<TimerSettingRow> rows = ListTimerSettings(input);
+    std::erase_if(rows, [&input](const TimerSettingRow& row) {
+        return row.timerNumber != input.timerNumber || row.mode != input.mode;
+    });
     out << "Kandidaten:\n";
-    for (std::size_t i = 0; i < result.candidates.size(); ++i) {
-        const TimerCandidate& c = result.candidates[i];
-        out << "  Prescaler " << ToText(c.prescaler) << ": " << ToText(c.ticks) << " Takte zu "
-            << ToText(c.tickUs) << " us";
-        if (static_cast<std::ptrdiff_t>(i) == result.chosen) {
-            out << " (gewählt)";
+    for (const TimerSettingRow& row : rows) {
+        const auto& texts = row.texts;
+        if (row.prescaler == 0) {
+            PrintIndented(out, texts[kColumnBewertung]);
+            continue;
         }
-        out << "\n    " << TimerValueName(result.mode) << ' ' << ToText(TimerValue(c, result.mode))
-            << ", Abweichung " << ToText(c.deviationUs) << " us\n";
+        PrintIndented(out, "Prescaler " + texts[kColumnTeiler] + ": " + texts[kColumnBewertung]);
+        if (texts[kColumnTimervorgabe] == kNoSettingText) {
+            continue;
+        }
+        const auto entry = [&texts](TimerSettingColumn column) {
+            return std::string(kTimerSettingColumns[column]) + ": " + texts[column];
+        };
+        out << "    " << TimerValueName(input.mode) << ": " << texts[kColumnTimervorgabe] << ", "
+            << entry(kColumnAbweichung) << "\n    " << entry(kColumnFrequenz) << ", "
+            << entry(kColumnAbstand) << "\n    " << entry(kColumnAmChip) << '\n';
     }
 }
 
@@ -140,7 +166,8 @@ void PrintCandidates(std::ostream& out, const TimerSearchResult& result) {
 // chip where that differs, and the line that says the program's baud rate
 // does not work with the crystal. Each is one long sentence: it stands after
 // a blank line, broken for the terminal.
-int PrintSetting(std::ostream& out, const TimerRequest& request, const TimerSetting& setting) {
+int PrintSetting(std::ostream& out, const TimerRequest& request, const TimerPressInput& input,
+                 const TimerSetting& setting) {
     if (request.program) {
         // The program as generated, CR LF included, which a terminal shows
         // as line ends too. Redirected into a .bas file, it is in
@@ -152,7 +179,7 @@ int PrintSetting(std::ostream& out, const TimerRequest& request, const TimerSett
         return kExitResult;
     }
     if (request.candidates) {
-        PrintCandidates(out, setting.search);
+        PrintCandidates(out, input);
         out << '\n';
     }
     const TimerFigures& figures = setting.figures;
@@ -209,20 +236,22 @@ int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, s
     }
 
     // The timer window's press, with the two numbers for its two fields.
-    const TimerPressResult press = RunTimerPress(TimerPressInput{
+    const TimerPressInput input{
         .quarz = std::string(request.numbers[0]),
         .intAnzahl = std::string(request.numbers[1]),
         .timerNumber = request.timerNumber,
         .beeper = request.beeper,
         .mode = request.mode,
         .baud = baud,
-    });
+    };
+    const TimerPressResult press = RunTimerPress(input);
     return std::visit(
         Overloaded{
-            [&](const TimerSetting& setting) { return PrintSetting(out, request, setting); },
+            [&](const TimerSetting& setting) { return PrintSetting(out, request, input, setting); },
             [&](const TimerMessage& message) {
+                // A refused input has no search and so no candidates.
                 if (request.candidates && message.search) {
-                    PrintCandidates(out, *message.search);
+                    PrintCandidates(out, input);
                 }
                 err << TerminalText(message.text) << '\n';
                 return kExitNoResult;

@@ -82,9 +82,11 @@ timer:
                  Das Programm setzt sie trotzdem. Eine Baudrate, die keine
                  ganze Zahl über 0 ist, wird vor der Rechnung abgelehnt
                  (Exit-Status 1).
-  --kandidaten   zeigt vor den Ergebnissen alle passenden Einstellungen der
-                 Betriebsart mit ihrer Abweichung; die gewählte ist markiert
-                 (nicht zusammen mit --programm)
+  --kandidaten   zeigt vor den Ergebnissen jeden Prescaler, den die Suche der
+                 Betriebsart für den Timer prüft, bis zu dem, der sie beendet,
+                 mit den Werten und der Bewertung der Liste aller
+                 Einstellungen im Timer-Fenster: gewählt, möglich oder passt
+                 nicht und warum (nicht zusammen mit --programm)
   --programm     gibt nur das erzeugte BASCOM-AVR-Programm aus, mit den
                  Zeilenenden CR LF und ohne BOM; in eine Datei oder Pipe in
                  Windows-1252 (ANSI, wie die BASCOM-AVR-IDE es liest), z. B.:

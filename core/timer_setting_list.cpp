@@ -21,8 +21,6 @@
 namespace brisko {
 namespace {
 
-const std::string kNone = "-";
-
 std::string TimerName(std::uint8_t timerNumber) {
     return "Timer" + ToText(timerNumber);
 }
@@ -36,7 +34,7 @@ TimerSettingRow ReasonRow(std::uint8_t timerNumber, TimerMode mode, const std::s
     TimerSettingRow row;
     row.timerNumber = timerNumber;
     row.mode = mode;
-    row.texts.fill(kNone);
+    row.texts.fill(std::string(kNoSettingText));
     row.texts[kColumnTimer] = TimerName(timerNumber);
     row.texts[kColumnBetriebsart] = TimerModeName(mode);
     row.texts[kColumnBewertung] = "keine Einstellung: " + FirstLine(reason);
@@ -68,7 +66,7 @@ std::vector<TimerSettingRow> ScanRows(std::uint8_t timerNumber, TimerMode mode,
         row.timerNumber = timerNumber;
         row.prescaler = weighing.prescaler;
         row.mode = mode;
-        row.texts.fill(kNone);
+        row.texts.fill(std::string(kNoSettingText));
         row.texts[kColumnTimer] = TimerName(timerNumber);
         row.texts[kColumnBetriebsart] = TimerModeName(mode);
         row.texts[kColumnTeiler] = ToText(weighing.prescaler);

@@ -42,6 +42,9 @@ enum TimerSettingColumn : std::size_t {
     kColumnBewertung,
 };
 
+// The text of a cell that has nothing to show.
+inline constexpr std::string_view kNoSettingText = "-";
+
 // One prescaler of one timer in one mode, or, when a timer has none to list
 // in that mode, the reason.
 struct TimerSettingRow {

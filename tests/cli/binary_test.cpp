@@ -77,6 +77,8 @@ TEST(CliBinary, LinesFit80Columns) {
         {"timer", "--kandidaten", "--timer=1", "20", "0,5"},
         {"timer", "--kandidaten", "0.015625", "0.1518695137138171"},
         {"timer", "--kandidaten", "--vergleich", "--timer=1", "20", "0,5"},
+        // Verdicts longer than a line.
+        {"timer", "--kandidaten", "--vergleich", "16", "1000000"},
         {"timer", "--timer=1", "3,6864", "1000"},
         {"timer", "16", "1000000"},
         {"teiler", "--ziel", "5", "3,3", "--reihe", "E96"},

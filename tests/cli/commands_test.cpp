@@ -205,28 +205,59 @@ const CommandCase kTimerCases[] = {
      {"--kandidaten", "16", "1000"},
      0,
      "Kandidaten:\n"
-     "  Prescaler 1024: 16 Takte zu 64 us\n"
-     "    Timervorgabewert 240, Abweichung 24 us\n"
-     "  Prescaler 256: 62 Takte zu 16 us\n"
-     "    Timervorgabewert 194, Abweichung 8 us\n"
-     "  Prescaler 64: 250 Takte zu 4 us (gewählt)\n"
-     "    Timervorgabewert 6, Abweichung 0 us\n"
+     "  Prescaler 1024: möglich\n"
+     "    Timervorgabewert: 240, Abweichung in %: -2,344\n"
+     "    Frequenz in Hz: 976,563, Abstand in us: 1024\n"
+     "    Am Chip in Hz: 976,563\n"
+     "  Prescaler 256: möglich\n"
+     "    Timervorgabewert: 194, Abweichung in %: +0,807\n"
+     "    Frequenz in Hz: 1008,065, Abstand in us: 992\n"
+     "    Am Chip in Hz: 1008,065\n"
+     "  Prescaler 64: gewählt\n"
+     "    Timervorgabewert: 6, Abweichung in %: 0\n"
+     "    Frequenz in Hz: 1000, Abstand in us: 1000\n"
+     "    Am Chip in Hz: 996,016 bis 1000\n"
+     "  Prescaler 8: passt nicht: 2000 Takte, höchstens 256\n"
      "\n" +
          TimerLines("64", "6", "1000", "1000") + kChipTimer0At16MHz,
+     ""},
+    // Timer1's rows alone, up to the prescaler that its larger range ends
+    // the scan at.
+    {"CandidatesTimer1",
+     RunTimerCommand,
+     {"--kandidaten", "--timer", "1", "16", "1"},
+     0,
+     "Kandidaten:\n"
+     "  Prescaler 1024: möglich\n"
+     "    Timervorgabewert: 49911, Abweichung in %: 0\n"
+     "    Frequenz in Hz: 1, Abstand in us: 1000000\n"
+     "    Am Chip in Hz: 1\n"
+     "  Prescaler 256: gewählt\n"
+     "    Timervorgabewert: 3036, Abweichung in %: 0\n"
+     "    Frequenz in Hz: 1, Abstand in us: 1000000\n"
+     "    Am Chip in Hz: 1\n"
+     "  Prescaler 64: passt nicht: 250000 Takte, höchstens 65536\n"
+     "\n" +
+         TimerLines("256", "3036", "1", "1000000"),
      ""},
     {"CandidatesNoneAccurate",
      RunTimerCommand,
      {"--kandidaten", "0.015625", "0.1518695137138171"},
      1,
      "Kandidaten:\n"
-     "  Prescaler 1024: 100 Takte zu 65536 us\n"
-     "    Timervorgabewert 156, Abweichung 31000 us\n",
+     "  Prescaler 1024: passt nicht: weicht 31000 us ab (Grenze 30000 us)\n"
+     "    Timervorgabewert: 156, Abweichung in %: +0,473\n"
+     "    Frequenz in Hz: 0,153, Abstand in us: 6553600\n"
+     "    Am Chip in Hz: 0,153\n"
+     "  Prescaler 256: passt nicht: 402 Takte, höchstens 256\n",
      Said(NoTimerSettingMessage(FindTimerSetting(0.015625, 0.1518695137138171, 0)))},
+    // No candidate: the prescaler that ended the scan at once.
     {"CandidatesNone",
      RunTimerCommand,
      {"--kandidaten", "16", "1"},
      1,
-     "Kandidaten: keine\n",
+     "Kandidaten:\n"
+     "  Prescaler 1024: passt nicht: 15625 Takte, höchstens 256\n",
      kTooLongForTimer0},
 };
 INSTANTIATE_TEST_SUITE_P(Timer, CommandTest, testing::ValuesIn(kTimerCases),
@@ -302,26 +333,43 @@ const CommandCase kModeCases[] = {
      {"--kandidaten", "--vergleich", "16", "1000"},
      0,
      "Kandidaten:\n"
-     "  Prescaler 1024: 16 Takte zu 64 us\n"
-     "    Vergleichswert 15, Abweichung 24 us\n"
-     "  Prescaler 256: 62 Takte zu 16 us\n"
-     "    Vergleichswert 61, Abweichung 8 us\n"
-     "  Prescaler 64: 250 Takte zu 4 us (gewählt)\n"
-     "    Vergleichswert 249, Abweichung 0 us\n"
+     "  Prescaler 1024: möglich\n"
+     "    Vergleichswert: 15, Abweichung in %: -2,344\n"
+     "    Frequenz in Hz: 976,563, Abstand in us: 1024\n"
+     "    Am Chip in Hz: 976,563\n"
+     "  Prescaler 256: möglich\n"
+     "    Vergleichswert: 61, Abweichung in %: +0,807\n"
+     "    Frequenz in Hz: 1008,065, Abstand in us: 992\n"
+     "    Am Chip in Hz: 1008,065\n"
+     "  Prescaler 64: gewählt\n"
+     "    Vergleichswert: 249, Abweichung in %: 0\n"
+     "    Frequenz in Hz: 1000, Abstand in us: 1000\n"
+     "    Am Chip in Hz: 1000\n"
+     "  Prescaler 8: passt nicht: 2000 Takte, höchstens 256\n"
      "\n" +
          CompareLines("64", "249", "1000", "1000"),
      ""},
     // The search chose a setting that the program cannot serve: the
-    // candidates, then the refusal.
+    // candidates, each refused with the reason broken for the terminal,
+    // then the refusal.
     {"CompareCandidatesTooFast",
      RunTimerCommand,
      {"--vergleich", "--kandidaten", "16", "1000000"},
      1,
      "Kandidaten:\n"
-     "  Prescaler 8: 2 Takte zu 0,5 us\n"
-     "    Vergleichswert 1, Abweichung 0 us\n"
-     "  Prescaler 1: 16 Takte zu 0,0625 us (gewählt)\n"
-     "    Vergleichswert 15, Abweichung 0 us\n",
+     "  Prescaler 1024: passt nicht: weniger als ein Takt\n"
+     "  Prescaler 256: passt nicht: weniger als ein Takt\n"
+     "  Prescaler 64: passt nicht: weniger als ein Takt\n"
+     "  Prescaler 8: passt nicht: ein Interrupt alle 16 Takte, das Programm\n"
+     "      braucht mindestens 125\n"
+     "    Vergleichswert: 1, Abweichung in %: 0\n"
+     "    Frequenz in Hz: 1000000, Abstand in us: 1\n"
+     "    Am Chip in Hz: 1000000\n"
+     "  Prescaler 1: passt nicht: ein Interrupt alle 16 Takte, das Programm\n"
+     "      braucht mindestens 125\n"
+     "    Vergleichswert: 15, Abweichung in %: 0\n"
+     "    Frequenz in Hz: 1000000, Abstand in us: 1\n"
+     "    Am Chip in Hz: 1000000\n",
      Said(CompareTooFastMessage(16, 16.0, 16000000))},
 };
 INSTANTIATE_TEST_SUITE_P(Mode, CommandTest, testing::ValuesIn(kModeCases),

@@ -83,6 +83,9 @@ call timer --vergleich 16 1000000
 call timer --kandidaten --timer=1 3.6864 1000
 call timer --kandidaten --vergleich --timer=1 20 0,5
 call timer --kandidaten --vergleich 16 1000000
+# The chip's rate of each overflow row, and a scan ended at its first prescaler.
+call timer --kandidaten 16 1000
+call timer --kandidaten 16 1
 call timer 0,0000001 1000
 call timer -16 abc
 call timer 1 100000000
