@@ -17,7 +17,7 @@ namespace brisko {
 
 // A chosen setting: the figures for the four result labels, the program for
 // `code`, and the search that chose it, for callers that show more of it than
-// the window (brisko-cli's list of candidates).
+// the window (the timer window's list of all settings, brisko-cli's names).
 struct TimerSetting {
     TimerFigures figures;
     TimerProgram program;
