@@ -8,8 +8,8 @@
 #include <string>
 
 #include "divider.h"
-#include "divider_design.h"
-#include "divider_target.h"
+#include "divider_design_press.h"
+#include "divider_design_search.h"
 #include "number_text.h"
 #include "timer_program.h"
 #include "timer_search.h"
@@ -58,7 +58,7 @@ void BM_FindTeilerPaare(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(uEin);
         benchmark::DoNotOptimize(uZiel);
-        auto pairs = brisko::FindTeilerPaare(uEin, uZiel, brisko::ESeries::E96, {});
+        auto pairs = brisko::FindDividerPairs(uEin, uZiel, brisko::ESeries::E96, {});
         benchmark::DoNotOptimize(pairs);
     }
 }

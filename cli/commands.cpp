@@ -16,12 +16,12 @@
 #include "baud_rate.h"
 #include "baud_rate_table.h"
 #include "calc_error.h"
+#include "divider_design_command.h"
 #include "divider_press.h"
 #include "messages.h"
 #include "number_text.h"
 #include "option_words.h"
 #include "overloaded.h"
-#include "teiler_ziel_command.h"
 #include "timer_mode.h"
 #include "timer_press.h"
 #include "timer_search.h"
@@ -36,7 +36,7 @@ namespace {
 constexpr std::string_view kTimerUsage =
     "brisko-cli timer [--timer 0|1] [--vergleich] [--piepser] [--baud BAUD] [--kandidaten | "
     "--programm [--utf8]] QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE";
-constexpr std::string_view kTeilerUsage = "brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]";
+constexpr std::string_view kDividerUsage = "brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]";
 
 int CalcFailure(std::ostream& err, CalcErrorKind kind) {
     err << TerminalText(ErrorMessage(kind)) << '\n';
@@ -261,22 +261,23 @@ int RunTimerCommand(std::span<const std::string_view> args, std::ostream& out, s
         press.outcome);
 }
 
-int RunTeilerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int RunDividerCommand(std::span<const std::string_view> args, std::ostream& out,
+                      std::ostream& err) {
     const CommandWords words = SplitOptionWords(args);
     if (std::ranges::find(words.options, "--ziel", &OptionWord::name) != words.options.end()) {
-        return RunTeilerZielCommand(args, out, err);
+        return RunDividerDesignCommand(args, out, err);
     }
     if (!words.options.empty()) {
         return UsageError(err, "Unbekannte Option " + std::string(words.options.front().name) + ".",
-                          kTeilerUsage);
+                          kDividerUsage);
     }
     const std::vector<std::string_view>& numbers = words.numbers;
     TeilerPressInput input;
     if (numbers.empty()) {
-        return UsageError(err, "Die Spannung fehlt.", kTeilerUsage);
+        return UsageError(err, "Die Spannung fehlt.", kDividerUsage);
     }
     if (numbers.size() > input.r.size() + 1) {
-        return UsageError(err, "Höchstens sechs Widerstände.", kTeilerUsage);
+        return UsageError(err, "Höchstens sechs Widerstände.", kDividerUsage);
     }
 
     // The divider window's press. A missing resistor is an empty field, a

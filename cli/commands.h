@@ -45,8 +45,8 @@ inline int RunTimerCommand(std::span<const std::string_view> args, std::ostream&
 }
 
 // teiler SPANNUNG [R1 ... R6], or with --ziel the design of a divider
-// (teiler_ziel_command.h). The baud table is baud_command.h's.
-int RunTeilerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+// (divider_design_command.h). The baud table is baud_command.h's.
+int RunDividerCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 // A message of the windows for a terminal: their line break, a single
 // carriage return, becomes a line feed.

@@ -24,8 +24,8 @@
 #include "compare_search.h"
 #include "conversions.h"
 #include "divider.h"
+#include "divider_design_press.h"
 #include "divider_press.h"
-#include "divider_target.h"
 #include "fixed4.h"
 #include "interrupt_routine.h"
 #include "json_writer.h"
@@ -354,7 +354,7 @@ std::string OpTeilerPress(const json& request) {
     return std::move(answer).Finish();
 }
 
-void PutZielRow(std::string& out, const TeilerZielZeile& row) {
+void PutDesignRow(std::string& out, const TeilerZielZeile& row) {
     ObjectWriter object(out);
     PutDouble(object.Field("rOben"), ToOhm(row.paar.rOben));
     PutDouble(object.Field("rUnten"), ToOhm(row.paar.rUnten));
@@ -394,7 +394,7 @@ std::string OpTeilerZiel(const json& request) {
     Answer answer;
     ArrayWriter rows(answer.Field("rows"));
     for (const TeilerZielZeile& row : std::get<std::vector<TeilerZielZeile>>(result)) {
-        PutZielRow(rows.Item(), row);
+        PutDesignRow(rows.Item(), row);
     }
     rows.Close();
     return std::move(answer).Finish();

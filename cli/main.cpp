@@ -282,8 +282,8 @@ int RunTimer(Args rest) {
     return brisko::cli::RunTimerCommand(rest, std::cout, std::cerr, target);
 }
 
-int RunTeiler(Args rest) {
-    return brisko::cli::RunTeilerCommand(rest, std::cout, std::cerr);
+int RunDivider(Args rest) {
+    return brisko::cli::RunDividerCommand(rest, std::cout, std::cerr);
 }
 
 int RunBaud(Args rest) {
@@ -297,7 +297,7 @@ struct Command {
 };
 
 constexpr std::array kCommands{
-    Command{"timer", RunTimer},   Command{"teiler", RunTeiler},     Command{"baud", RunBaud},
+    Command{"timer", RunTimer},   Command{"teiler", RunDivider},    Command{"baud", RunBaud},
     Command{"--jsonl", RunJsonl}, Command{"--version", RunVersion},
 };
 

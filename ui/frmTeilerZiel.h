@@ -7,8 +7,8 @@
 
 #include <QDialog>
 
+#include "divider_design_press.h"
 #include "divider_press.h"
-#include "divider_target.h"
 
 class QLabel;
 class QLineEdit;

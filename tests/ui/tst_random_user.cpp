@@ -75,7 +75,7 @@
 #include "crash_report.h"
 #include "dialog_recorders.h"
 #include "divider.h"
-#include "divider_target.h"
+#include "divider_design_press.h"
 #include "e_series.h"
 #include "file_bytes.h"
 #include "focus_chain.h"

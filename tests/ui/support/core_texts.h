@@ -13,8 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "divider_design_press.h"
 #include "divider_press.h"
-#include "divider_target.h"
 #include "timer_program.h"
 
 namespace brisko::ui::testing {

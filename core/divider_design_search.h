@@ -32,10 +32,10 @@ struct GesamtBereich {
 };
 
 // How many pairs the design shows.
-inline constexpr std::size_t kTeilerPaareMax = 10;
+inline constexpr std::size_t kMaxDividerPairs = 10;
 
 // The best pairs of the series for the wanted voltage `uZiel` from `uEin`,
-// at most kTeilerPaareMax, best first: ranked by |uAus - uZiel| in double.
+// at most kMaxDividerPairs, best first: ranked by |uAus - uZiel| in double.
 // Pairs whose ratio R_oben : R_unten is the same, compared exactly, give one
 // pair only: the one with the largest total inside the range. Ties go to the
 // smaller R_oben, then to the smaller R_unten. Empty when no pair lies in
@@ -44,7 +44,7 @@ inline constexpr std::size_t kTeilerPaareMax = 10;
 // Meant for a wanted voltage between 0 and uEin, both included; uEin may be
 // negative. Raises CalcError(Overflow) when uEin × R_unten is too large for
 // a double.
-std::vector<TeilerPaar> FindTeilerPaare(double uEin, double uZiel, ESeries series,
-                                        GesamtBereich bereich);
+std::vector<TeilerPaar> FindDividerPairs(double uEin, double uZiel, ESeries series,
+                                         GesamtBereich range);
 
 }  // namespace brisko

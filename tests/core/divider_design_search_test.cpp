@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider_design.h"
+#include "divider_design_search.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ struct DesignCase {
 
 constexpr GesamtBereich kDefault{};
 
-TEST(FindTeilerPaare, RanksLikeAPlainSearchOverAllPairs) {
+TEST(FindDividerPairs, RanksLikeAPlainSearchOverAllPairs) {
     using enum ESeries;
     const DesignCase cases[] = {
         {"5 V to 3,3 V, E24", 5, 3.3, E24, kDefault,
@@ -154,7 +154,7 @@ TEST(FindTeilerPaare, RanksLikeAPlainSearchOverAllPairs) {
     };
     for (const DesignCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<TeilerPaar> found = FindTeilerPaare(c.uEin, c.uZiel, c.series, c.range);
+        const std::vector<TeilerPaar> found = FindDividerPairs(c.uEin, c.uZiel, c.series, c.range);
         EXPECT_EQ(found, Reference(c.uEin, c.uZiel, c.series, c.range));
         EXPECT_EQ(found.size(), c.rows);
         if (c.best) {
@@ -164,10 +164,10 @@ TEST(FindTeilerPaare, RanksLikeAPlainSearchOverAllPairs) {
     }
 }
 
-TEST(FindTeilerPaare, RaisesOverflowWhenTheVoltageTimesAResistorIsTooLarge) {
-    EXPECT_CALC_ERROR(FindTeilerPaare(1e305, 5e304, ESeries::E24, kDefault),
+TEST(FindDividerPairs, RaisesOverflowWhenTheVoltageTimesAResistorIsTooLarge) {
+    EXPECT_CALC_ERROR(FindDividerPairs(1e305, 5e304, ESeries::E24, kDefault),
                       CalcErrorKind::Overflow);
-    EXPECT_CALC_ERROR(FindTeilerPaare(-1e305, -5e304, ESeries::E24, kDefault),
+    EXPECT_CALC_ERROR(FindDividerPairs(-1e305, -5e304, ESeries::E24, kDefault),
                       CalcErrorKind::Overflow);
 }
 

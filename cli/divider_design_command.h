@@ -13,7 +13,7 @@ namespace brisko::cli {
 // of standard resistors for a wanted voltage, as a table for a terminal.
 // `args` are the words after "teiler", "--ziel" among them. Results go to
 // `out`, refusals and errors to `err`; the return value is the exit status.
-int RunTeilerZielCommand(std::span<const std::string_view> args, std::ostream& out,
-                         std::ostream& err);
+int RunDividerDesignCommand(std::span<const std::string_view> args, std::ostream& out,
+                            std::ostream& err);
 
 }  // namespace brisko::cli

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "teiler_ziel_command.h"
+#include "divider_design_command.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +14,7 @@
 
 #include "calc_error.h"
 #include "commands.h"
-#include "divider_target.h"
+#include "divider_design_press.h"
 #include "exit_status.h"
 #include "messages.h"
 #include "option_words.h"
@@ -24,12 +24,12 @@
 namespace brisko::cli {
 namespace {
 
-constexpr std::string_view kZielUsage =
+constexpr std::string_view kDesignUsage =
     "brisko-cli teiler --ziel U_EIN U_AUS [--reihe E24] [--gesamt MIN MAX]";
 
 // The problem with the command line, if there is one.
-std::optional<std::string> ParseZielArgs(std::span<const std::string_view> args,
-                                         TeilerZielInput& input) {
+std::optional<std::string> ParseDesignArgs(std::span<const std::string_view> args,
+                                           TeilerZielInput& input) {
     const CommandWords words = SplitOptionWords(args, {"--reihe"}, {"--gesamt"});
     for (const OptionWord& option : words.options) {
         if (option.name == "--ziel") {
@@ -84,26 +84,26 @@ void PrintTable(std::ostream& out, const std::vector<TableRow>& rows) {
 
 }  // namespace
 
-int RunTeilerZielCommand(std::span<const std::string_view> args, std::ostream& out,
-                         std::ostream& err) {
+int RunDividerDesignCommand(std::span<const std::string_view> args, std::ostream& out,
+                            std::ostream& err) {
     TeilerZielInput input;
-    if (const auto problem = ParseZielArgs(args, input)) {
-        return UsageError(err, *problem, kZielUsage);
+    if (const auto problem = ParseDesignArgs(args, input)) {
+        return UsageError(err, *problem, kDesignUsage);
     }
     return std::visit(
         Overloaded{
-            [&](const std::vector<TeilerZielZeile>& zeilen) {
+            [&](const std::vector<TeilerZielZeile>& found) {
                 std::vector<TableRow> rows{{"R_oben", "R_unten", "U_aus (V)", "Abweichung (mV)",
                                             "Abweichung (%)", "Strom (mA)"}};
-                for (const TeilerZielZeile& z : zeilen) {
-                    rows.push_back(
-                        {z.rOben, z.rUnten, z.uAus, z.abweichungMv, z.abweichungProzent, z.strom});
+                for (const TeilerZielZeile& pair : found) {
+                    rows.push_back({pair.rOben, pair.rUnten, pair.uAus, pair.abweichungMv,
+                                    pair.abweichungProzent, pair.strom});
                 }
                 PrintTable(out, rows);
                 return kExitResult;
             },
-            [&](const TeilerZielMeldung& meldung) {
-                err << TerminalText(meldung.text) << '\n';
+            [&](const TeilerZielMeldung& message) {
+                err << TerminalText(message.text) << '\n';
                 return kExitNoResult;
             },
             [&](CalcErrorKind kind) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider_design.h"
+#include "divider_design_search.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,8 +49,8 @@ Index FirstWhereNot(Index first, Index last, Predicate holds) {
 // handed out as a run from the smallest R_oben up, as the ranking has them.
 class Pairs {
   public:
-    Pairs(double uEin, double uZiel, std::span<const Milliohm> values, GesamtBereich bereich)
-        : uEin_(uEin), uZiel_(uZiel), values_(values), bereich_(bereich) {
+    Pairs(double uEin, double uZiel, std::span<const Milliohm> values, GesamtBereich range)
+        : uEin_(uEin), uZiel_(uZiel), values_(values), range_(range) {
         ohms_.reserve(values.size());
         for (const Milliohm value : values) {
             ohms_.push_back(ToOhm(value));
@@ -101,7 +101,7 @@ class Pairs {
             Milliohm twinTotal = 0;
             if (__builtin_mul_overflow(p, values_[j] / q, &twinOben) ||
                 __builtin_add_overflow(twinOben, values_[j], &twinTotal) ||
-                !(ToOhm(twinTotal) <= bereich_.max)) {
+                !(ToOhm(twinTotal) <= range_.max)) {
                 return false;  // the totals only grow from here
             }
             if (std::binary_search(values_.begin(), values_.end(), twinOben)) {
@@ -139,10 +139,10 @@ class Pairs {
     void StartSides(Index unten) {
         const Milliohm rUnten = values_[unten];
         const Index lo = FirstWhereNot(0, values_.size(), [&](Index oben) {
-            return ToOhm(values_[oben] + rUnten) < bereich_.min;
+            return ToOhm(values_[oben] + rUnten) < range_.min;
         });
         const Index hi = FirstWhereNot(lo, values_.size(), [&](Index oben) {
-            return ToOhm(values_[oben] + rUnten) <= bereich_.max;
+            return ToOhm(values_[oben] + rUnten) <= range_.max;
         });
         ranges_.emplace_back(lo, hi);
         const Index split = FirstWhereNot(
@@ -175,7 +175,7 @@ class Pairs {
     double uEin_;
     double uZiel_;
     std::span<const Milliohm> values_;
-    GesamtBereich bereich_;
+    GesamtBereich range_;
     std::vector<double> ohms_;
     // By R_unten: the R_oben [first, second) that the range allows with it.
     std::vector<std::pair<Index, Index>> ranges_;
@@ -184,13 +184,13 @@ class Pairs {
 
 }  // namespace
 
-std::vector<TeilerPaar> FindTeilerPaare(double uEin, double uZiel, ESeries series,
-                                        GesamtBereich bereich) {
+std::vector<TeilerPaar> FindDividerPairs(double uEin, double uZiel, ESeries series,
+                                         GesamtBereich range) {
     NearestRounding nearest;
     const bool mirrored = uEin < 0.0;
-    Pairs pairs(mirrored ? -uEin : uEin, mirrored ? -uZiel : uZiel, ESeriesValues(series), bereich);
+    Pairs pairs(mirrored ? -uEin : uEin, mirrored ? -uZiel : uZiel, ESeriesValues(series), range);
     std::vector<TeilerPaar> best;
-    while (best.size() < kTeilerPaareMax && !pairs.Empty()) {
+    while (best.size() < kMaxDividerPairs && !pairs.Empty()) {
         const auto [oben, unten] = pairs.Next();
         if (pairs.HasLargerTwin(oben, unten)) {
             continue;

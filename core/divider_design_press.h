@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc_error.h"
-#include "divider_design.h"
+#include "divider_design_search.h"
 #include "divider_press.h"
 
 namespace brisko {
@@ -58,14 +58,14 @@ using TeilerZielResult =
 // series that is none is refused); a wanted voltage not
 // strictly between 0 and the input voltage is refused, then a range whose
 // smallest end is the larger, then a range without a pair of the series;
-// otherwise the best pairs (FindTeilerPaare) come back as rows. Every
+// otherwise the best pairs (FindDividerPairs) come back as rows. Every
 // CalcError comes back as its kind, never as an exception.
 TeilerZielResult RunTeilerZiel(const TeilerZielInput& input);
 
-// What choosing `paar` writes into the divider window before its press:
+// What choosing `pair` writes into the divider window before its press:
 // R_oben into R1 and R_unten into R2 in plain ohms, as the window reads them
 // ('4700', '10,2'; not '4,7k'), '0' into R3 to R6, and the input voltage the
 // pair was found for, as typed, so that the press shows that pair's divider.
-TeilerPressInput TeilerZielFelder(const TeilerPaar& paar, const std::string& uEingang);
+TeilerPressInput TeilerZielFelder(const TeilerPaar& pair, const std::string& uEingang);
 
 }  // namespace brisko

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider_target.h"
+#include "divider_design_press.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +138,7 @@ TEST(RunTeilerZiel, ShowsTheBestPairsWithTheirTexts) {
         const TeilerZielResult result = RunTeilerZiel(c.input);
         const auto* rows = std::get_if<std::vector<TeilerZielZeile>>(&result);
         ASSERT_NE(rows, nullptr) << Describe(result);
-        const std::vector<TeilerPaar> paare = FindTeilerPaare(c.uEin, c.uZiel, c.series, c.range);
+        const std::vector<TeilerPaar> paare = FindDividerPairs(c.uEin, c.uZiel, c.series, c.range);
         ASSERT_EQ(rows->size(), paare.size());
         for (std::size_t i = 0; i < paare.size(); ++i) {
             EXPECT_EQ((*rows)[i].paar, paare[i]) << "row " << i;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider_target.h"
+#include "divider_design_press.h"
 
 #include <cmath>
 #include <cstdint>
@@ -33,16 +33,16 @@ std::string Rounded(double value) {
 
 // A pair's row. The wanted voltage is not zero: it lies strictly between 0
 // and U_ein.
-TeilerZielZeile MakeRow(const TeilerPaar& paar, double uEin, double uZiel) {
-    const double abweichung = Sub(paar.uAus, uZiel);
-    const double strom = RechneStrom(uEin, Add(ToOhm(paar.rOben), ToOhm(paar.rUnten)));
-    return {paar,
-            WiderstandText(paar.rOben),
-            WiderstandText(paar.rUnten),
-            Rounded(paar.uAus),
-            Rounded(Mul(abweichung, 1000.0)),
-            Rounded(Mul(Div(abweichung, std::fabs(uZiel)), 100.0)),
-            ToText(RechneIGesamt(strom))};
+TeilerZielZeile MakeRow(const TeilerPaar& pair, double uEin, double uZiel) {
+    const double deviation = Sub(pair.uAus, uZiel);
+    const double current = RechneStrom(uEin, Add(ToOhm(pair.rOben), ToOhm(pair.rUnten)));
+    return {pair,
+            WiderstandText(pair.rOben),
+            WiderstandText(pair.rUnten),
+            Rounded(pair.uAus),
+            Rounded(Mul(deviation, 1000.0)),
+            Rounded(Mul(Div(deviation, std::fabs(uZiel)), 100.0)),
+            ToText(RechneIGesamt(current))};
 }
 
 bool StrictlyBetweenZeroAnd(double value, double end) {
@@ -60,23 +60,22 @@ TeilerZielResult RunTeilerZiel(const TeilerZielInput& input) {
         if (!series) {
             return TeilerZielMeldung{UnknownSeriesMessage(input.reihe)};
         }
-        const GesamtBereich bereich{ReadResistance(input.gesamtMin),
-                                    ReadResistance(input.gesamtMax)};
+        const GesamtBereich range{ReadResistance(input.gesamtMin), ReadResistance(input.gesamtMax)};
 
         if (!StrictlyBetweenZeroAnd(uZiel, uEin)) {
             return TeilerZielMeldung{WantedVoltageOutsideMessage()};
         }
-        if (bereich.min > bereich.max) {
+        if (range.min > range.max) {
             return TeilerZielMeldung{RangeReversedMessage()};
         }
-        const std::vector<TeilerPaar> paare = FindTeilerPaare(uEin, uZiel, *series, bereich);
-        if (paare.empty()) {
-            return TeilerZielMeldung{NoPairInRangeMessage(*series, bereich.min, bereich.max)};
+        const std::vector<TeilerPaar> pairs = FindDividerPairs(uEin, uZiel, *series, range);
+        if (pairs.empty()) {
+            return TeilerZielMeldung{NoPairInRangeMessage(*series, range.min, range.max)};
         }
         std::vector<TeilerZielZeile> rows;
-        rows.reserve(paare.size());
-        for (const TeilerPaar& paar : paare) {
-            rows.push_back(MakeRow(paar, uEin, uZiel));
+        rows.reserve(pairs.size());
+        for (const TeilerPaar& pair : pairs) {
+            rows.push_back(MakeRow(pair, uEin, uZiel));
         }
         return rows;
     } catch (const CalcError& error) {
@@ -84,17 +83,17 @@ TeilerZielResult RunTeilerZiel(const TeilerZielInput& input) {
     }
 }
 
-TeilerPressInput TeilerZielFelder(const TeilerPaar& paar, const std::string& uEingang) {
+TeilerPressInput TeilerZielFelder(const TeilerPaar& pair, const std::string& uEingang) {
     NearestRounding nearest;
-    TeilerPressInput felder;
-    felder.r.fill(ToText(std::int32_t{0}));
+    TeilerPressInput fields;
+    fields.r.fill(ToText(std::int32_t{0}));
     // A resistor of a series below 10 MΩ in ohms has at most ten significant
     // digits: ToText writes the double that ToOhm gives exactly, and the
     // press reads the same double back.
-    felder.r[0] = ToText(ToOhm(paar.rOben));
-    felder.r[1] = ToText(ToOhm(paar.rUnten));
-    felder.u = uEingang;
-    return felder;
+    fields.r[0] = ToText(ToOhm(pair.rOben));
+    fields.r[1] = ToText(ToOhm(pair.rUnten));
+    fields.u = uEingang;
+    return fields;
 }
 
 }  // namespace brisko
