@@ -10,7 +10,7 @@
 #include "checked_math.h"
 #include "conversions.h"
 #include "divider.h"
-#include "messages.h"
+#include "divider_messages.h"
 #include "number_text.h"
 #include "resistor_text.h"
 

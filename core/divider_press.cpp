@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "divider.h"
-#include "messages.h"
+#include "divider_messages.h"
 #include "number_text.h"
 #include "overloaded.h"
 #include "resistor_text.h"

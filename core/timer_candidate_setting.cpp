@@ -10,7 +10,7 @@
 #include "calc_error.h"
 #include "compare_search.h"
 #include "interrupt_routine.h"
-#include "messages.h"
+#include "timer_messages.h"
 
 namespace brisko {
 

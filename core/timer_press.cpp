@@ -8,8 +8,8 @@
 
 #include "calc_error.h"
 #include "compare_search.h"
-#include "messages.h"
 #include "timer_candidate_setting.h"
+#include "timer_messages.h"
 #include "timer_search.h"
 
 namespace brisko {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "messages.h"
 #include "number_text.h"
+#include "timer_messages.h"
 
 namespace brisko {
 

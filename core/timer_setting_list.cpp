@@ -16,6 +16,7 @@
 #include "messages.h"
 #include "number_text.h"
 #include "timer_candidate_setting.h"
+#include "timer_messages.h"
 #include "timer_search.h"
 
 namespace brisko {

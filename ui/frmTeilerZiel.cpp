@@ -20,6 +20,7 @@
 #include "announced_label.h"
 #include "artwork.h"
 #include "context_entry.h"
+#include "divider_messages.h"
 #include "e_series.h"
 #include "layout.h"
 #include "marked_row.h"

@@ -10,7 +10,7 @@
 #include "baud_messages.h"
 #include "calc_error.h"
 #include "command_case.h"
-#include "messages.h"
+#include "timer_messages.h"
 
 namespace brisko::cli {
 namespace {

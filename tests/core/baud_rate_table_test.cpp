@@ -13,7 +13,7 @@
 
 #include "baud_messages.h"
 #include "calc_error.h"
-#include "messages.h"
+#include "timer_messages.h"
 
 namespace brisko {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "messages.h"
+#include "divider_messages.h"
 
 namespace brisko {
 namespace {

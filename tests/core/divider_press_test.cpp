@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "messages.h"
+#include "divider_messages.h"
 
 namespace brisko {
 

@@ -11,48 +11,6 @@
 namespace brisko {
 namespace {
 
-TEST(NoTimerSettingMessage, NamesTheLongestIntervalAndTheTimer1Hint) {
-    EXPECT_EQ(NoTimerSettingMessage(FindTimerSetting(16, 1, 0)),
-              "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
-              "generieren!\rDas maximale Zeitintervall beträgt 16,384 Millisekunden !  Versuch "
-              "es mit dem 16 Bit Timer1 !");
-    EXPECT_EQ(NoTimerSettingMessage(FindTimerSetting(16, 0.1, 1)),
-              "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
-              "generieren!\rDas maximale Zeitintervall beträgt 4194,304 Millisekunden!");
-    EXPECT_EQ(NoTimerSettingMessage(FindTimerSetting(16, 0.01, 0)),
-              "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
-              "generieren!\rDas maximale Zeitintervall beträgt 16,384 Millisekunden!");
-}
-
-TEST(NoTimerSettingMessage, TellsATooShortIntervalFromATooLongOne) {
-    EXPECT_EQ(NoTimerSettingMessage(FindTimerSetting(16, 40000000, 0)),
-              "So viele Timer-Interrupts pro Sekunde lassen sich mit diesem Quarz nicht "
-              "erzeugen!\rDie höchste erreichbare Frequenz beträgt 16000000 Hz (ein Timertakt "
-              "ohne Teiler).");
-    EXPECT_EQ(NoTimerSettingMessage(FindTimerSetting(16, -5, 1)),
-              "Die Anzahl der Interrupts pro Sekunde muss größer als 0 sein!");
-}
-
-// The press refuses these crystals before it searches; a search made on one
-// all the same is told in the same words, none of them untrue.
-TEST(NoTimerSettingMessage, NamesACrystalThatNoSearchCanUse) {
-    EXPECT_EQ(NoTimerSettingMessage(FindTimerSetting(-16, 5, 1)), NegativeCrystalMessage());
-    EXPECT_EQ(NoTimerSettingMessage(FindTimerSetting(0.0000004, 1, 0)),
-              CrystalRoundsToZeroHzMessage());
-    EXPECT_EQ(CrystalRoundsToZeroHzMessage(),
-              "Die Quarzfrequenz ist so klein, dass sie auf ganze Hertz gerundet 0 Hz ergibt!\r"
-              "Bitte eine Frequenz in MHz eingeben, zum Beispiel 16 oder 7,3728.");
-}
-
-TEST(NoTimerSettingMessage, SaysWhenNoCandidateIsAccurateEnough) {
-    const TimerSearchResult r = FindTimerSetting(0.015625, 0.1518695137138171, 0);
-    ASSERT_EQ(r.chosen, -1);
-    EXPECT_EQ(NoTimerSettingMessage(r).rfind("Keine Timer-Einstellung erreicht die nötige "
-                                             "Genauigkeit!",
-                                             0),
-              0u);
-}
-
 TEST(ErrorMessage, NamesEveryKind) {
     for (auto kind :
          {CalcErrorKind::TypeMismatch, CalcErrorKind::Overflow, CalcErrorKind::DivisionByZero,
@@ -63,30 +21,6 @@ TEST(ErrorMessage, NamesEveryKind) {
     }
     EXPECT_EQ(ErrorMessage(CalcErrorKind::DivisionByZero),
               "Rechenfehler: Division durch null.\r(Fehlerart: DivisionByZero)");
-}
-
-TEST(DividerDesignMessages, SayWhatIsWrongAndWhatToDo) {
-    EXPECT_EQ(WantedVoltageOutsideMessage(),
-              "Die gewünschte Spannung muss zwischen 0 und der Eingangsspannung liegen!\rGenau 0 "
-              "oder genau die Eingangsspannung liefert kein Spannungsteiler aus zwei "
-              "Widerständen.");
-    EXPECT_EQ(UnknownSeriesMessage("E7"),
-              "Die Reihe „E7“ gibt es nicht!\rBitte E6, E12, E24, E48 oder E96 wählen.");
-    EXPECT_EQ(RangeReversedMessage(),
-              "Der kleinste Gesamtwiderstand ist größer als der größte!\rBitte den Bereich von "
-              "klein nach groß angeben, zum Beispiel 1000 bis 100000 Ohm.");
-}
-
-// The range as typed, and the totals that the series reaches at all.
-TEST(DividerDesignMessages, NoPairInRangeNamesTheRangeAndTheSeriesTotals) {
-    EXPECT_EQ(NoPairInRangeMessage(ESeries::E24, 20.5, 20.9),
-              "Keine zwei Widerstände der Reihe E24 ergeben zusammen 20,5 bis 20,9 Ohm!\rZwei "
-              "Widerstände der Reihe ergeben zusammen 20 bis 18200000 Ohm, aber nicht jeden Wert "
-              "dazwischen.");
-    EXPECT_EQ(NoPairInRangeMessage(ESeries::E96, 1e9, 1e9),
-              "Keine zwei Widerstände der Reihe E96 ergeben zusammen genau 1000000000 Ohm!\rZwei "
-              "Widerstände der Reihe ergeben zusammen 20 bis 19520000 Ohm, aber nicht jeden Wert "
-              "dazwischen.");
 }
 
 // Every kind of failed write has a sentence of its own, the same in the

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-#include "messages.h"
+#include "timer_messages.h"
 #include "timer_program.h"
 
 namespace brisko {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "messages.h"
 #include "timer_candidate_setting.h"
+#include "timer_messages.h"
 #include "timer_press.h"
 
 namespace brisko {

@@ -22,6 +22,7 @@
 #include "core_texts.h"
 #include "dialog_recorders.h"
 #include "divider_design_press.h"
+#include "divider_messages.h"
 #include "divider_press.h"
 #include "focus_chain.h"
 #include "marked_row.h"

@@ -51,6 +51,7 @@
 #include "placement.h"
 #include "result_label.h"
 #include "text_fit.h"
+#include "timer_messages.h"
 #include "timer_page.h"
 #include "timer_press.h"
 #include "timer_program.h"

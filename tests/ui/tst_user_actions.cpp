@@ -13,6 +13,7 @@
 #include "calc_error.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
+#include "divider_messages.h"
 #include "messages.h"
 #include "user_actions.h"
 

@@ -9,7 +9,7 @@
 
 #include "context_menu.h"
 #include "focus_chain.h"
-#include "messages.h"
+#include "timer_messages.h"
 #include "timer_setting_list.h"
 
 namespace brisko::ui::testing {
