@@ -23,7 +23,7 @@
 namespace {
 
 // The help. help2man writes the man page brisko-cli.1 from it when the
-// program is built (resources/brisko-cli.h2m adds what the help does not
+// program is built (resources/brisko-cli.h2m.in adds what the help does not
 // say) and reads its layout: the "Aufruf:" and "oder:" lines are the
 // synopsis, a line that ends in ":" heads a subsection, and an indented line
 // with two spaces after its first words is an entry (an option, an

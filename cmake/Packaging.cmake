@@ -43,7 +43,8 @@ if(UNIX AND NOT APPLE)
     if(BRISKO_MAN_PAGES)
         # The man pages are written by help2man from the programs' own --help and
         # --version, so that a page cannot say other than the help; what the help
-        # does not say comes from resources/<program>.h2m. The programs run here,
+        # does not say comes from resources/<program>.h2m.in, into which CMake
+        # writes the description of the program. The programs run here,
         # on the machine that builds them.
         find_program(BRISKO_HELP2MAN help2man REQUIRED)
         find_program(BRISKO_LOCALEDEF localedef REQUIRED)
@@ -84,7 +85,8 @@ if(UNIX AND NOT APPLE)
         endif()
         foreach(page IN LISTS brisko_man_pages)
             set(man_page ${BRISKO_PACKAGING_DIR}/${page}.1)
-            set(include_file ${BRISKO_RESOURCES_DIR}/${page}.h2m)
+            set(include_file ${BRISKO_PACKAGING_DIR}/${page}.h2m)
+            configure_file(${BRISKO_RESOURCES_DIR}/${page}.h2m.in ${include_file} @ONLY)
             add_custom_command(OUTPUT ${man_page}
                 COMMAND ${CMAKE_COMMAND} -E env ${brisko_help2man_environment}
                     ${BRISKO_HELP2MAN} --locale=de_DE.UTF-8 --section=1 --manual=Benutzerbefehle
@@ -110,13 +112,16 @@ if(UNIX AND NOT APPLE)
     set(BRISKO_METAINFO_FILE ${BRISKO_PACKAGING_DIR}/${BRISKO_APP_ID}.metainfo.xml)
     configure_file(${BRISKO_RESOURCES_DIR}/${BRISKO_APP_ID}.metainfo.xml.in
         ${BRISKO_METAINFO_FILE} @ONLY)
+    set(BRISKO_DESKTOP_FILE ${BRISKO_PACKAGING_DIR}/${BRISKO_APP_ID}.desktop)
+    configure_file(${BRISKO_RESOURCES_DIR}/${BRISKO_APP_ID}.desktop.in
+        ${BRISKO_DESKTOP_FILE} @ONLY)
 
     add_custom_target(brisko_packaging_files ALL DEPENDS ${brisko_gzipped})
 
     # The menu entry, the software-centre data and the icon belong to the
     # windowed program.
     if(TARGET brisko)
-        install(FILES ${BRISKO_RESOURCES_DIR}/${BRISKO_APP_ID}.desktop
+        install(FILES ${BRISKO_DESKTOP_FILE}
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
         install(FILES ${BRISKO_METAINFO_FILE}
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)

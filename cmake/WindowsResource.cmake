@@ -57,10 +57,8 @@ function(brisko_resource_script variable file internal_name description)
     set(${variable} ${script} PARENT_SCOPE)
 endfunction()
 
-brisko_resource_script(BRISKO_RC_FILE Brisko.exe Brisko
-    "Rechner für AVR-Timer und Spannungsteiler")
-brisko_resource_script(BRISKO_CLI_RC_FILE brisko-cli.exe brisko-cli
-    "Rechner für AVR-Timer und Spannungsteiler, für Terminal und Skripte")
+brisko_resource_script(BRISKO_RC_FILE Brisko.exe Brisko "${PROJECT_DESCRIPTION}")
+brisko_resource_script(BRISKO_CLI_RC_FILE brisko-cli.exe brisko-cli "${BRISKO_CLI_DESCRIPTION}")
 
 # Links a resource script into a Windows program.
 function(brisko_link_resource_script target script)
