@@ -28,15 +28,11 @@ namespace {
 // synopsis, a line that ends in ":" heads a subsection, and an indented line
 // with two spaces after its first words is an entry (an option, an
 // operation) whose description goes on in lines indented to where it starts.
-constexpr std::string_view kHelp =
-    R"(Aufruf: brisko-cli timer [OPTION]... QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE
-  oder: brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]
-  oder: brisko-cli teiler --ziel U_EIN U_AUS [--reihe E24] [--gesamt MIN MAX]
-  oder: brisko-cli baud QUARZ_MHZ [BAUD]
-  oder: brisko-cli --jsonl
-  oder: brisko-cli --help | --version
+// Help() puts it together: the synopsis from the commands' table, this
+// introduction, each command's part in the table's order, the exit statuses.
 
-Die Rechnungen von Brisko, dem Rechner für AVR-Timer und Spannungsteiler, für
+constexpr std::string_view kIntroduction =
+    R"(Die Rechnungen von Brisko, dem Rechner für AVR-Timer und Spannungsteiler, für
 Skripte und Terminals. Zahlen werden mit Dezimalkomma geschrieben (3,6864); ein
 Punkt zählt wie in den Eingabefeldern der Fenster als Komma (3.6864), auch in
 einer Baudrate (115.200 ist keine ganze Zahl). Negative Zahlen sind als
@@ -49,8 +45,9 @@ wird 0,117). Optionen beginnen mit "--" und dürfen zwischen den Zahlen stehen;
 
   --help         zeigt diese Hilfe und endet
   --version      zeigt "Brisko" und die Versionsnummer und endet
+)";
 
-timer:
+constexpr std::string_view kTimerHelp = R"(timer:
   Sucht Prescaler und Timervorgabewert für INTERRUPTS_PRO_SEKUNDE
   Timer-Interrupts bei einem Quarz von QUARZ_MHZ MHz und gibt die vier
   Ergebnisse aus, wie das Timer-Fenster sie zeigt. Im Überlaufmodus (Vorgabe)
@@ -97,8 +94,9 @@ timer:
   --utf8         das Programm auch in eine Datei oder Pipe in UTF-8 statt
                  Windows-1252 (wirkt nur mit --programm); die übrigen Ausgaben
                  sind immer UTF-8
+)";
 
-teiler:
+constexpr std::string_view kDividerHelp = R"(teiler:
   Spannung SPANNUNG (Volt) an bis zu sechs Widerständen R1 bis R6 (Ohm) in
   Reihe; fehlende Widerstände zählen als 0 (Draht). Gibt R Gesamt, den Strom in
   mA und die Spannungen U1 bis U6 gegen Masse aus. Ist R Gesamt 0, folgt die
@@ -121,8 +119,9 @@ teiler:
                  der Bereich für R_oben + R_unten in Ohm, beide Grenzen
                  eingeschlossen (Vorgabe 1000 bis 100000); wie die
                  Widerstände auch 1k oder 4k7
+)";
 
-baud:
+constexpr std::string_view kBaudHelp = R"(baud:
   Zeigt für einen Quarz von QUARZ_MHZ MHz (gelesen wie im Timer-Fenster) für
   die üblichen Baudraten von 1200 bis 1000000 UBRR, die erreichte Baudrate,
   ihre Abweichung in % und ob sie passt, in zwei Tabellen: bei normaler
@@ -134,8 +133,9 @@ baud:
   Geschwindigkeit nicht, danach die übliche Baudrate, die am nächsten liegt und
   passt. Eine negative Quarzfrequenz, eine, die 0 Hz ergibt, und eine BAUD, die
   keine ganze Zahl über 0 ist, werden abgelehnt (Exit-Status 1).
+)";
 
-JSON-Zeilen:
+constexpr std::string_view kJsonLinesHelp = R"(JSON-Zeilen:
   brisko-cli --jsonl liest je Zeile ein JSON-Objekt von der Standardeingabe und
   schreibt je Zeile ein JSON-Objekt als Antwort, in derselben Reihenfolge, jede
   Antwort sofort. Leere Zeilen werden übersprungen; Zeilenenden LF oder CR LF.
@@ -233,8 +233,11 @@ Antworten auf JSON-Zeilen:
                     zu lange Zeile; bei TeilerZiel auch eine abgelehnte
                     Eingabe mit der Meldung des Dialogs, bei BaudRates eine
                     abgelehnte Quarzfrequenz mit der Meldung des Fensters
+)";
 
-Exit-Status:
+static_assert(brisko::cli::kMaxRequestLineBytes == 1048576, "the help names the line limit");
+
+constexpr std::string_view kExitStatusHelp = R"(Exit-Status:
   0  Ergebnis (auch der Kurzschluss; --jsonl am Ende der Eingabe)
   1  Rechenfehler (Meldung mit der Fehlerart), keine passende Timer-Einstellung,
      abgelehnte Quarzfrequenz oder Baudrate, kein Teiler zum Ziel, die Ausgabe
@@ -244,16 +247,100 @@ Exit-Status:
   2  falscher Aufruf
 )";
 
-static_assert(brisko::cli::kMaxRequestLineBytes == 1048576, "the help names the line limit");
+using Args = std::span<const std::string_view>;
 
-constexpr std::string_view kUsage =
-    "brisko-cli timer|teiler|baud ... | --jsonl | --help | --version";
-
-int UsageError(std::string_view problem) {
-    return brisko::cli::UsageError(std::cerr, problem, kUsage);
+int RunTimer(Args rest) {
+    using brisko::cli::OutputTarget;
+    const OutputTarget target = brisko::cli::IsTerminal(brisko::cli::StandardStream::Output)
+                                    ? OutputTarget::Terminal
+                                    : OutputTarget::FileOrPipe;
+    return brisko::cli::RunTimerCommand(rest, std::cout, std::cerr, target);
 }
 
-using Args = std::span<const std::string_view>;
+int RunDivider(Args rest) {
+    return brisko::cli::RunDividerCommand(rest, std::cout, std::cerr);
+}
+
+int RunBaud(Args rest) {
+    return brisko::cli::RunBaudCommand(rest, std::cout, std::cerr);
+}
+
+int RunJsonl(Args rest);
+int RunHelp(Args rest);
+int RunVersion(Args rest);
+
+// A command: the first word of the command line, how it is called (each
+// call after "brisko-cli "), its part of the help (none for one that
+// the introduction explains) and what runs on the words after it. The help,
+// the short usage of a wrong call and the dispatch all come from kCommands,
+// in its order: a new command is one row here and one unit of its own.
+struct Command {
+    std::string_view name;
+    std::array<std::string_view, 2> calls;  // the unused ones empty
+    std::string_view help;
+    int (*run)(Args rest);
+};
+
+constexpr std::array kCommands{
+    Command{"timer", {"timer [OPTION]... QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE"}, kTimerHelp, RunTimer},
+    Command{"teiler",
+            {"teiler SPANNUNG [R1 [R2 ... R6]]",
+             "teiler --ziel U_EIN U_AUS [--reihe E24] [--gesamt MIN MAX]"},
+            kDividerHelp,
+            RunDivider},
+    Command{"baud", {"baud QUARZ_MHZ [BAUD]"}, kBaudHelp, RunBaud},
+    Command{"--jsonl", {"--jsonl"}, kJsonLinesHelp, RunJsonl},
+    Command{"--help", {"--help | --version"}, {}, RunHelp},
+    Command{"--version", {}, {}, RunVersion},
+};
+
+std::string Help() {
+    std::string text;
+    std::string_view lead = "Aufruf: ";
+    for (const Command& command : kCommands) {
+        for (const std::string_view call : command.calls) {
+            if (!call.empty()) {
+                text.append(lead).append("brisko-cli ").append(call) += '\n';
+                lead = "  oder: ";
+            }
+        }
+    }
+    text += '\n';
+    text += kIntroduction;
+    for (const Command& command : kCommands) {
+        if (!command.help.empty()) {
+            text += '\n';
+            text += command.help;
+        }
+    }
+    text += '\n';
+    text += kExitStatusHelp;
+    return text;
+}
+
+// "brisko-cli timer|teiler|baud ... | --jsonl | --help | --version": the
+// subcommands, which take more words, then the options that stand alone.
+std::string Usage() {
+    std::string subcommands;
+    std::string options;
+    for (const Command& command : kCommands) {
+        if (command.name.starts_with("--")) {
+            options.append(" | ").append(command.name);
+        } else {
+            subcommands.append(subcommands.empty() ? "" : "|").append(command.name);
+        }
+    }
+    return "brisko-cli " + subcommands + " ..." + options;
+}
+
+int UsageError(std::string_view problem) {
+    return brisko::cli::UsageError(std::cerr, problem, Usage());
+}
+
+int RunHelp(Args /*rest*/) {
+    std::cout << Help();
+    return brisko::cli::kExitResult;
+}
 
 int RunVersion(Args rest) {
     if (!rest.empty()) {
@@ -274,40 +361,12 @@ int RunJsonl(Args rest) {
                : brisko::cli::kExitResult;
 }
 
-int RunTimer(Args rest) {
-    using brisko::cli::OutputTarget;
-    const OutputTarget target = brisko::cli::IsTerminal(brisko::cli::StandardStream::Output)
-                                    ? OutputTarget::Terminal
-                                    : OutputTarget::FileOrPipe;
-    return brisko::cli::RunTimerCommand(rest, std::cout, std::cerr, target);
-}
-
-int RunDivider(Args rest) {
-    return brisko::cli::RunDividerCommand(rest, std::cout, std::cerr);
-}
-
-int RunBaud(Args rest) {
-    return brisko::cli::RunBaudCommand(rest, std::cout, std::cerr);
-}
-
-// The first word of the command line, and what runs on the words after it.
-struct Command {
-    std::string_view name;
-    int (*run)(Args rest);
-};
-
-constexpr std::array kCommands{
-    Command{"timer", RunTimer},   Command{"teiler", RunDivider},    Command{"baud", RunBaud},
-    Command{"--jsonl", RunJsonl}, Command{"--version", RunVersion},
-};
-
 int Run(const std::vector<std::string_view>& args) {
     // --help anywhere before "--" shows the help, also after a subcommand.
     const std::vector<brisko::cli::OptionWord> options =
         brisko::cli::SplitOptionWords(args).options;
     if (std::ranges::find(options, "--help", &brisko::cli::OptionWord::name) != options.end()) {
-        std::cout << kHelp;
-        return brisko::cli::kExitResult;
+        return RunHelp({});
     }
     if (args.empty()) {
         return UsageError("Es fehlt ein Befehl.");

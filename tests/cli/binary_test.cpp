@@ -57,6 +57,36 @@ TEST(CliBinary, HelpAlsoAfterACommand) {
     }
 }
 
+// The help opens with every call, one a line, and gives each command its
+// subsection after a blank line, in the order of the calls, the exit
+// statuses last.
+TEST(CliBinary, HelpHasEveryCallAndEachCommandsSubsection) {
+    const CliRun run = RunCli({"--help"});
+    const std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> calls{
+        "Aufruf: brisko-cli timer [OPTION]... QUARZ_MHZ INTERRUPTS_PRO_SEKUNDE",
+        "  oder: brisko-cli teiler SPANNUNG [R1 [R2 ... R6]]",
+        "  oder: brisko-cli teiler --ziel U_EIN U_AUS [--reihe E24] [--gesamt MIN MAX]",
+        "  oder: brisko-cli baud QUARZ_MHZ [BAUD]",
+        "  oder: brisko-cli --jsonl",
+        "  oder: brisko-cli --help | --version",
+        "",
+    };
+    ASSERT_GE(lines.size(), calls.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + calls.size()), calls);
+
+    std::vector<std::string> headings;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i - 1].empty() && !lines[i].empty() && lines[i].back() == ':') {
+            headings.push_back(lines[i]);
+        }
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{
+                            "timer:", "teiler:", "baud:", "JSON-Zeilen:", "Zahlen in JSON-Zeilen:",
+                            "Antworten auf JSON-Zeilen:", "Exit-Status:"}));
+    EXPECT_TRUE(run.out.ends_with("  2  falscher Aufruf\n")) << run.out;
+}
+
 // Characters, not bytes: an umlaut takes one column.
 std::size_t Columns(const std::string& utf8Line) {
     return static_cast<std::size_t>(std::count_if(utf8Line.begin(), utf8Line.end(), [](char c) {
