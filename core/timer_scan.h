@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "timer_candidate.h"
 #include "timer_mode.h"
-#include "timer_search.h"
 
 namespace brisko {
 
