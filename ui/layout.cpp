@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,6 +163,14 @@ QPlainTextEdit* addListing(QWidget* parent, QAnyStringView name) {
     listing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listing->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     listing->setTabChangesFocus(true);
+    const QFont own = listing->font();
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (own.pointSizeF() > 0) {
+        fixed.setPointSizeF(own.pointSizeF());
+    } else {
+        fixed.setPixelSize(own.pixelSize());
+    }
+    listing->setFont(fixed);
     drawTextUnshaped(listing);
     // Redrawn whenever a program of another length comes in.
     drawOnWindowColour(listing->horizontalScrollBar());

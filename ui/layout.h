@@ -100,9 +100,10 @@ QRadioButton* addOption(QWidget* parent, QAnyStringView name, const QString& tex
 QCheckBox* addCheckBox(QWidget* parent, QAnyStringView name, const QString& text);
 
 // A multi-line field that shows a program to read, edit and copy: no line
-// wrapping, both scroll bars always there, and Tab moves the focus on. Its
-// rows are drawn without the text shaper, and its scroll bars on the window
-// colour.
+// wrapping, both scroll bars always there, and Tab moves the focus on. A
+// program is read in columns, so its rows are set in the system's fixed-width
+// font at the size of the field's own font, drawn without the text shaper;
+// its scroll bars are drawn on the window colour.
 QPlainTextEdit* addListing(QWidget* parent, QAnyStringView name);
 
 }  // namespace brisko::ui

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -105,7 +107,8 @@ class TestLayout : public QObject {
         QCOMPARE(frames.settle() == 0, alone);
     }
 
-    // The program listing: read, edited and copied as it is.
+    // The program listing: read, edited and copied as it is, in columns: a
+    // fixed-width font at the size of the window's other text.
     void listingShowsRowsAsTheyAre() {
         QWidget window;
         QPlainTextEdit* listing = addListing(&window, "code");
@@ -115,6 +118,14 @@ class TestLayout : public QObject {
         QCOMPARE(listing->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(listing->tabChangesFocus());
         QVERIFY(!listing->isReadOnly());
+        const QFontMetricsF metrics(listing->font());
+        for (const QString& sign : {QStringLiteral("i"), QStringLiteral("W"), QStringLiteral("'"),
+                                    QStringLiteral("#"), QStringLiteral(" ")}) {
+            QCOMPARE(metrics.horizontalAdvance(sign), metrics.horizontalAdvance(u'0'));
+        }
+        QVERIFY2(QFontInfo(listing->font()).fixedPitch(),
+                 qPrintable(QFontInfo(listing->font()).family()));
+        QCOMPARE(listing->font().pointSizeF(), window.font().pointSizeF());
     }
 
     // The family a window draws with: the first of the list that Qt's font
