@@ -70,11 +70,13 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
                   2160, 720 + 360 * k, 1290, 255);
     }
     for (int k = 0; k < kRows; ++k) {
-        // Left 3360 drawn.
-        LabelUR[static_cast<std::size_t>(k)] =
-            place(addResultLabel(Frame1, indexedName("LabelUR", k), QStringLiteral("0"),
-                                 resultBackground),
-                  3480, 660 + 360 * k, 735, 255);
+        const auto row = static_cast<std::size_t>(k);
+        // Left 3360 drawn. The figure on its caption's line, though the box
+        // stands higher.
+        LabelUR[row] = place(addResultLabel(Frame1, indexedName("LabelUR", k), QStringLiteral("0"),
+                                            resultBackground),
+                             3480, 660 + 360 * k, 735, 255);
+        alignWithCaption(LabelUR[row], LabelUAbfall[row]);
     }
     buttRechne = place(addCalculateButton(Frame1, "buttRechne", QStringLiteral("Berechne")), 6900,
                        3660, 1455, 375);
@@ -97,6 +99,8 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
     LabelIGesamt =
         place(addResultLabel(Frame1, "LabelIGesamt", QStringLiteral("0"), resultBackground), 5925,
               960, 915, 255);
+    alignWithCaption(LabelRGesamt, Label3);
+    alignWithCaption(LabelIGesamt, Label4);
     Label5 = place(addLabel(Frame1, "Label5", QStringLiteral(":-)")), 4260, 2460, 375, 255);
     Image1 = place(addPicture(Frame1, "Image1", QStringLiteral("Schaltbild des Spannungsteilers")),
                    6900, 180, 1500, 3300);

@@ -128,6 +128,11 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
                               3780, 540, 1995, 255);
     Label6 =
         place(addLabel(Frame3, "Label6", QStringLiteral("Timervorgabewert:")), 120, 540, 3630, 255);
+    // Each figure on its caption's line, though two of them stand higher.
+    alignWithCaption(labelteiler, Label3);
+    alignWithCaption(LabelTimervorgabe, Label6);
+    alignWithCaption(LabelFrequenz, Label4);
+    alignWithCaption(LabelAbstand, Label5);
     Frame4 = place(addFrame(this, "Frame4", QStringLiteral("Generierter Programmcode")), 120, 4020,
                    6915, 1695);
     code = place(addListing(Frame4, "code"), 120, 240, 6675, 1335);

@@ -987,10 +987,10 @@ class TestFrmTimer : public QObject {
     void nothingClipped() {
         MessageRecorder recorder;
         ShownTimer window;
-        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
         window.chooseTimer(1);
         window.press();
-        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
         // The longest line of what the chip reaches: the program cannot keep
         // up, with a crystal of many digits.
         window.setCrystal(QStringLiteral("11,0592"));
@@ -998,13 +998,27 @@ class TestFrmTimer : public QObject {
         window.chooseTimer(0);
         window.press();
         QVERIFY(window.chipLine()->isVisible());
-        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
         window.setCount(QStringLiteral("1000"));
         window.chooseMode(TimerMode::Compare);
         window.press();
         QCOMPARE(window.valueCaption()->text(), QStringLiteral("Vergleichswert:"));
-        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
         QCOMPARE(recorder.texts(), QStringList{});
+    }
+
+    // Each figure stands on the line of its caption, also where its box
+    // stands higher.
+    void resultsStandOnTheirCaptionsLines() {
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        for (qsizetype i = 0; i < TimerPage::resultNames().size(); ++i) {
+            const QLabel* result = window.control<QLabel>(TimerPage::resultNames()[i]);
+            const QLabel* caption = window.control<QLabel>(TimerPage::captionNames()[i]);
+            QCOMPARE(baselineRow(result, window.window()), baselineRow(caption, window.window()));
+        }
     }
 
     // Centred where it fits; at 200 % on the test screen it is too wide, and
