@@ -423,6 +423,8 @@ class TestFrmSpannungsteiler : public QObject {
     void nothingClipped() {
         ShownTeiler divider;
         QCOMPARE(clippedCaptions(divider.window()).join(QStringLiteral(", ")), QString());
+        const QStringList crowded = crowdedCaptions(divider.window());
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QStringLiteral(", "))));
     }
 
     // Each figure stands on the line of its caption, though its box stands

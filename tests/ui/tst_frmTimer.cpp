@@ -988,6 +988,8 @@ class TestFrmTimer : public QObject {
         MessageRecorder recorder;
         ShownTimer window;
         QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
+        const QStringList crowded = crowdedCaptions(window.window());
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QStringLiteral(", "))));
         window.chooseTimer(1);
         window.press();
         QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());

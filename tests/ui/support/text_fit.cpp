@@ -185,6 +185,41 @@ int baselineRow(const QLabel* label, const QWidget* window) {
     return ink.bottom() + qRound(label->mapTo(window, QPoint(0, 0)).y() * ratio);
 }
 
+QStringList crowdedCaptions(QWidget* window) {
+    QStringList crowded;
+    for (const ResultLabel* result : window->findChildren<ResultLabel*>()) {
+        const QWidget* parent = result->parentWidget();
+        if (parent == nullptr || !result->isVisibleTo(window)) {
+            continue;
+        }
+        // Fusion's 6 px where the style names no spacing of its own.
+        const int styled = result->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+        const int spacing = styled >= 0 ? styled : 6;
+        for (const QLabel* caption : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QRect geometry = caption->geometry();
+            const bool beside = geometry.top() < result->geometry().bottom() + 1 &&
+                                geometry.bottom() + 1 > result->geometry().top() &&
+                                geometry.left() < result->x();
+            if (qobject_cast<const ResultLabel*>(caption) != nullptr || !beside ||
+                caption->text().isEmpty() || caption->wordWrap() || !caption->isVisibleTo(window)) {
+                continue;
+            }
+            // Where the caption's line ends, as Qt lays it out.
+            const qreal end =
+                caption->x() + labelTextArea(caption).left() +
+                QFontMetricsF(caption->font(), caption).horizontalAdvance(caption->text());
+            if (result->x() - end < spacing) {
+                crowded.append(QStringLiteral("%1 (%2 px before %3, %4 wanted)")
+                                   .arg(caption->objectName())
+                                   .arg(result->x() - end, 0, 'f', 1)
+                                   .arg(result->objectName())
+                                   .arg(spacing));
+            }
+        }
+    }
+    return crowded;
+}
+
 QStringList clippedCaptions(QWidget* window) {
     QStringList clipped;
     for (QWidget* widget : window->findChildren<QWidget*>()) {

@@ -27,6 +27,13 @@ QString verticalInkProblem(const QLabel* label);
 // font whose rows are equal show their texts on one line.
 int baselineRow(const QLabel* label, const QWidget* window);
 
+// The captions of `window` (one line each) whose text ends less than the
+// style's spacing between two controls before the result beside it, with the
+// gap. A result's fill has no frame and its figure starts at the fill's edge,
+// so only that spacing keeps caption and figure apart; a field's frame and
+// inner margin keep its caption apart themselves.
+QStringList crowdedCaptions(QWidget* window);
+
 // The named controls of `window` whose caption does not fit into them in
 // their font: labels (wrapped or not, and nothing of them drawn where it does
 // not show: verticalInkProblem), buttons, options and check boxes,
