@@ -29,6 +29,7 @@
 #include "layout.h"
 #include "messages.h"
 #include "number_text.h"
+#include "save_folder.h"
 #include "speed_measures.h"
 #include "timer_press.h"
 #include "timer_setting_list.h"
@@ -41,7 +42,7 @@ namespace {
 
 // The folder of the last save in this run of the program, for every timer
 // window. Before the first save, and once that folder is gone, the dialog
-// starts in the home folder.
+// starts in the system's folder for it (save_folder.h).
 QString& lastSaveFolder() {
     static QString folder;
     return folder;
@@ -49,7 +50,7 @@ QString& lastSaveFolder() {
 
 QString saveFolder() {
     const QString& last = lastSaveFolder();
-    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : defaultSaveFolder();
 }
 
 // The room of the chip's line, in twips: enough for its longest text, five

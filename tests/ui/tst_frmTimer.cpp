@@ -31,6 +31,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -1109,6 +1111,30 @@ class TestFrmTimer : public QObject {
         QCOMPARE(window.count()->text(), QStringLiteral("1000"));
         QCOMPARE(window.crystal()->currentText(), QStringLiteral("16"));
         QCOMPARE(window.code()->toPlainText(), shownProgram({0, 64, 16000000, 6, false}));
+    }
+
+    // Before the first save, and after one into a folder that is gone, the
+    // dialog opens where users of the system keep what they save: their
+    // Documents folder on Windows, not the profile folder above it; the home
+    // folder elsewhere.
+    void firstSaveOpensInTheSystemsFolder() {
+        const bool windows = QSysInfo::productType() == u"windows";
+        const QString home = QDir::homePath();
+        const QString expected =
+            windows ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : home;
+        QVERIFY2(QFileInfo(expected).isDir(), qPrintable(expected));
+        if (windows) {
+            QVERIFY(QFileInfo(expected) != QFileInfo(home));
+        }
+        MessageRecorder recorder;
+        SaveDialogAnswerer answerer;  // cancels
+        ShownTimer window;
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        window.save();
+        QCOMPARE(answerer.questions.size(), 1);
+        QCOMPARE(QFileInfo(answerer.questions.front().suggestion).absolutePath(),
+                 QFileInfo(expected).absoluteFilePath());
     }
 
     // The dialog offers a name made of the setting of the program, not of
