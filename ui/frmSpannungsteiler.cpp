@@ -71,11 +71,14 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
                   2160, 720 + 360 * k, 1290, 255);
     }
     for (int k = 0; k < kRows; ++k) {
-        // Left 3360 drawn.
-        LabelUR[static_cast<std::size_t>(k)] =
-            place(addResultLabel(Frame1, indexedName("LabelUR", k), QStringLiteral("0"),
-                                 resultBackground),
-                  3480, 660 + 360 * k, 735, 255);
+        const auto row = static_cast<std::size_t>(k);
+        // Left 3360 drawn: a control's spacing right of the caption, as a
+        // figure starts at the edge of its fill. The figure on its caption's
+        // line, though the box stands higher.
+        LabelUR[row] = place(addResultLabel(Frame1, indexedName("LabelUR", k), QStringLiteral("0"),
+                                            resultBackground),
+                             3540, 660 + 360 * k, 735, 255);
+        alignWithCaption(LabelUR[row], LabelUAbfall[row]);
     }
     buttRechne = place(addCalculateButton(Frame1, "buttRechne", QStringLiteral("Berechne")), 6900,
                        3660, 1455, 375);
@@ -88,17 +91,21 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
         120, 3180, 6075, 855);
     // Width 915 drawn.
     Label3 = place(addLabel(Frame1, "Label3", QStringLiteral("R Gesamt=")), 4380, 660, 1080, 255);
-    // Left 5580 drawn (also LabelIGesamt): right of Label4's caption.
+    // Left 5580 drawn (also LabelIGesamt): a control's spacing right of
+    // Label4's caption.
     LabelRGesamt =
-        place(addResultLabel(Frame1, "LabelRGesamt", QStringLiteral("0"), resultBackground), 5925,
+        place(addResultLabel(Frame1, "LabelRGesamt", QStringLiteral("0"), resultBackground), 5940,
               660, 915, 255);
     // Width 1095 drawn.
     Label4 =
         place(addLabel(Frame1, "Label4", QStringLiteral("I Gesamt (mA)=")), 4380, 960, 1515, 255);
     LabelIGesamt =
-        place(addResultLabel(Frame1, "LabelIGesamt", QStringLiteral("0"), resultBackground), 5925,
+        place(addResultLabel(Frame1, "LabelIGesamt", QStringLiteral("0"), resultBackground), 5940,
               960, 915, 255);
-    Label5 = place(addLabel(Frame1, "Label5", QStringLiteral(":-)")), 4260, 2460, 375, 255);
+    alignWithCaption(LabelRGesamt, Label3);
+    alignWithCaption(LabelIGesamt, Label4);
+    // Left 4260 drawn: beside U6's result, as far from it as drawn.
+    Label5 = place(addLabel(Frame1, "Label5", QStringLiteral(":-)")), 4320, 2460, 375, 255);
     Image1 = place(addPicture(Frame1, "Image1", QStringLiteral("Schaltbild des Spannungsteilers")),
                    6900, 180, 1500, 3300);
     // Not drawn: the way to the window's dialog besides the context menu and

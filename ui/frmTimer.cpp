@@ -30,6 +30,7 @@
 #include "messages.h"
 #include "number_text.h"
 #include "return_key.h"
+#include "save_folder.h"
 #include "speed_measures.h"
 #include "timer_press.h"
 #include "timer_setting_list.h"
@@ -42,7 +43,7 @@ namespace {
 
 // The folder of the last save in this run of the program, for every timer
 // window. Before the first save, and once that folder is gone, the dialog
-// starts in the home folder.
+// starts in the system's folder for it (save_folder.h).
 QString& lastSaveFolder() {
     static QString folder;
     return folder;
@@ -50,7 +51,7 @@ QString& lastSaveFolder() {
 
 QString saveFolder() {
     const QString& last = lastSaveFolder();
-    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : defaultSaveFolder();
 }
 
 // The room of the chip's line, in twips: enough for its longest text, five
@@ -111,24 +112,30 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
               3000, 1440, 3615, 435);
     Frame3 = place(addFrame(this, "Frame3", QStringLiteral("Ergebnis")), 120, 2340, 6915, 1575);
     // The caption labels are 3630 wide (2355 and 2775 drawn), and the result
-    // labels start at 3780 (3000 drawn), right of the longest caption.
+    // labels start at 3900 (3000 drawn), right of the longest caption and a
+    // control's spacing beyond it: a figure starts at the edge of its fill.
     Label3 = place(addLabel(Frame3, "Label3", QStringLiteral("Verwendeter Prescaler (Teiler):")),
                    120, 300, 3630, 255);
     labelteiler =
-        place(addResultLabel(Frame3, "labelteiler", QString(), lightGreen), 3780, 240, 1995, 255);
+        place(addResultLabel(Frame3, "labelteiler", QString(), lightGreen), 3900, 240, 1995, 255);
     Label4 = place(addLabel(Frame3, "Label4", QStringLiteral("Genauest mögliche Frequenz in Hz:")),
                    120, 960, 3630, 255);
     LabelFrequenz =
-        place(addResultLabel(Frame3, "LabelFrequenz", QString(), lightGreen), 3780, 900, 1995, 255);
+        place(addResultLabel(Frame3, "LabelFrequenz", QString(), lightGreen), 3900, 900, 1995, 255);
     Label5 = place(
         addLabel(Frame3, "Label5", QStringLiteral("Interrupt erfolgt im Abstand von (in us):")),
         120, 1200, 3630, 255);
     LabelAbstand =
-        place(addResultLabel(Frame3, "LabelAbstand", QString(), lightGreen), 3780, 1200, 1995, 255);
+        place(addResultLabel(Frame3, "LabelAbstand", QString(), lightGreen), 3900, 1200, 1995, 255);
     LabelTimervorgabe = place(addResultLabel(Frame3, "LabelTimervorgabe", QString(), lightGreen),
-                              3780, 540, 1995, 255);
+                              3900, 540, 1995, 255);
     Label6 =
         place(addLabel(Frame3, "Label6", QStringLiteral("Timervorgabewert:")), 120, 540, 3630, 255);
+    // Each figure on its caption's line, though two of them stand higher.
+    alignWithCaption(labelteiler, Label3);
+    alignWithCaption(LabelTimervorgabe, Label6);
+    alignWithCaption(LabelFrequenz, Label4);
+    alignWithCaption(LabelAbstand, Label5);
     Frame4 = place(addFrame(this, "Frame4", QStringLiteral("Generierter Programmcode")), 120, 4020,
                    6915, 1695);
     code = place(addListing(Frame4, "code"), 120, 240, 6675, 1335);

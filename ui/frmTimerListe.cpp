@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "application.h"
+#include "layout.h"
 #include "user_actions.h"
 #include "window_placement.h"
 
@@ -54,13 +55,12 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
 
     // A dialog of its own size: the table takes the room its texts need,
     // so it is laid out rather than placed by twips.
-    LabelVorgaben = new QLabel(toQString(caption), this);
-    LabelVorgaben->setObjectName(QStringLiteral("LabelVorgaben"));
+    // Each label is as tall as its text needs (addLabel), its text at the
+    // top: centred in that height, a text in Tahoma (Windows) needs one pixel
+    // more than the label has.
+    LabelVorgaben = addLabel(this, "LabelVorgaben", toQString(caption));
     // A crystal or a count typed at length wraps rather than widen the list.
     LabelVorgaben->setWordWrap(true);
-    // Each label is exactly as tall as its text. Centred in that height, a
-    // text in Tahoma (Windows) needs one pixel more than the label has.
-    LabelVorgaben->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     gridEinstellungen = new QTableWidget(static_cast<int>(rows.size()),
                                          static_cast<int>(kTimerSettingColumns.size()), this);
@@ -110,16 +110,14 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
                       gridEinstellungen->horizontalHeader()->sizeHint().height() +
                           gridEinstellungen->verticalHeader()->length() + frame);
 
-    LabelHinweis = new QLabel(
+    LabelHinweis = addLabel(
+        this, "LabelHinweis",
         QStringLiteral("„gewählt“: die Einstellung, die die Berechnung für diesen Timer in "
                        "dieser Betriebsart nimmt. „Am Chip in Hz“: was das Programm am Chip "
                        "erreicht; im Überlaufmodus kostet die Interruptroutine Takte. "
                        "Doppelklick, Eingabetaste oder „Übernehmen“ zeigt eine passende "
-                       "Einstellung im Timerfenster."),
-        this);
-    LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
+                       "Einstellung im Timerfenster."));
     LabelHinweis->setWordWrap(true);
-    LabelHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* buttons = new QDialogButtonBox(this);
     buttUebernehmen =

@@ -521,7 +521,20 @@ class TestFrmSpannungsteiler : public QObject {
 
     void nothingClipped() {
         ShownTeiler divider;
-        QCOMPARE(clippedCaptions(divider.window()), QStringList{});
+        QCOMPARE(clippedCaptions(divider.window()).join(QStringLiteral(", ")), QString());
+        const QStringList crowded = crowdedCaptions(divider.window());
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QStringLiteral(", "))));
+    }
+
+    // Each figure stands on the line of its caption, though its box stands
+    // higher.
+    void resultsStandOnTheirCaptionsLines() {
+        ShownTeiler divider;
+        for (qsizetype i = 0; i < TeilerPage::resultNames().size(); ++i) {
+            const QLabel* result = divider.control<QLabel>(TeilerPage::resultNames()[i]);
+            const QLabel* caption = divider.control<QLabel>(TeilerPage::captionNames()[i]);
+            QCOMPARE(baselineRow(result, divider.window()), baselineRow(caption, divider.window()));
+        }
     }
 
     void placedOnScreen() {

@@ -32,6 +32,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -1115,10 +1117,12 @@ class TestFrmTimer : public QObject {
     void nothingClipped() {
         MessageRecorder recorder;
         ShownTimer window;
-        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
+        const QStringList crowded = crowdedCaptions(window.window());
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QStringLiteral(", "))));
         window.chooseTimer(1);
         window.press();
-        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
         // The longest line of what the chip reaches: the program cannot keep
         // up, with a crystal of many digits.
         window.setCrystal(QStringLiteral("11,0592"));
@@ -1126,13 +1130,27 @@ class TestFrmTimer : public QObject {
         window.chooseTimer(0);
         window.press();
         QVERIFY(window.chipLine()->isVisible());
-        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
         window.setCount(QStringLiteral("1000"));
         window.chooseMode(TimerMode::Compare);
         window.press();
         QCOMPARE(window.valueCaption()->text(), QStringLiteral("Vergleichswert:"));
-        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
         QCOMPARE(recorder.texts(), QStringList{});
+    }
+
+    // Each figure stands on the line of its caption, also where its box
+    // stands higher.
+    void resultsStandOnTheirCaptionsLines() {
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        for (qsizetype i = 0; i < TimerPage::resultNames().size(); ++i) {
+            const QLabel* result = window.control<QLabel>(TimerPage::resultNames()[i]);
+            const QLabel* caption = window.control<QLabel>(TimerPage::captionNames()[i]);
+            QCOMPARE(baselineRow(result, window.window()), baselineRow(caption, window.window()));
+        }
     }
 
     // Centred where it fits; at 200 % on the test screen it is too wide, and
@@ -1221,6 +1239,30 @@ class TestFrmTimer : public QObject {
         QCOMPARE(window.count()->text(), QStringLiteral("1000"));
         QCOMPARE(window.crystal()->currentText(), QStringLiteral("16"));
         QCOMPARE(window.code()->toPlainText(), shownProgram({0, 64, 16000000, 6, false}));
+    }
+
+    // Before the first save, and after one into a folder that is gone, the
+    // dialog opens where users of the system keep what they save: their
+    // Documents folder on Windows, not the profile folder above it; the home
+    // folder elsewhere.
+    void firstSaveOpensInTheSystemsFolder() {
+        const bool windows = QSysInfo::productType() == u"windows";
+        const QString home = QDir::homePath();
+        const QString expected =
+            windows ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : home;
+        QVERIFY2(QFileInfo(expected).isDir(), qPrintable(expected));
+        if (windows) {
+            QVERIFY(QFileInfo(expected) != QFileInfo(home));
+        }
+        MessageRecorder recorder;
+        SaveDialogAnswerer answerer;  // cancels
+        ShownTimer window;
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        window.save();
+        QCOMPARE(answerer.questions.size(), 1);
+        QCOMPARE(QFileInfo(answerer.questions.front().suggestion).absolutePath(),
+                 QFileInfo(expected).absoluteFilePath());
     }
 
     // The dialog offers a name made of the setting of the program, not of

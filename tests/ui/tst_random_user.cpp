@@ -92,6 +92,7 @@
 #include "paint_counter.h"
 #include "program_file_name.h"
 #include "resistor_text.h"
+#include "save_folder.h"
 #include "teiler_page.h"
 #include "timer_candidate_setting.h"
 #include "timer_mode.h"
@@ -1443,12 +1444,13 @@ QStringList differences(const TeilerZielPage& shown, const TeilerZielView& expec
 }
 
 // Where a save's dialog starts: the folder of the last save in this run of
-// the program while it is there, else the home folder.
+// the program while it is there, else the system's folder for it (the home
+// folder, on Windows the Documents folder; tst_frmTimer holds that rule).
 QString g_lastSaveFolder;
 
 QString expectedSaveFolder() {
     return !g_lastSaveFolder.isEmpty() && QFileInfo(g_lastSaveFolder).isDir() ? g_lastSaveFolder
-                                                                              : QDir::homePath();
+                                                                              : defaultSaveFolder();
 }
 
 // What one save must have done.

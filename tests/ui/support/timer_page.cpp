@@ -20,6 +20,11 @@ const QStringList& TimerPage::resultNames() {
     return names;
 }
 
+const QStringList& TimerPage::captionNames() {
+    static const QStringList names{"Label3", "Label4", "Label5", "Label6"};
+    return names;
+}
+
 QComboBox* TimerPage::crystal() const {
     return control<QComboBox>(QStringLiteral("ComboQuarz"));
 }

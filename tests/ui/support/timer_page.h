@@ -32,6 +32,8 @@ class TimerPage : public WindowPage {
     // The result labels from top to bottom: prescaler, frequency, interval
     // and preload.
     static const QStringList& resultNames();
+    // The captions beside them, in the same order.
+    static const QStringList& captionNames();
 
     QComboBox* crystal() const;                      // ComboQuarz
     QLineEdit* count() const;                        // txtIntAnzahl
