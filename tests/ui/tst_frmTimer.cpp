@@ -1141,11 +1141,24 @@ class TestFrmTimer : public QObject {
 
     // Each figure stands on the line of its caption, also where its box
     // stands higher.
+    void resultsStandOnTheirCaptionsLines_data() {
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<TimerMode>("mode");
+        QTest::newRow("Timer0, overflow") << 0 << TimerMode::Overflow;
+        QTest::newRow("Timer1, overflow") << 1 << TimerMode::Overflow;
+        // The value's caption reads "Vergleichswert:" then.
+        QTest::newRow("Timer1, compare") << 1 << TimerMode::Compare;
+    }
     void resultsStandOnTheirCaptionsLines() {
+        QFETCH(int, timer);
+        QFETCH(TimerMode, mode);
         MessageRecorder recorder;
         ShownTimer window;
         window.setCount(QStringLiteral("1000"));
+        window.chooseTimer(timer);
+        window.chooseMode(mode);
         window.press();
+        QCOMPARE(recorder.texts(), QStringList{});
         for (qsizetype i = 0; i < TimerPage::resultNames().size(); ++i) {
             const QLabel* result = window.control<QLabel>(TimerPage::resultNames()[i]);
             const QLabel* caption = window.control<QLabel>(TimerPage::captionNames()[i]);
