@@ -4,7 +4,7 @@
 #include "command_line.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 #include "brisko_version.h"
 
@@ -31,9 +31,13 @@ bool given(std::span<const std::string_view> args, std::string_view option) {
     return std::find(args.begin(), args.end(), option) != args.end();
 }
 
+// Through C's stdio, not <iostream>: a translation unit that includes
+// <iostream> sets up the standard streams and their locale when the program
+// starts, which costs the start window about 300 KiB of libstdc++'s code
+// that it never runs again.
 int print(std::string_view text) {
-    std::cout << text << std::flush;
-    return std::cout ? 0 : 1;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return written && std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace
