@@ -17,6 +17,7 @@
 #include "context_menu.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
+#include "marked_row.h"
 #include "placement.h"
 #include "text_fit.h"
 #include "timer_candidate_setting.h"
@@ -118,7 +119,7 @@ class TestFrmTimerListe : public QObject {
             const auto alignment = Qt::Alignment(page.grid()->item(0, c)->textAlignment());
             QCOMPARE(alignment.testFlag(Qt::AlignRight), !words);
         }
-        QCOMPARE(page.grid()->currentRow(), page.rowOf(0, 64));
+        QCOMPARE(markedRow(page.grid()), page.rowOf(0, 64));
         QVERIFY(page.grid()->hasFocus());
     }
 
@@ -312,7 +313,7 @@ class TestFrmTimerListe : public QObject {
         frmTimerListe* list = window.openListByShortcut();
         QVERIFY(list != nullptr);
         const TimerListPage page(list);
-        QCOMPARE(page.grid()->currentRow(), page.rowOf(0, 64, pressed));
+        QCOMPARE(markedRow(page.grid()), page.rowOf(0, 64, pressed));
         const int row = page.rowOf(1, 1, taken);
         QVERIFY(row >= 0);
         page.goToRow(row);
@@ -340,7 +341,7 @@ class TestFrmTimerListe : public QObject {
         // The list again opens on the row taken.
         list = window.openListByShortcut();
         QVERIFY(list != nullptr);
-        QCOMPARE(TimerListPage(list).grid()->currentRow(), row);
+        QCOMPARE(markedRow(TimerListPage(list).grid()), row);
         TimerListPage(list).pressKey(Qt::Key_Escape);
         QTRY_COMPARE(window.list(), nullptr);
 
@@ -519,7 +520,7 @@ class TestFrmTimerListe : public QObject {
         frmTimerListe* list = window.openListByShortcut();
         QVERIFY(list != nullptr);
         const TimerListPage page(list);
-        QCOMPARE(page.grid()->currentRow(), page.rowOf(timer, prescaler, mode));
+        QCOMPARE(markedRow(page.grid()), page.rowOf(timer, prescaler, mode));
         QVERIFY(page.takeButton()->isEnabled());
     }
 
@@ -534,7 +535,7 @@ class TestFrmTimerListe : public QObject {
         const TimerListPage page(list);
         const int tooMany = page.rowOf(0, 8);  // 2000 ticks
         page.goToRow(tooMany);
-        QCOMPARE(page.grid()->currentRow(), tooMany);
+        QCOMPARE(markedRow(page.grid()), tooMany);
         QVERIFY(!page.takeButton()->isEnabled());
         page.pressKey(Qt::Key_Return);
         page.doubleClickRow(tooMany);
