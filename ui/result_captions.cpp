@@ -9,15 +9,8 @@
 namespace brisko::ui {
 
 void captionResults(std::span<const CaptionedResult> results) {
-    // From the last pair back, each label goes right before the one after it.
-    QLabel* next = nullptr;
-    for (auto pair = results.rbegin(); pair != results.rend(); ++pair) {
-        pair->caption->setBuddy(pair->result);
-        if (next != nullptr) {
-            pair->result->stackUnder(next);
-        }
-        pair->caption->stackUnder(pair->result);
-        next = pair->caption;
+    for (const CaptionedResult& pair : results) {
+        pair.caption->setBuddy(pair.result);
     }
 }
 

@@ -18,10 +18,10 @@ struct CaptionedResult {
 };
 
 // Has a screen reader read each result with its caption: the caption becomes
-// its buddy, so that the result is labelled by it, and among the objects of
-// their parent each caption comes right before its result, the pairs in the
-// order given, where the last pair's result stands. Nothing moves on screen:
-// the labels do not overlap, so their stacking draws nothing differently.
+// its buddy, so that the result is labelled by it. The labels keep their
+// place among their parent's objects: reordering them with stackUnder made
+// the Windows program crash under Wine, in a heap free, with the divider
+// window open.
 void captionResults(std::span<const CaptionedResult> results);
 
 // What a screen reader announces of `results`: "caption: result" for each,

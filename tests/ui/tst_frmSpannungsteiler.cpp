@@ -488,8 +488,8 @@ class TestFrmSpannungsteiler : public QObject {
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
-    // Each result is read with its caption: labelled by it and right after
-    // it among the window's objects, still named by the figure it shows.
+    // Each result is read with its caption: labelled by it, still named by
+    // the figure it shows.
     void resultsAreReadWithTheirCaptions_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("result");

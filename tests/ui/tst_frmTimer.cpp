@@ -1027,8 +1027,7 @@ class TestFrmTimer : public QObject {
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
-    // Each result is read with its caption: labelled by it and right after
-    // it among the frame's objects, in the order of the rows, still named by
+    // Each result is read with its caption: labelled by it, still named by
     // the figure it shows.
     void resultsAreReadWithTheirCaptions_data() {
         QTest::addColumn<QString>("caption");

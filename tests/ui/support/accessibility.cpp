@@ -49,14 +49,6 @@ QString resultCaptionProblem(QLabel* caption, QLabel* result) {
         return QStringLiteral("the result is named \"%1\", not by what it shows")
             .arg(read->text(QAccessible::Name));
     }
-    QAccessibleInterface* parent = read->parent();
-    const int captionAt = parent->indexOfChild(QAccessible::queryAccessibleInterface(caption));
-    const int resultAt = parent->indexOfChild(read);
-    if (captionAt < 0 || resultAt != captionAt + 1) {
-        return QStringLiteral("the result is object %1 of its parent, the caption %2")
-            .arg(resultAt)
-            .arg(captionAt);
-    }
     return {};
 }
 

@@ -22,8 +22,7 @@ QString announcementProblem(QLabel* caption, QWidget* control);
 
 // What keeps a screen reader from reading the result label `result` with its
 // `caption`, or an empty text: the caption is its buddy and labels it, and
-// among the objects of their parent the result comes right after it. The
-// result is still named by what it shows.
+// the result is still named by what it shows.
 QString resultCaptionProblem(QLabel* caption, QLabel* result);
 
 // The first label of `window` that a screen reader would not read as what it
