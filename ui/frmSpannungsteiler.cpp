@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "announced_label.h"
 #include "artwork.h"
 #include "calc_error.h"
 #include "context_entry.h"
@@ -125,6 +126,8 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
         txtR[row]->setText(QStringLiteral("0"));
         LabelR[row]->setBuddy(txtR[row]);
     }
+    captionResults(captionedResults());
+    LabelErgebnisAnsage = addHeardOnlyLabel(this, "LabelErgebnisAnsage");
     Label2->setWordWrap(true);
     Image1->setPixmap(decodePicture(QStringLiteral(":/divider.jpg"), Image1->size(),
                                     PictureFit::NaturalSize, devicePixelRatioF()));
@@ -189,15 +192,29 @@ void frmSpannungsteiler::buttRechne_Click() {
     for (std::size_t row = 0; row < uR.size(); ++row) {
         LabelUR[row]->setText(toQString(uR[row]));
     }
-    if (const std::string* message = press.message()) {
+    const std::string* message = press.message();
+    const CalcErrorKind* kind = press.error();
+    if (message == nullptr && kind == nullptr) {
+        announceAgain(LabelErgebnisAnsage, resultsSummary(captionedResults()));
+    }
+    if (message != nullptr) {
         showMessage(this, *message);
     }
-    if (const CalcErrorKind* kind = press.error()) {
+    if (kind != nullptr) {
         showErrorMessage(this, *kind);
     }
     if (press.refused) {
         returnToField(inputField(*press.refused));
     }
+}
+
+std::array<CaptionedResult, 2 + kAnzahlWiderstaende> frmSpannungsteiler::captionedResults() const {
+    std::array<CaptionedResult, 2 + kAnzahlWiderstaende> results{
+        {{Label3, LabelRGesamt}, {Label4, LabelIGesamt}}};
+    for (std::size_t row = 0; row < kAnzahlWiderstaende; ++row) {
+        results.at(2 + row) = {LabelUAbfall.at(row), LabelUR.at(row)};
+    }
+    return results;
 }
 
 QLineEdit* frmSpannungsteiler::inputField(TeilerInputField field) const {

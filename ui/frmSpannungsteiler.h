@@ -9,6 +9,7 @@
 
 #include "divider.h"
 #include "divider_press.h"
+#include "result_captions.h"
 
 class QGroupBox;
 class QLabel;
@@ -41,6 +42,8 @@ class frmSpannungsteiler : public QWidget {
     void onPaarGewaehlt(const TeilerPressInput& felder);
     // The field that holds `field` of the press's input.
     QLineEdit* inputField(TeilerInputField field) const;
+    // The total, the current and the six voltages with their captions.
+    std::array<CaptionedResult, 2 + kAnzahlWiderstaende> captionedResults() const;
 
     // One row of fields and labels for each resistor of the chain.
     static constexpr int kRows = static_cast<int>(kAnzahlWiderstaende);
@@ -62,6 +65,8 @@ class frmSpannungsteiler : public QWidget {
     QLabel* Image1 = nullptr;
     // Opens the window's entries as a menu: the dialog for a wanted voltage.
     QPushButton* buttWeitereWerkzeuge = nullptr;
+    // Heard by a screen reader only: the results after a press.
+    QLabel* LabelErgebnisAnsage = nullptr;
 };
 
 }  // namespace brisko::ui

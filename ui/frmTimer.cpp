@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "announced_label.h"
 #include "application.h"
 #include "artwork.h"
 #include "atomic_save.h"
@@ -175,6 +176,8 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     Label1->setBuddy(ComboQuarz);
     Label2->setBuddy(txtIntAnzahl);
     code->setAccessibleName(Frame4->title());
+    captionResults(captionedResults());
+    LabelErgebnisAnsage = addHeardOnlyLabel(this, "LabelErgebnisAnsage");
     // Named by what it is; what it says is its description (showChipNote).
     LabelChip->setAccessibleName(QStringLiteral("Hinweis zum Chip"));
     Label7->setWordWrap(true);
@@ -366,6 +369,7 @@ void frmTimer::showSetting(const TimerFigures& figures, const TimerProgram& sett
     mnuProgrammSpeichern->setEnabled(true);
     // Qt takes each CR LF of the program as one line break.
     replaceListing(code, toQString(program));
+    announceResults();
 }
 
 void frmTimer::showChipNote(const std::string& note) {
@@ -379,6 +383,22 @@ void frmTimer::showChipNote(const std::string& note) {
             width, std::min(LabelChip->heightForWidth(width), twipsToPixels(kChipNoteHeight)));
     }
     LabelChip->setVisible(!text.isEmpty());
+}
+
+std::array<CaptionedResult, 4> frmTimer::captionedResults() const {
+    return {{{Label3, labelteiler},
+             {Label6, LabelTimervorgabe},
+             {Label4, LabelFrequenz},
+             {Label5, LabelAbstand}}};
+}
+
+void frmTimer::announceResults() {
+    QString summary = resultsSummary(captionedResults());
+    if (!LabelChip->isHidden()) {
+        summary += QStringLiteral("; ") + LabelChip->accessibleName() + QStringLiteral(": ") +
+                   LabelChip->text().simplified();
+    }
+    announceAgain(LabelErgebnisAnsage, summary);
 }
 
 void frmTimer::code_ContextMenu(const QPoint& position) {

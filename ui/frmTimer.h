@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include "frmTimerListe.h"
+#include "result_captions.h"
 #include "timer_candidate_setting.h"
 #include "timer_press.h"
 
@@ -72,6 +74,11 @@ class frmTimer : public QWidget {
     // The line beside the mode options that says what the program reaches
     // on the chip; hidden while `note` is empty.
     void showChipNote(const std::string& note);
+    // The four results with their captions, in the order of their rows.
+    std::array<CaptionedResult, 4> captionedResults() const;
+    // Has a screen reader announce the results and the chip's line once,
+    // after a press and after a row taken, through LabelErgebnisAnsage.
+    void announceResults();
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -103,6 +110,8 @@ class frmTimer : public QWidget {
     QRadioButton* Betriebsart_0 = nullptr;
     QRadioButton* Betriebsart_1 = nullptr;
     QLabel* LabelChip = nullptr;
+    // Heard by a screen reader only (announceResults).
+    QLabel* LabelErgebnisAnsage = nullptr;
     // Opens the window's entries as a menu: the list of all settings.
     QPushButton* buttWeitereWerkzeuge = nullptr;
     // In the context menu of `code`, and Ctrl+S in the whole window; enabled

@@ -8,6 +8,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -15,6 +16,7 @@
 
 #include "application.h"
 #include "layout.h"
+#include "marked_row.h"
 #include "user_actions.h"
 #include "window_placement.h"
 
@@ -76,6 +78,7 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     gridEinstellungen->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridEinstellungen->setSelectionMode(QAbstractItemView::SingleSelection);
     gridEinstellungen->setTabKeyNavigation(false);
+    keepMarkedRow(gridEinstellungen);
     gridEinstellungen->setWordWrap(false);
     QFont bold = gridEinstellungen->font();
     bold.setBold(true);
@@ -137,16 +140,18 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     setTabOrder(gridEinstellungen, buttUebernehmen);
     setTabOrder(buttUebernehmen, buttSchliessen);
 
-    connect(gridEinstellungen, &QTableWidget::currentCellChanged, this,
-            [this](int row) { gridEinstellungen_RowChanged(row); });
+    // The marked row, not the current one: that is cleared while the focus
+    // is on the buttons.
+    connect(gridEinstellungen->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { gridEinstellungen_RowChanged(markedRow(gridEinstellungen)); });
     connect(gridEinstellungen, &QTableWidget::cellDoubleClicked, this,
             [this](int row) { gridEinstellungen_DblClick(row); });
     connect(buttUebernehmen, &QPushButton::clicked, this, [this] { buttUebernehmen_Click(); });
     connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
     fitOnScreen(this, gridEinstellungen, whole);
-    gridEinstellungen->setCurrentCell(firstRow(rows, shown, timerNumber, mode), 0);
-    gridEinstellungen_RowChanged(gridEinstellungen->currentRow());
+    markRow(gridEinstellungen, firstRow(rows, shown, timerNumber, mode));
+    gridEinstellungen_RowChanged(markedRow(gridEinstellungen));
     gridEinstellungen->setFocus();
 }
 
@@ -155,12 +160,12 @@ void frmTimerListe::gridEinstellungen_RowChanged(int row) {
 }
 
 void frmTimerListe::gridEinstellungen_DblClick(int row) {
-    gridEinstellungen->setCurrentCell(row, 0);
+    markRow(gridEinstellungen, row);
     buttUebernehmen_Click();
 }
 
 void frmTimerListe::buttUebernehmen_Click() {
-    const int row = gridEinstellungen->currentRow();
+    const int row = markedRow(gridEinstellungen);
     if (row < 0 || !rows.at(static_cast<std::size_t>(row)).choosable) {
         return;
     }

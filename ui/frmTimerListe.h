@@ -51,7 +51,7 @@ class frmTimerListe : public QDialog {
     void settingChosen(const brisko::ui::TimerListSelection& row);
 
   private:
-    void gridEinstellungen_RowChanged(int row);  // another row became the current one
+    void gridEinstellungen_RowChanged(int row);  // another row became the marked one
     void gridEinstellungen_DblClick(int row);
     void buttUebernehmen_Click();
 

@@ -1029,6 +1029,106 @@ class TestFrmTimer : public QObject {
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
+    // Each result is read with its caption: labelled by it, still named by
+    // the figure it shows.
+    void resultsAreReadWithTheirCaptions_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("prescaler") << "Label3"
+                                   << "labelteiler";
+        QTest::newRow("preload or compare value") << "Label6"
+                                                  << "LabelTimervorgabe";
+        QTest::newRow("frequency") << "Label4"
+                                   << "LabelFrequenz";
+        QTest::newRow("interval") << "Label5"
+                                  << "LabelAbstand";
+    }
+    void resultsAreReadWithTheirCaptions() {
+        QFETCH(QString, caption);
+        QFETCH(QString, result);
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        const QString problem =
+            resultCaptionProblem(window.control<QLabel>(caption), window.control<QLabel>(result));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // The results of a press stand, with their captions and the chip's line
+    // where it shows, in a notification that only a screen reader meets: it
+    // has no size.
+    void pressPutsTheResultsInANotification_data() {
+        QTest::addColumn<TimerMode>("mode");
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<bool>("chipLine");
+        QTest::newRow("overflow, with the chip's line")
+            << TimerMode::Overflow
+            << QStringLiteral(
+                   "Verwendeter Prescaler (Teiler): 64; Timervorgabewert: 6; "
+                   "Genauest mögliche Frequenz in Hz: 1000; "
+                   "Interrupt erfolgt im Abstand von (in us): 1000")
+            << true;
+        QTest::newRow("compare, no chip's line")
+            << TimerMode::Compare
+            << QStringLiteral(
+                   "Verwendeter Prescaler (Teiler): 64; Vergleichswert: 249; "
+                   "Genauest mögliche Frequenz in Hz: 1000; "
+                   "Interrupt erfolgt im Abstand von (in us): 1000")
+            << false;
+    }
+    void pressPutsTheResultsInANotification() {
+        QFETCH(TimerMode, mode);
+        QFETCH(QString, figures);
+        QFETCH(bool, chipLine);
+        MessageRecorder recorder;
+        ShownTimer window;
+        auto* said = window.control<QLabel>("LabelErgebnisAnsage");
+        QVERIFY(!said->isVisible());
+        window.setCount(QStringLiteral("1000"));
+        window.chooseMode(mode);
+        window.press();
+        QVERIFY(said->isVisible());
+        QVERIFY(said->size().isEmpty());
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(said);
+        QCOMPARE(reader->role(), QAccessible::Notification);
+        QCOMPARE(window.chipLine()->isVisible(), chipLine);
+        const QString chip =
+            QStringLiteral("; Hinweis zum Chip: ") + window.chipLine()->text().simplified();
+        QCOMPARE(reader->text(QAccessible::Name), chipLine ? figures + chip : figures);
+    }
+
+    // Each press with results has them announced once, the same results
+    // again too, and so is a row taken from the list; a press that ends in
+    // an error announces none.
+    void resultsAreAnnounced() {
+        BRISKO_REQUIRE_ACCESSIBILITY_EVENTS();
+        MessageRecorder recorder;
+        ShownTimer window;
+        AccessibilityEvents events;
+        const QString said = QStringLiteral("LabelErgebnisAnsage");
+        window.setCount(QStringLiteral("1000"));
+        QCOMPARE(events.shownCount(said), 0);
+        window.press();
+        QCOMPARE(events.shownCount(said), 1);
+        window.press();
+        QCOMPARE(events.shownCount(said), 2);
+        frmTimerListe* list = window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        const TimerListPage page(list);
+        page.goToRow(page.rowOf(1, 8));
+        page.pressKey(Qt::Key_Return);
+        QTRY_COMPARE(window.list(), nullptr);
+        QCOMPARE(events.shownCount(said), 3);
+        QVERIFY(QAccessible::queryAccessibleInterface(window.control<QLabel>(said))
+                    ->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Verwendeter Prescaler (Teiler): 8;")));
+        window.setCount(QStringLiteral("0"));
+        window.press();
+        QCOMPARE(recorder.texts().size(), 1);
+        QCOMPARE(events.shownCount(said), 3);
+    }
+
     void controlsAreAnnouncedByTheirCaptions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("spoken");

@@ -778,7 +778,7 @@ struct TimerKept {
     std::optional<KeptProgram> program;
 };
 
-// The list of all timer settings while it is open: its rows and the current one.
+// The list of all timer settings while it is open: its rows and the marked one.
 struct TimerListView {
     std::vector<TimerSettingRow> rows;
     int current = 0;
@@ -1362,9 +1362,9 @@ QStringList differences(const TimerListPage& shown, const TimerListView& expecte
                                   QLatin1String(row.chosen ? "bold" : "plain")));
         }
     }
-    if (shown.grid()->currentRow() != expected.current) {
-        found.append(QStringLiteral("the list's current row is %1, expected %2")
-                         .arg(shown.grid()->currentRow())
+    if (markedRow(shown.grid()) != expected.current) {
+        found.append(QStringLiteral("the list's marked row is %1, expected %2")
+                         .arg(markedRow(shown.grid()))
                          .arg(expected.current));
     }
     const bool takeable = expected.rows.at(static_cast<std::size_t>(expected.current)).choosable;

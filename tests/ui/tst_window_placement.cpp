@@ -151,7 +151,7 @@ class TestWindowPlacement : public QObject {
             QTableWidget* grid = TimerListPage(opened).grid();
             scrolling = grid;
             QVERIFY(QTest::qWaitForWindowExposed(opened));
-            QCOMPARE(grid->currentRow(), grid->rowCount() - 1);
+            QTRY_COMPARE(grid->currentRow(), grid->rowCount() - 1);
             // The offscreen platform's small screen leaves the table fewer
             // rows than it has.
             if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) {

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "announced_label.h"
+
 namespace brisko::ui::testing {
 namespace {
 
@@ -230,7 +232,9 @@ QStringList clippedCaptions(QWidget* window) {
         }
         const QFontMetrics metrics = widget->fontMetrics();
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->text().isEmpty()) {
+            // One heard by a screen reader only draws nothing, so nothing of
+            // it can be cut; that it draws nothing is tested with it.
+            if (label->text().isEmpty() || isHeardOnly(label)) {
                 continue;
             }
             const QRect area = label->contentsRect();

@@ -9,6 +9,7 @@
 
 #include "context_menu.h"
 #include "focus_chain.h"
+#include "marked_row.h"
 #include "messages.h"
 #include "timer_setting_list.h"
 
@@ -212,17 +213,17 @@ bool TimerListPage::isBold(int row) const {
 
 void TimerListPage::goToRow(int row) const {
     QTableWidget* table = grid();
-    while (table->currentRow() < row) {
-        const int before = table->currentRow();
+    while (markedRow(table) < row) {
+        const int before = markedRow(table);
         QTest::keyClick(table, Qt::Key_Down);
-        if (table->currentRow() == before) {
+        if (markedRow(table) == before) {
             return;
         }
     }
-    while (table->currentRow() > row) {
-        const int before = table->currentRow();
+    while (markedRow(table) > row) {
+        const int before = markedRow(table);
         QTest::keyClick(table, Qt::Key_Up);
-        if (table->currentRow() == before) {
+        if (markedRow(table) == before) {
             return;
         }
     }
