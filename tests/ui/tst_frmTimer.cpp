@@ -67,8 +67,8 @@ Q_DECLARE_METATYPE(brisko::TimerMode)
 namespace {
 
 // 10365 × 5805 twips drawn, 1335 twips higher for the row of the mode and
-// the chip's line below the drawn layout.
-const QSize kWindowSize(691, 476);
+// the chip's line below the drawn layout, and 900 more for the baud line.
+const QSize kWindowSize(691, 536);
 
 const QString kTooLong = QStringLiteral(
     "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
@@ -979,18 +979,20 @@ class TestFrmTimer : public QObject {
 
     // The button "Weitere Werkzeuge" opens the window's entries as a menu:
     // the list of all settings, disabled until a press has run the search,
-    // then opened from there by the keyboard alone.
+    // then opened from there by the keyboard alone; and the baud table,
+    // enabled from the start.
     void toolsButtonOpensTheList() {
         MessageRecorder recorder;
         ShownTimer window;
         QVERIFY(makeActive(window.window()));
         const QString entry = TimerPage::listEntryText();
-        QCOMPARE(buttonMenu(window.toolsButton()), QStringList{entry + " (gesperrt)"});
+        const QString baud = TimerPage::baudEntryText();
+        QCOMPARE(buttonMenu(window.toolsButton()), (QStringList{entry + " (gesperrt)", baud}));
 
         window.setCount(QStringLiteral("1000"));
         window.press();
         QSignalSpy presses(window.calculateButton(), &QPushButton::clicked);
-        QCOMPARE(buttonMenu(window.toolsButton()), QStringList{entry});
+        QCOMPARE(buttonMenu(window.toolsButton()), (QStringList{entry, baud}));
         QVERIFY(chooseFromButtonMenu(window.toolsButton(), entry));
         QVERIFY(window.list() != nullptr);
         QCOMPARE(presses.size(), 0);
