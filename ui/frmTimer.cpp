@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <variant>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,15 +25,19 @@
 #include "application.h"
 #include "artwork.h"
 #include "atomic_save.h"
+#include "baud_rate_table.h"
 #include "calc_error.h"
 #include "context_entry.h"
 #include "conversions.h"
+#include "frmBaudraten.h"
 #include "layout.h"
 #include "messages.h"
 #include "number_text.h"
+#include "overloaded.h"
 #include "return_key.h"
 #include "save_folder.h"
 #include "speed_measures.h"
+#include "timer_candidate_setting.h"
 #include "timer_press.h"
 #include "timer_setting_list.h"
 #include "user_actions.h"
@@ -59,6 +64,12 @@ QString saveFolder() {
 // lines. The line is as high as its text within it.
 constexpr int kChipNoteHeight = 1170;
 
+// The row of the baud line below the mode and the chip's line, across the
+// window: three lines of text, enough for its longest. The line is as high
+// as its text within it.
+constexpr int kBaudNoteTop = 7140;
+constexpr int kBaudNoteHeight = 780;
+
 // Tab reaches the selected option of `options` only; the arrow keys move
 // between the options and select them.
 void tabToTheSelectedOption(QButtonGroup* options) {
@@ -75,8 +86,9 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmTimer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(clockIcon());
-    // 5805 twips high drawn; the mode and the chip's line below need 1335 more.
-    setClientSize(this, 10365, 7140);
+    // 5805 twips high drawn; the mode and the chip's line below need 1335
+    // more, the baud line below them 900.
+    setClientSize(this, 10365, kBaudNoteTop + kBaudNoteHeight + 120);
     // The four result labels: light green, with the system's window text colour.
     const QColor lightGreen(192, 255, 192);
     // The chip's line: light yellow, framed.
@@ -161,6 +173,9 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
         place(addOption(Frame5, "Betriebsart_1", QStringLiteral("Vergleich (CTC, genau)")), 180,
               540, 2700, 255);
     LabelChip = place(addNote(this, "LabelChip", lightYellow), 3195, 5880, 7050, kChipNoteHeight);
+    // Not drawn: the line about the program's baud rate, in a row of its own.
+    LabelBaud =
+        place(addNote(this, "LabelBaud", lightYellow), 120, kBaudNoteTop, 10125, kBaudNoteHeight);
     // Not drawn: the way to the window's dialogs besides the context menu and
     // their shortcuts, in the free room between the version and the picture,
     // as wide as the picture.
@@ -180,6 +195,7 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     LabelErgebnisAnsage = addHeardOnlyLabel(this, "LabelErgebnisAnsage");
     // Named by what it is; what it says is its description (showChipNote).
     LabelChip->setAccessibleName(QStringLiteral("Hinweis zum Chip"));
+    LabelBaud->setAccessibleName(QStringLiteral("Hinweis zur Baudrate"));
     Label7->setWordWrap(true);
     Label7->setFont(designFont({QStringLiteral("Arial Black"), QStringLiteral("Arimo"),
                                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
@@ -243,6 +259,17 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     connect(mnuAlleTimereinstellungen, &QAction::triggered, this,
             [this] { mnuAlleTimereinstellungen_Click(); });
 
+    // The baud rates for the crystal typed, and the program's to choose.
+    mnuBaudraten = addContextEntry(
+        this,
+        ContextEntry{"mnuBaudraten", QStringLiteral("Baudraten für diesen Quarz …"),
+                     QKeySequence(Qt::CTRL | Qt::Key_B),
+                     QStringLiteral("Die üblichen Baudraten mit diesem Quarz, und die Baudrate "
+                                    "des Programms")},
+        {Label1});
+    connect(mnuBaudraten, &QAction::triggered, this,
+            [this] { runUserAction(this, [this] { mnuBaudraten_Click(); }); });
+
     placeOnScreen(this);
 }
 
@@ -265,6 +292,8 @@ void frmTimer::Form_Load() {
         result->setText(QStringLiteral("-"));
     }
     showChipNote({});
+    programSource.reset();
+    showBaudNote({});
     ComboQuarz->clear();
     ComboQuarz->addItem(toQString(ToText(std::int16_t{1})));
     ComboQuarz->addItem(QStringLiteral("3,6864"));
@@ -301,6 +330,7 @@ TimerPressInput frmTimer::pressInput() const {
         .timerNumber = timerNumber,
         .beeper = CheckPiepser->isChecked(),
         .mode = timerMode,
+        .baud = programBaud,
     };
 }
 
@@ -313,6 +343,10 @@ void frmTimer::buttGeneriereCode_Click() {
     const TimerMessage* message = press.message();
     if (setting != nullptr) {
         showSetting(setting->figures, setting->program, setting->chipNote, timerMode);
+        const TimerSearchResult& search = setting->search;
+        showProgramBaud(NormalizedTimerInput(pressInput()),
+                        search.candidates.at(static_cast<std::size_t>(search.chosen)).prescaler,
+                        setting->baudNote);
     }
 
     // After the figures, so that they come first: the way into the list of
@@ -369,7 +403,6 @@ void frmTimer::showSetting(const TimerFigures& figures, const TimerProgram& sett
     mnuProgrammSpeichern->setEnabled(true);
     // Qt takes each CR LF of the program as one line break.
     replaceListing(code, toQString(program));
-    announceResults();
 }
 
 void frmTimer::showChipNote(const std::string& note) {
@@ -394,9 +427,11 @@ std::array<CaptionedResult, 4> frmTimer::captionedResults() const {
 
 void frmTimer::announceResults() {
     QString summary = resultsSummary(captionedResults());
-    if (!LabelChip->isHidden()) {
-        summary += QStringLiteral("; ") + LabelChip->accessibleName() + QStringLiteral(": ") +
-                   LabelChip->text().simplified();
+    for (const QLabel* note : {LabelChip, LabelBaud}) {
+        if (!note->isHidden()) {
+            summary += QStringLiteral("; ") + note->accessibleName() + QStringLiteral(": ") +
+                       note->text().simplified();
+        }
     }
     announceAgain(LabelErgebnisAnsage, summary);
 }
@@ -474,6 +509,71 @@ void frmTimer::liste_SettingChosen(const TimerPressInput& input, const TimerList
     (row.mode == TimerMode::Overflow ? Betriebsart_0 : Betriebsart_1)->setChecked(true);
     listShown = ShownRow{.row = row, .quarz = taken.quarz, .intAnzahl = taken.intAnzahl};
     showSetting(choice->figures, choice->program, choice->chipNote, row.mode);
+    showProgramBaud(taken, row.prescaler, choice->baudNote);
+}
+
+void frmTimer::showProgramBaud(const TimerPressInput& normalized, std::int16_t prescaler,
+                               const std::string& baudNote) {
+    programSource = ProgramSource{.input = normalized, .prescaler = prescaler};
+    showBaudNote(baudNote);
+    announceResults();
+}
+
+void frmTimer::showBaudNote(const std::string& note) {
+    const QString text = messageText(note);
+    LabelBaud->setText(text);
+    LabelBaud->setAccessibleDescription(text);
+    if (!text.isEmpty()) {
+        const int width = LabelBaud->width();
+        LabelBaud->resize(
+            width, std::min(LabelBaud->heightForWidth(width), twipsToPixels(kBaudNoteHeight)));
+    }
+    LabelBaud->setVisible(!text.isEmpty());
+}
+
+void frmTimer::mnuBaudraten_Click() {
+    // Of the crystal as typed, read as a press reads it; the field keeps
+    // what was typed.
+    std::visit(Overloaded{
+                   [this](const BaudTable& table) {
+                       auto* dialog = new frmBaudraten(table, programBaud, this);
+                       connect(dialog, &frmBaudraten::baudChosen, this, [this](std::int32_t baud) {
+                           runUserAction(this, [this, baud] { baudraten_BaudChosen(baud); });
+                       });
+                       // Modal for this window only, and without a loop of its own.
+                       dialog->open();
+                   },
+                   [this](const BaudMessage& message) {
+                       showMessage(this, message.text);
+                       returnToField(ComboQuarz->lineEdit());
+                   },
+                   [this](CalcErrorKind kind) {
+                       showErrorMessage(this, kind);
+                       returnToField(ComboQuarz->lineEdit());
+                   },
+               },
+               ListBaudRates(toStdString(ComboQuarz->currentText())));
+}
+
+void frmTimer::baudraten_BaudChosen(std::int32_t baud) {
+    programBaud = baud;
+    if (!programSource) {
+        return;  // no program yet: the next one sets the rate
+    }
+    // The program shown, made again from the same press with the new rate;
+    // its figures stay.
+    TimerPressInput input = programSource->input;
+    input.baud = baud;
+    const std::optional<TimerCandidateSetting> again =
+        ChooseTimerCandidate(input, programSource->prescaler);
+    if (!again) {
+        return;  // the press that showed the program chose this candidate
+    }
+    programSource->input = input;
+    program = again->program.text;
+    programFileName = toQString(again->program.fileName);
+    replaceListing(code, toQString(program));
+    showBaudNote(again->baudNote);
 }
 
 }  // namespace brisko::ui

@@ -60,6 +60,9 @@ class frmTimer : public QWidget {
     void mnuAlleTimereinstellungen_Click();         // "Alle Timereinstellungen …" or Ctrl+T
     // A row taken from the list, which was of `input`.
     void liste_SettingChosen(const TimerPressInput& input, const TimerListSelection& row);
+    void mnuBaudraten_Click();  // "Baudraten für diesen Quarz …" or Ctrl+B
+    // A rate taken from the baud table: the program's from now on.
+    void baudraten_BaudChosen(std::int32_t baud);
 
     // What a press reads: the two fields as they are, the timer, the beeper
     // and the mode. The list of all settings is of the same.
@@ -76,9 +79,19 @@ class frmTimer : public QWidget {
     void showChipNote(const std::string& note);
     // The four results with their captions, in the order of their rows.
     std::array<CaptionedResult, 4> captionedResults() const;
-    // Has a screen reader announce the results and the chip's line once,
-    // after a press and after a row taken, through LabelErgebnisAnsage.
+    // Has a screen reader announce the results and the lines of the chip and
+    // of the baud rate once, after a press and after a row taken, through
+    // LabelErgebnisAnsage.
     void announceResults();
+    // After showSetting: the setting shown, as the press of `normalized` with
+    // `prescaler` gives it, for its program to be made again with another
+    // baud rate; the line of the baud rate, `baudNote`; then the results
+    // announced.
+    void showProgramBaud(const TimerPressInput& normalized, std::int16_t prescaler,
+                         const std::string& baudNote);
+    // The line below the results that says that the program's baud rate does
+    // not work with the crystal; hidden while `note` is empty.
+    void showBaudNote(const std::string& note);
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -112,6 +125,7 @@ class frmTimer : public QWidget {
     QLabel* LabelChip = nullptr;
     // Heard by a screen reader only (announceResults).
     QLabel* LabelErgebnisAnsage = nullptr;
+    QLabel* LabelBaud = nullptr;
     // Opens the window's entries as a menu: the list of all settings.
     QPushButton* buttWeitereWerkzeuge = nullptr;
     // In the context menu of `code`, and Ctrl+S in the whole window; enabled
@@ -121,6 +135,10 @@ class frmTimer : public QWidget {
     // whole window; enabled after a press that ran the search, and closed
     // again by one that stopped before it.
     QAction* mnuAlleTimereinstellungen = nullptr;
+    // The baud table of the crystal typed: in the context menu of the window
+    // and of the crystal's caption, in the menu of
+    // buttWeitereWerkzeuge, and Ctrl+B in the whole window.
+    QAction* mnuBaudraten = nullptr;
 
     // The index of the selected Timerwahl option: 0 for Timer0, 1 for Timer1.
     std::uint8_t timerNumber = 0;
@@ -140,6 +158,17 @@ class frmTimer : public QWidget {
         std::string intAnzahl;
     };
     std::optional<ShownRow> listShown;
+    // What `$baud` sets in every program of this window: 9600 until the user
+    // takes another rate from the baud table, which holds until the window
+    // closes.
+    std::int32_t programBaud = kDefaultBaudRate;
+    // The press (normalised) and prescaler of the program shown, which a new
+    // baud rate makes again; none before the first program.
+    struct ProgramSource {
+        TimerPressInput input;
+        std::int16_t prescaler = 0;
+    };
+    std::optional<ProgramSource> programSource;
 };
 
 }  // namespace brisko::ui

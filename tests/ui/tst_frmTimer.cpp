@@ -69,8 +69,8 @@ Q_DECLARE_METATYPE(brisko::TimerMode)
 namespace {
 
 // 10365 × 5805 twips drawn, 1335 twips higher for the row of the mode and
-// the chip's line below the drawn layout.
-const QSize kWindowSize(691, 476);
+// the chip's line below the drawn layout, and 900 more for the baud line.
+const QSize kWindowSize(691, 536);
 
 const QString kTooLong = QStringLiteral(
     "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
@@ -981,18 +981,20 @@ class TestFrmTimer : public QObject {
 
     // The button "Weitere Werkzeuge" opens the window's entries as a menu:
     // the list of all settings, disabled until a press has run the search,
-    // then opened from there by the keyboard alone.
+    // then opened from there by the keyboard alone; and the baud table,
+    // enabled from the start.
     void toolsButtonOpensTheList() {
         MessageRecorder recorder;
         ShownTimer window;
         QVERIFY(makeActive(window.window()));
         const QString entry = TimerPage::listEntryText();
-        QCOMPARE(buttonMenu(window.toolsButton()), QStringList{entry + " (gesperrt)"});
+        const QString baud = TimerPage::baudEntryText();
+        QCOMPARE(buttonMenu(window.toolsButton()), (QStringList{entry + " (gesperrt)", baud}));
 
         window.setCount(QStringLiteral("1000"));
         window.press();
         QSignalSpy presses(window.calculateButton(), &QPushButton::clicked);
-        QCOMPARE(buttonMenu(window.toolsButton()), QStringList{entry});
+        QCOMPARE(buttonMenu(window.toolsButton()), (QStringList{entry, baud}));
         QVERIFY(chooseFromButtonMenu(window.toolsButton(), entry));
         QVERIFY(window.list() != nullptr);
         QCOMPARE(presses.size(), 0);
@@ -1096,6 +1098,26 @@ class TestFrmTimer : public QObject {
         const QString chip =
             QStringLiteral("; Hinweis zum Chip: ") + window.chipLine()->text().simplified();
         QCOMPARE(reader->text(QAccessible::Name), chipLine ? figures + chip : figures);
+    }
+
+    // A baud rate that does not work with the crystal is heard with the
+    // results, its line last.
+    void announcementEndsWithTheBaudLine() {
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCrystal(QStringLiteral("1"));
+        window.setCount(QStringLiteral("1000"));
+        window.chooseMode(TimerMode::Compare);
+        window.press();
+        QVERIFY(window.baudLine()->isVisible());
+        const QString said =
+            QAccessible::queryAccessibleInterface(window.control<QLabel>("LabelErgebnisAnsage"))
+                ->text(QAccessible::Name);
+        const QString baud =
+            QStringLiteral("; Hinweis zur Baudrate: ") + window.baudLine()->text().simplified();
+        QVERIFY2(said.startsWith(QStringLiteral("Verwendeter Prescaler (Teiler): ")),
+                 qPrintable(said));
+        QVERIFY2(said.endsWith(baud), qPrintable(said));
     }
 
     // Each press with results has them announced once, the same results

@@ -222,12 +222,14 @@ class TestFrmTimerListe : public QObject {
         MessageRecorder recorder;
         ShownTimer window;
         QWidget* result = window.resultLabels().first();
-        QCOMPARE(rightClickMenu(result), QStringList{TimerPage::listEntryText() + " (gesperrt)"});
+        QCOMPARE(rightClickMenu(result), (QStringList{TimerPage::listEntryText() + " (gesperrt)",
+                                                      TimerPage::baudEntryText()}));
         QCOMPARE(window.list(), nullptr);
 
         window.setCount(QStringLiteral("1000"));
         window.press();
-        QCOMPARE(rightClickMenu(result), QStringList{TimerPage::listEntryText()});
+        QCOMPARE(rightClickMenu(result),
+                 (QStringList{TimerPage::listEntryText(), TimerPage::baudEntryText()}));
         QVERIFY(chooseFromRightClickMenu(result, TimerPage::listEntryText()));
         QVERIFY(window.list() != nullptr);
         QVERIFY(window.list()->isVisible());
