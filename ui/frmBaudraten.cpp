@@ -149,8 +149,8 @@ frmBaudraten::frmBaudraten(const BaudTable& table, std::int32_t programBaud, QWi
     setTabOrder(buttUebernehmen, buttSchliessen);
 
     connect(gridBaudraten, &QTableWidget::cellDoubleClicked, this,
-            [this](int row) { gridBaudraten_DblClick(row); });
-    connect(buttUebernehmen, &QPushButton::clicked, this, [this] { buttUebernehmen_Click(); });
+            [this](int row) { onGridBaudratenDoubleClicked(row); });
+    connect(buttUebernehmen, &QPushButton::clicked, this, [this] { onUebernehmenClicked(); });
     connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
     fitOnScreen(this, gridBaudraten, whole);
@@ -163,12 +163,12 @@ frmBaudraten::frmBaudraten(const BaudTable& table, std::int32_t programBaud, QWi
     gridBaudraten->setFocus();
 }
 
-void frmBaudraten::gridBaudraten_DblClick(int row) {
+void frmBaudraten::onGridBaudratenDoubleClicked(int row) {
     markRow(gridBaudraten, row);
-    buttUebernehmen_Click();
+    onUebernehmenClicked();
 }
 
-void frmBaudraten::buttUebernehmen_Click() {
+void frmBaudraten::onUebernehmenClicked() {
     const int row = markedRow(gridBaudraten);
     if (row < 0 || static_cast<std::size_t>(row) >= rates.size()) {
         return;

@@ -43,8 +43,8 @@ class frmBaudraten : public QDialog {
     void baudChosen(std::int32_t baud);
 
   private:
-    void gridBaudraten_DblClick(int row);
-    void buttUebernehmen_Click();
+    void onGridBaudratenDoubleClicked(int row);
+    void onUebernehmenClicked();
 
     QLabel* LabelQuarz = nullptr;
     QTableWidget* gridBaudraten = nullptr;

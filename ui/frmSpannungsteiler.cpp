@@ -133,7 +133,7 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
                                     PictureFit::NaturalSize, devicePixelRatioF()));
 
     connect(buttRechne, &QPushButton::clicked, this,
-            [this] { runUserAction(this, [this] { buttRechne_Click(); }); });
+            [this] { runUserAction(this, [this] { onRechneClicked(); }); });
     pressOnReturn(this, buttRechne);
     // The dialog: an entry of the window's context menu and of
     // buttWeitereWerkzeuge, and F3; the captions of the results name its
@@ -146,29 +146,29 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
                      QStringLiteral("Zwei Widerstände für eine gewünschte Spannung suchen")},
         {Label3, Label4, LabelUAbfall[0], LabelUAbfall[1], LabelUAbfall[2], LabelUAbfall[3],
          LabelUAbfall[4], LabelUAbfall[5]});
-    connect(mnuTeilerZiel, &QAction::triggered, this, &frmSpannungsteiler::mnuTeilerZiel_Click);
+    connect(mnuTeilerZiel, &QAction::triggered, this, &frmSpannungsteiler::onTeilerZielTriggered);
 
     placeOnScreen(this);
 }
 
-void frmSpannungsteiler::mnuTeilerZiel_Click() {
+void frmSpannungsteiler::onTeilerZielTriggered() {
     auto* dialog = new frmTeilerZiel(txtUEingang->text(), this);
-    connect(dialog, &frmTeilerZiel::paarGewaehlt, this, &frmSpannungsteiler::onPaarGewaehlt);
+    connect(dialog, &frmTeilerZiel::pairChosen, this, &frmSpannungsteiler::onPairChosen);
     // Window-modal: the fields it fills cannot change under it, and the
     // other windows of the program stay usable.
     dialog->open();
 }
 
-void frmSpannungsteiler::onPaarGewaehlt(const TeilerPressInput& felder) {
+void frmSpannungsteiler::onPairChosen(const TeilerPressInput& fields) {
     for (std::size_t row = 0; row < txtR.size(); ++row) {
-        txtR[row]->setText(toQString(felder.r[row]));
+        txtR[row]->setText(toQString(fields.r[row]));
     }
     // The pair holds for the voltage it was found for.
-    txtUEingang->setText(toQString(felder.u));
+    txtUEingang->setText(toQString(fields.u));
     buttRechne->click();
 }
 
-void frmSpannungsteiler::buttRechne_Click() {
+void frmSpannungsteiler::onRechneClicked() {
     TeilerPressInput input;
     for (std::size_t row = 0; row < txtR.size(); ++row) {
         input.r[row] = toStdString(txtR[row]->text());

@@ -34,12 +34,12 @@ class frmSpannungsteiler : public QWidget {
     // arose, and what it changed before stays. The core's press hands the
     // error's kind back instead of throwing it; the window reports it in the
     // same box (showErrorMessage).
-    void buttRechne_Click();  // the calculate press
+    void onRechneClicked();  // the calculate press
     // The context menu's entry or F3: the dialog that finds two resistors
     // for a wanted voltage.
-    void mnuTeilerZiel_Click();
+    void onTeilerZielTriggered();
     // A pair chosen there: its fields go in, then the usual press.
-    void onPaarGewaehlt(const TeilerPressInput& felder);
+    void onPairChosen(const TeilerPressInput& fields);
     // The field that holds `field` of the press's input.
     QLineEdit* inputField(TeilerInputField field) const;
     // The total, the current and the six voltages with their captions.

@@ -213,7 +213,7 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     tabToTheSelectedOption(Timerwahl);
     connect(Timerwahl, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) {
-            runUserAction(this, [this, index] { Timerwahl_Click(index); });
+            runUserAction(this, [this, index] { onTimerwahlClicked(index); });
         }
     });
     Betriebsart = new QButtonGroup(this);
@@ -222,11 +222,11 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     tabToTheSelectedOption(Betriebsart);
     connect(Betriebsart, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) {
-            runUserAction(this, [this, index] { Betriebsart_Click(index); });
+            runUserAction(this, [this, index] { onBetriebsartClicked(index); });
         }
     });
     connect(buttGeneriereCode, &QPushButton::clicked, this,
-            [this] { runUserAction(this, [this] { buttGeneriereCode_Click(); }); });
+            [this] { runUserAction(this, [this] { onGeneriereCodeClicked(); }); });
     pressOnReturn(this, buttGeneriereCode);
 
     // Saving the program: an entry in the context menu of `code` and Ctrl+S
@@ -238,10 +238,10 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     mnuProgrammSpeichern->setEnabled(false);
     addAction(mnuProgrammSpeichern);
     connect(mnuProgrammSpeichern, &QAction::triggered, this,
-            [this] { mnuProgrammSpeichern_Click(); });
+            [this] { onProgrammSpeichernTriggered(); });
     code->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(code, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& position) { code_ContextMenu(position); });
+            [this](const QPoint& position) { onCodeContextMenuRequested(position); });
 
     // Every setting the search weighed, for both timers: an entry in the
     // window's context menu, which a right click on the results opens too, in
@@ -257,7 +257,7 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
         {Label3, Label6, Label4, Label5});
     mnuAlleTimereinstellungen->setEnabled(false);
     connect(mnuAlleTimereinstellungen, &QAction::triggered, this,
-            [this] { mnuAlleTimereinstellungen_Click(); });
+            [this] { onAlleTimereinstellungenTriggered(); });
 
     // The baud rates for the crystal typed, and the program's to choose.
     mnuBaudraten = addContextEntry(
@@ -268,7 +268,7 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
                                     "des Programms")},
         {Label1});
     connect(mnuBaudraten, &QAction::triggered, this,
-            [this] { runUserAction(this, [this] { mnuBaudraten_Click(); }); });
+            [this] { runUserAction(this, [this] { onBaudratenTriggered(); }); });
 
     placeOnScreen(this);
 }
@@ -276,12 +276,12 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
 void frmTimer::showEvent(QShowEvent* event) {
     if (!loaded) {
         loaded = true;
-        runUserAction(this, [this] { Form_Load(); });
+        runUserAction(this, [this] { onFirstShown(); });
     }
     QWidget::showEvent(event);
 }
 
-void frmTimer::Form_Load() {
+void frmTimer::onFirstShown() {
     code->clear();
     program.clear();
     mnuProgrammSpeichern->setEnabled(false);
@@ -307,19 +307,19 @@ void frmTimer::Form_Load() {
     ComboQuarz->addItem(QStringLiteral("18,432"));
     ComboQuarz->setCurrentIndex(8);
     txtIntAnzahl->setText(toQString(ToText(std::int16_t{1})));
-    // Run Timerwahl_Click(0) and Betriebsart_Click(0) through the option
+    // Run onTimerwahlClicked(0) and onBetriebsartClicked(0) through the option
     // groups, as a click would.
     Timerwahl_0->setChecked(true);
     Betriebsart_0->setChecked(true);
 }
 
-void frmTimer::Timerwahl_Click(int index) {
+void frmTimer::onTimerwahlClicked(int index) {
     timerNumber = ToByte(static_cast<std::int16_t>(index));
 }
 
 // Like the timer, the mode is read by the next press and changes nothing on
 // screen before it: the results and their captions describe the last press.
-void frmTimer::Betriebsart_Click(int index) {
+void frmTimer::onBetriebsartClicked(int index) {
     timerMode = index == 1 ? TimerMode::Compare : TimerMode::Overflow;
 }
 
@@ -334,7 +334,7 @@ TimerPressInput frmTimer::pressInput() const {
     };
 }
 
-void frmTimer::buttGeneriereCode_Click() {
+void frmTimer::onGeneriereCodeClicked() {
     const TimerPressResult press = RunTimerPress(pressInput());
     txtIntAnzahl->setText(toQString(press.intAnzahl));
     ComboQuarz->setEditText(toQString(press.quarz));
@@ -436,7 +436,7 @@ void frmTimer::announceResults() {
     announceAgain(LabelErgebnisAnsage, summary);
 }
 
-void frmTimer::code_ContextMenu(const QPoint& position) {
+void frmTimer::onCodeContextMenuRequested(const QPoint& position) {
     // Qt's own entries (undo, cut, copy, paste, select all), then the save.
     const std::unique_ptr<QMenu> menu(code->createStandardContextMenu());
     menu->setObjectName(QStringLiteral("codeMenu"));
@@ -446,7 +446,7 @@ void frmTimer::code_ContextMenu(const QPoint& position) {
     menu->exec(code->viewport()->mapToGlobal(position));
 }
 
-void frmTimer::mnuProgrammSpeichern_Click() {
+void frmTimer::onProgrammSpeichernTriggered() {
     if (program.empty()) {
         return;
     }
@@ -471,7 +471,7 @@ void frmTimer::mnuProgrammSpeichern_Click() {
     lastSaveFolder() = QFileInfo(path).absolutePath();
 }
 
-void frmTimer::mnuAlleTimereinstellungen_Click() {
+void frmTimer::onAlleTimereinstellungenTriggered() {
     // Of the fields as they are now, not as the last press read them: a row
     // taken then belongs to what the fields say.
     const TimerPressInput input = pressInput();
@@ -482,17 +482,17 @@ void frmTimer::mnuAlleTimereinstellungen_Click() {
         listShown->row.mode == timerMode) {
         shown = listShown->row;
     }
-    auto* liste = new frmTimerListe(ListTimerSettings(input), TimerSettingListCaption(input), shown,
-                                    timerNumber, timerMode, this);
-    connect(liste, &frmTimerListe::settingChosen, this,
+    auto* list = new frmTimerListe(ListTimerSettings(input), TimerSettingListCaption(input), shown,
+                                   timerNumber, timerMode, this);
+    connect(list, &frmTimerListe::settingChosen, this,
             [this, input](const TimerListSelection& row) {
-                runUserAction(this, [this, input, row] { liste_SettingChosen(input, row); });
+                runUserAction(this, [this, input, row] { onListSettingChosen(input, row); });
             });
     // Modal for this window only, and without a loop of its own.
-    liste->open();
+    list->open();
 }
 
-void frmTimer::liste_SettingChosen(const TimerPressInput& input, const TimerListSelection& row) {
+void frmTimer::onListSettingChosen(const TimerPressInput& input, const TimerListSelection& row) {
     TimerPressInput taken = NormalizedTimerInput(input);
     taken.timerNumber = row.timerNumber;
     taken.mode = row.mode;
@@ -531,14 +531,14 @@ void frmTimer::showBaudNote(const std::string& note) {
     LabelBaud->setVisible(!text.isEmpty());
 }
 
-void frmTimer::mnuBaudraten_Click() {
+void frmTimer::onBaudratenTriggered() {
     // Of the crystal as typed, read as a press reads it; the field keeps
     // what was typed.
     std::visit(Overloaded{
                    [this](const BaudTable& table) {
                        auto* dialog = new frmBaudraten(table, programBaud, this);
                        connect(dialog, &frmBaudraten::baudChosen, this, [this](std::int32_t baud) {
-                           runUserAction(this, [this, baud] { baudraten_BaudChosen(baud); });
+                           runUserAction(this, [this, baud] { onBaudChosen(baud); });
                        });
                        // Modal for this window only, and without a loop of its own.
                        dialog->open();
@@ -555,7 +555,7 @@ void frmTimer::mnuBaudraten_Click() {
                ListBaudRates(toStdString(ComboQuarz->currentText())));
 }
 
-void frmTimer::baudraten_BaudChosen(std::int32_t baud) {
+void frmTimer::onBaudChosen(std::int32_t baud) {
     programBaud = baud;
     if (!programSource) {
         return;  // no program yet: the next one sets the rate

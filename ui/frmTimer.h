@@ -51,18 +51,18 @@ class frmTimer : public QWidget {
     // it changed before stays. The core's press hands the error's kind back
     // instead of throwing it; the window reports it in the same box
     // (showErrorMessage).
-    void Form_Load();                               // each time the window is loaded
-    void Timerwahl_Click(int index);                // a timer option became the selected one
-    void Betriebsart_Click(int index);              // a mode option became the selected one
-    void buttGeneriereCode_Click();                 // the calculate press
-    void code_ContextMenu(const QPoint& position);  // the listing's context menu
-    void mnuProgrammSpeichern_Click();              // "Programm speichern unter …" or Ctrl+S
-    void mnuAlleTimereinstellungen_Click();         // "Alle Timereinstellungen …" or Ctrl+T
+    void onFirstShown();                   // each time the window is loaded
+    void onTimerwahlClicked(int index);    // a timer option became the selected one
+    void onBetriebsartClicked(int index);  // a mode option became the selected one
+    void onGeneriereCodeClicked();         // the calculate press
+    void onCodeContextMenuRequested(const QPoint& position);  // the listing's context menu
+    void onProgrammSpeichernTriggered();       // "Programm speichern unter …" or Ctrl+S
+    void onAlleTimereinstellungenTriggered();  // "Alle Timereinstellungen …" or Ctrl+T
     // A row taken from the list, which was of `input`.
-    void liste_SettingChosen(const TimerPressInput& input, const TimerListSelection& row);
-    void mnuBaudraten_Click();  // "Baudraten für diesen Quarz …" or Ctrl+B
+    void onListSettingChosen(const TimerPressInput& input, const TimerListSelection& row);
+    void onBaudratenTriggered();  // "Baudraten für diesen Quarz …" or Ctrl+B
     // A rate taken from the baud table: the program's from now on.
-    void baudraten_BaudChosen(std::int32_t baud);
+    void onBaudChosen(std::int32_t baud);
 
     // What a press reads: the two fields as they are, the timer, the beeper
     // and the mode. The list of all settings is of the same.

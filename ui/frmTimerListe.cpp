@@ -143,28 +143,28 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     // The marked row, not the current one: that is cleared while the focus
     // is on the buttons.
     connect(gridEinstellungen->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { gridEinstellungen_RowChanged(markedRow(gridEinstellungen)); });
+            [this] { onGridEinstellungenRowChanged(markedRow(gridEinstellungen)); });
     connect(gridEinstellungen, &QTableWidget::cellDoubleClicked, this,
-            [this](int row) { gridEinstellungen_DblClick(row); });
-    connect(buttUebernehmen, &QPushButton::clicked, this, [this] { buttUebernehmen_Click(); });
+            [this](int row) { onGridEinstellungenDoubleClicked(row); });
+    connect(buttUebernehmen, &QPushButton::clicked, this, [this] { onUebernehmenClicked(); });
     connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
     fitOnScreen(this, gridEinstellungen, whole);
     markRow(gridEinstellungen, firstRow(rows, shown, timerNumber, mode));
-    gridEinstellungen_RowChanged(markedRow(gridEinstellungen));
+    onGridEinstellungenRowChanged(markedRow(gridEinstellungen));
     gridEinstellungen->setFocus();
 }
 
-void frmTimerListe::gridEinstellungen_RowChanged(int row) {
+void frmTimerListe::onGridEinstellungenRowChanged(int row) {
     buttUebernehmen->setEnabled(row >= 0 && rows.at(static_cast<std::size_t>(row)).choosable);
 }
 
-void frmTimerListe::gridEinstellungen_DblClick(int row) {
+void frmTimerListe::onGridEinstellungenDoubleClicked(int row) {
     markRow(gridEinstellungen, row);
-    buttUebernehmen_Click();
+    onUebernehmenClicked();
 }
 
-void frmTimerListe::buttUebernehmen_Click() {
+void frmTimerListe::onUebernehmenClicked() {
     const int row = markedRow(gridEinstellungen);
     if (row < 0 || !rows.at(static_cast<std::size_t>(row)).choosable) {
         return;
