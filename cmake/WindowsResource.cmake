@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Brisko-Projekt
 # SPDX-License-Identifier: MIT
 
-# Version data and program icon of the two Windows programs, Brisko.exe and
-# brisko-cli.exe, from one resource script (resources/brisko.rc.in). The
+# Version data, program icon and application manifest of the two Windows
+# programs, Brisko.exe and brisko-cli.exe, from one resource script
+# (resources/brisko.rc.in). The
 # scripts and, with the tests, the icon are made on every platform, so that
 # the tests can compile and read them with MinGW's windres; only Windows
 # builds link them into brisko and brisko-cli. Included from Packaging.cmake, after ui/ and
@@ -45,6 +46,10 @@ if(WIN32 OR BRISKO_BUILD_TESTS)
     add_custom_target(brisko_program_icon ALL DEPENDS ${BRISKO_RC_ICON})
 endif()
 
+# The application manifest, the same for both programs (resources/brisko.manifest.xml
+# says what it asks for). An absolute path, as for the icon.
+set(BRISKO_RC_MANIFEST ${BRISKO_RESOURCES_DIR}/brisko.manifest.xml)
+
 # brisko_resource_script(<variable> <program file> <internal name> <description>)
 # writes the resource script of one program and names its path in <variable>.
 function(brisko_resource_script variable file internal_name description)
@@ -66,9 +71,10 @@ function(brisko_link_resource_script target script)
         return()
     endif()
     target_sources(${target} PRIVATE ${script})
-    # A new icon must rebuild the resource, not only a changed script.
+    # A new icon or manifest must rebuild the resource, not only a changed
+    # script.
     set_source_files_properties(${script} TARGET_DIRECTORY ${target}
-        PROPERTIES OBJECT_DEPENDS ${BRISKO_RC_ICON})
+        PROPERTIES OBJECT_DEPENDS "${BRISKO_RC_ICON};${BRISKO_RC_MANIFEST}")
     add_dependencies(${target} brisko_program_icon)
 endfunction()
 

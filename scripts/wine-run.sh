@@ -82,10 +82,22 @@ wine_desktop_registry() {
         wine reg delete "$explorer" /v Desktop /f
     fi
 }
+# BRISKO_WINE_DPI=N runs the program as Windows set to N dots per inch runs
+# it (192 for 200 %): Wine's LogPixels, which each program reads at its start,
+# is N for this run and 96 again after it. Qt then takes the fonts Windows
+# gives at that size, which QT_SCALE_FACTOR=2 at 96 dpi does not. Under CTest
+# the window tests run one at a time (tests/ui/CMakeLists.txt), so no other
+# window sees it; the programs that draw nothing do not mind.
+wine_dpi() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        </dev/null >/dev/null 2>&1 || true
+}
 # Two programs may start a session at the same time; one server wins.
 if ! wine_server_running; then
     wineserver -p30 </dev/null >/dev/null 2>&1 || true
     wine_desktop_registry </dev/null >/dev/null 2>&1 || true
+    # A run that was ended before it could set it back leaves no trace.
+    wine_dpi 96
     if [ -n "${DISPLAY:-}" ]; then
         wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
         # The desktop is there for a program started after this one.
@@ -108,12 +120,14 @@ export WINEQT_FORCE_STDERR_LOGGING=1
 # own; everything else the program writes to standard error passes through
 # as it comes. CTest ends the whole process tree on a time-out, this script
 # and the filter included.
+[ -z "${BRISKO_WINE_DPI:-}" ] || wine_dpi "$BRISKO_WINE_DPI"
 wine_log=$(mktemp)
 status=0
 wine "$@" 2> >(awk -v logfile="$wine_log" '
     /^([0-9a-f]+:)*(err|fixme|warn|trace):/ { print > logfile; fflush(logfile); next }
     { print; fflush() }' >&2) || status=$?
 wait $! 2>/dev/null || true
+[ -z "${BRISKO_WINE_DPI:-}" ] || wine_dpi 96
 # BRISKO_WINE_REPORT names a file for this report instead, for a caller that
 # compares the program's own standard error byte for byte.
 wine_report() {

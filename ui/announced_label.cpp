@@ -7,11 +7,13 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QString>
+#include <QWidget>
 
 namespace brisko::ui {
 namespace {
 
 constexpr char kAnnouncedProperty[] = "briskoAnnounced";
+constexpr char kHeardOnlyProperty[] = "briskoHeardOnly";
 
 // A label that a screen reader takes for a notification and reads by its
 // text.
@@ -64,6 +66,25 @@ void announce(QLabel* label, const QString& text) {
     label->hide();
     label->setText(text);
     label->setVisible(!text.isEmpty());
+}
+
+void announceAgain(QLabel* label, const QString& text) {
+    label->hide();
+    announce(label, text);
+}
+
+QLabel* addHeardOnlyLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setProperty(kHeardOnlyProperty, true);
+    // Laid out nowhere and of no size; its text, however long, draws nothing.
+    label->setGeometry(0, 0, 0, 0);
+    makeAnnounced(label);
+    return label;
+}
+
+bool isHeardOnly(const QLabel* label) {
+    return label->property(kHeardOnlyProperty).toBool() && label->size().isEmpty();
 }
 
 }  // namespace brisko::ui

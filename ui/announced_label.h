@@ -5,6 +5,7 @@
 
 class QLabel;
 class QString;
+class QWidget;
 
 namespace brisko::ui {
 
@@ -19,5 +20,16 @@ void makeAnnounced(QLabel* label);
 // text clears and hides the label, and the same text again is not announced
 // twice.
 void announce(QLabel* label, const QString& text);
+
+// Has `text` announced even where the label shows it already: a result that
+// a new press repeats is heard again.
+void announceAgain(QLabel* label, const QString& text);
+
+// An announced label in `parent` that only a screen reader meets: it has no
+// size, so it draws nothing, and a sighted user sees nothing of it.
+QLabel* addHeardOnlyLabel(QWidget* parent, const char* name);
+
+// Whether `label` is one made by addHeardOnlyLabel.
+bool isHeardOnly(const QLabel* label);
 
 }  // namespace brisko::ui

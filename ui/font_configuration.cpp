@@ -58,11 +58,15 @@ void loadFontConfigurationOnce() {
 
 namespace {
 
+// The name of a window's watch while it waits.
+constexpr QLatin1StringView kWaitingWatch("fontConfigurationAtFirstPaint");
+
 // Sees the window's paint events before the window does: a window is drawn
 // before its controls.
 class FirstPaintWatch : public QObject {
   public:
     explicit FirstPaintWatch(QWidget* window) : QObject(window) {
+        setObjectName(kWaitingWatch);
         window->installEventFilter(this);
     }
 
@@ -71,6 +75,7 @@ class FirstPaintWatch : public QObject {
         if (event->type() == QEvent::Paint) {
             loadFontConfigurationOnce();
             watched->removeEventFilter(this);
+            setObjectName(QString());
             deleteLater();
         }
         return false;
@@ -81,6 +86,10 @@ class FirstPaintWatch : public QObject {
 
 void loadFontConfigurationAtFirstPaint(QWidget* window) {
     new FirstPaintWatch(window);
+}
+
+bool readsFontConfigurationAtFirstPaint(const QWidget* window) {
+    return window->findChild<QObject*>(kWaitingWatch, Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 }  // namespace brisko::ui

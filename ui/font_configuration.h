@@ -33,4 +33,10 @@ void loadFontConfigurationOnce();
 // the window appears (the comparison: bench/README.md).
 void loadFontConfigurationAtFirstPaint(QWidget* window);
 
+// Whether `window` waits for its first paint to have the font configuration
+// read (loadFontConfigurationAtFirstPaint): until then nothing in it should
+// ask for a font, which would read it the slower way, before the window is on
+// screen.
+bool readsFontConfigurationAtFirstPaint(const QWidget* window);
+
 }  // namespace brisko::ui

@@ -45,9 +45,9 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     // face (what that saves: bench/README.md).
     drawTextUnshaped(Label1);
 
-    connect(buttAVRTimer, &QPushButton::clicked, this, [this] { buttAVRTimer_Click(); });
+    connect(buttAVRTimer, &QPushButton::clicked, this, [this] { onAVRTimerClicked(); });
     connect(buttSpannungsteiler, &QPushButton::clicked, this,
-            [this] { buttSpannungsteiler_Click(); });
+            [this] { onSpannungsteilerClicked(); });
 
     // Only the top-left corner of the photograph shows; it was cut out and
     // decoded when the program was built.
@@ -56,11 +56,11 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
     placeOnScreen(this);
 }
 
-void frmMain::buttAVRTimer_Click() {
+void frmMain::onAVRTimerClicked() {
     launcher::showTimerWindow();
 }
 
-void frmMain::buttSpannungsteiler_Click() {
+void frmMain::onSpannungsteilerClicked() {
     launcher::showDividerWindow();
 }
 

@@ -23,8 +23,8 @@ class frmMain : public QWidget {
 
   private:
     // Event procedures: what the window does when the user acts.
-    void buttAVRTimer_Click();         // shows the timer window
-    void buttSpannungsteiler_Click();  // shows the divider window
+    void onAVRTimerClicked();         // shows the timer window
+    void onSpannungsteilerClicked();  // shows the divider window
 
     QPushButton* buttAVRTimer = nullptr;
     QLabel* Label1 = nullptr;

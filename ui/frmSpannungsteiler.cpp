@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "announced_label.h"
 #include "artwork.h"
 #include "calc_error.h"
 #include "context_entry.h"
@@ -71,11 +72,14 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
                   2160, 720 + 360 * k, 1290, 255);
     }
     for (int k = 0; k < kRows; ++k) {
-        // Left 3360 drawn.
-        LabelUR[static_cast<std::size_t>(k)] =
-            place(addResultLabel(Frame1, indexedName("LabelUR", k), QStringLiteral("0"),
-                                 resultBackground),
-                  3480, 660 + 360 * k, 735, 255);
+        const auto row = static_cast<std::size_t>(k);
+        // Left 3360 drawn: a control's spacing right of the caption, as a
+        // figure starts at the edge of its fill. The figure on its caption's
+        // line, though the box stands higher.
+        LabelUR[row] = place(addResultLabel(Frame1, indexedName("LabelUR", k), QStringLiteral("0"),
+                                            resultBackground),
+                             3540, 660 + 360 * k, 735, 255);
+        alignWithCaption(LabelUR[row], LabelUAbfall[row]);
     }
     buttRechne = place(addCalculateButton(Frame1, "buttRechne", QStringLiteral("Berechne")), 6900,
                        3660, 1455, 375);
@@ -88,17 +92,21 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
         120, 3180, 6075, 855);
     // Width 915 drawn.
     Label3 = place(addLabel(Frame1, "Label3", QStringLiteral("R Gesamt=")), 4380, 660, 1080, 255);
-    // Left 5580 drawn (also LabelIGesamt): right of Label4's caption.
+    // Left 5580 drawn (also LabelIGesamt): a control's spacing right of
+    // Label4's caption.
     LabelRGesamt =
-        place(addResultLabel(Frame1, "LabelRGesamt", QStringLiteral("0"), resultBackground), 5925,
+        place(addResultLabel(Frame1, "LabelRGesamt", QStringLiteral("0"), resultBackground), 5940,
               660, 915, 255);
     // Width 1095 drawn.
     Label4 =
         place(addLabel(Frame1, "Label4", QStringLiteral("I Gesamt (mA)=")), 4380, 960, 1515, 255);
     LabelIGesamt =
-        place(addResultLabel(Frame1, "LabelIGesamt", QStringLiteral("0"), resultBackground), 5925,
+        place(addResultLabel(Frame1, "LabelIGesamt", QStringLiteral("0"), resultBackground), 5940,
               960, 915, 255);
-    Label5 = place(addLabel(Frame1, "Label5", QStringLiteral(":-)")), 4260, 2460, 375, 255);
+    alignWithCaption(LabelRGesamt, Label3);
+    alignWithCaption(LabelIGesamt, Label4);
+    // Left 4260 drawn: beside U6's result, as far from it as drawn.
+    Label5 = place(addLabel(Frame1, "Label5", QStringLiteral(":-)")), 4320, 2460, 375, 255);
     Image1 = place(addPicture(Frame1, "Image1", QStringLiteral("Schaltbild des Spannungsteilers")),
                    6900, 180, 1500, 3300);
     // Not drawn: the way to the window's dialog besides the context menu and
@@ -118,12 +126,14 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
         txtR[row]->setText(QStringLiteral("0"));
         LabelR[row]->setBuddy(txtR[row]);
     }
+    captionResults(captionedResults());
+    LabelErgebnisAnsage = addHeardOnlyLabel(this, "LabelErgebnisAnsage");
     Label2->setWordWrap(true);
     Image1->setPixmap(decodePicture(QStringLiteral(":/divider.jpg"), Image1->size(),
                                     PictureFit::NaturalSize, devicePixelRatioF()));
 
     connect(buttRechne, &QPushButton::clicked, this,
-            [this] { runUserAction(this, [this] { buttRechne_Click(); }); });
+            [this] { runUserAction(this, [this] { onRechneClicked(); }); });
     pressOnReturn(this, buttRechne);
     // The dialog: an entry of the window's context menu and of
     // buttWeitereWerkzeuge, and F3; the captions of the results name its
@@ -136,29 +146,29 @@ frmSpannungsteiler::frmSpannungsteiler(QWidget* parent) : QWidget(parent) {
                      QStringLiteral("Zwei Widerstände für eine gewünschte Spannung suchen")},
         {Label3, Label4, LabelUAbfall[0], LabelUAbfall[1], LabelUAbfall[2], LabelUAbfall[3],
          LabelUAbfall[4], LabelUAbfall[5]});
-    connect(mnuTeilerZiel, &QAction::triggered, this, &frmSpannungsteiler::mnuTeilerZiel_Click);
+    connect(mnuTeilerZiel, &QAction::triggered, this, &frmSpannungsteiler::onTeilerZielTriggered);
 
     placeOnScreen(this);
 }
 
-void frmSpannungsteiler::mnuTeilerZiel_Click() {
+void frmSpannungsteiler::onTeilerZielTriggered() {
     auto* dialog = new frmTeilerZiel(txtUEingang->text(), this);
-    connect(dialog, &frmTeilerZiel::paarGewaehlt, this, &frmSpannungsteiler::onPaarGewaehlt);
+    connect(dialog, &frmTeilerZiel::pairChosen, this, &frmSpannungsteiler::onPairChosen);
     // Window-modal: the fields it fills cannot change under it, and the
     // other windows of the program stay usable.
     dialog->open();
 }
 
-void frmSpannungsteiler::onPaarGewaehlt(const TeilerPressInput& felder) {
+void frmSpannungsteiler::onPairChosen(const TeilerPressInput& fields) {
     for (std::size_t row = 0; row < txtR.size(); ++row) {
-        txtR[row]->setText(toQString(felder.r[row]));
+        txtR[row]->setText(toQString(fields.r[row]));
     }
     // The pair holds for the voltage it was found for.
-    txtUEingang->setText(toQString(felder.u));
+    txtUEingang->setText(toQString(fields.u));
     buttRechne->click();
 }
 
-void frmSpannungsteiler::buttRechne_Click() {
+void frmSpannungsteiler::onRechneClicked() {
     TeilerPressInput input;
     for (std::size_t row = 0; row < txtR.size(); ++row) {
         input.r[row] = toStdString(txtR[row]->text());
@@ -182,15 +192,29 @@ void frmSpannungsteiler::buttRechne_Click() {
     for (std::size_t row = 0; row < uR.size(); ++row) {
         LabelUR[row]->setText(toQString(uR[row]));
     }
-    if (const std::string* message = press.message()) {
+    const std::string* message = press.message();
+    const CalcErrorKind* kind = press.error();
+    if (message == nullptr && kind == nullptr) {
+        announceAgain(LabelErgebnisAnsage, resultsSummary(captionedResults()));
+    }
+    if (message != nullptr) {
         showMessage(this, *message);
     }
-    if (const CalcErrorKind* kind = press.error()) {
+    if (kind != nullptr) {
         showErrorMessage(this, *kind);
     }
     if (press.refused) {
         returnToField(inputField(*press.refused));
     }
+}
+
+std::array<CaptionedResult, 2 + kAnzahlWiderstaende> frmSpannungsteiler::captionedResults() const {
+    std::array<CaptionedResult, 2 + kAnzahlWiderstaende> results{
+        {{Label3, LabelRGesamt}, {Label4, LabelIGesamt}}};
+    for (std::size_t row = 0; row < kAnzahlWiderstaende; ++row) {
+        results.at(2 + row) = {LabelUAbfall.at(row), LabelUR.at(row)};
+    }
+    return results;
 }
 
 QLineEdit* frmSpannungsteiler::inputField(TeilerInputField field) const {

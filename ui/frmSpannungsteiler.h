@@ -9,6 +9,7 @@
 
 #include "divider.h"
 #include "divider_press.h"
+#include "result_captions.h"
 
 class QGroupBox;
 class QLabel;
@@ -33,14 +34,16 @@ class frmSpannungsteiler : public QWidget {
     // arose, and what it changed before stays. The core's press hands the
     // error's kind back instead of throwing it; the window reports it in the
     // same box (showErrorMessage).
-    void buttRechne_Click();  // the calculate press
+    void onRechneClicked();  // the calculate press
     // The context menu's entry or F3: the dialog that finds two resistors
     // for a wanted voltage.
-    void mnuTeilerZiel_Click();
+    void onTeilerZielTriggered();
     // A pair chosen there: its fields go in, then the usual press.
-    void onPaarGewaehlt(const TeilerPressInput& felder);
+    void onPairChosen(const TeilerPressInput& fields);
     // The field that holds `field` of the press's input.
     QLineEdit* inputField(TeilerInputField field) const;
+    // The total, the current and the six voltages with their captions.
+    std::array<CaptionedResult, 2 + kAnzahlWiderstaende> captionedResults() const;
 
     // One row of fields and labels for each resistor of the chain.
     static constexpr int kRows = static_cast<int>(kAnzahlWiderstaende);
@@ -62,6 +65,8 @@ class frmSpannungsteiler : public QWidget {
     QLabel* Image1 = nullptr;
     // Opens the window's entries as a menu: the dialog for a wanted voltage.
     QPushButton* buttWeitereWerkzeuge = nullptr;
+    // Heard by a screen reader only: the results after a press.
+    QLabel* LabelErgebnisAnsage = nullptr;
 };
 
 }  // namespace brisko::ui

@@ -34,11 +34,11 @@ namespace brisko::ui {
 namespace {
 
 // The table's columns, left to right: the header and the width in twips.
-struct Spalte {
-    const char* titel;
-    int breite;
+struct Column {
+    const char* title;
+    int width;
 };
-constexpr std::array<Spalte, 6> kSpalten = {{
+constexpr std::array<Column, 6> kColumns = {{
     {"R oben (Ohm)", 1620},
     {"R unten (Ohm)", 1620},
     {"U aus (V)", 1200},
@@ -48,14 +48,14 @@ constexpr std::array<Spalte, 6> kSpalten = {{
 }};
 // The table's size in twips: its columns, the header and ten rows of the same
 // height, and its frame of a pixel on each side.
-constexpr int kZeilenhoehe = 330;
-constexpr int kTabellenbreite = 9480 + 30;
-constexpr int kTabellenhoehe = 11 * kZeilenhoehe + 30;
+constexpr int kRowHeight = 330;
+constexpr int kTableWidth = 9480 + 30;
+constexpr int kTableHeight = 11 * kRowHeight + 30;
 
 // The texts of a row's cells, in the columns' order.
-std::array<const std::string*, kSpalten.size()> zellen(const TeilerZielZeile& zeile) {
-    return {&zeile.rOben, &zeile.rUnten, &zeile.uAus, &zeile.abweichungMv, &zeile.abweichungProzent,
-            &zeile.strom};
+std::array<const std::string*, kColumns.size()> cells(const TeilerZielZeile& row) {
+    return {&row.rOben, &row.rUnten, &row.uAus, &row.abweichungMv, &row.abweichungProzent,
+            &row.strom};
 }
 
 // The series by name. Up and Down step through them in the series' order, and
@@ -105,7 +105,7 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     setWindowTitle(QStringLiteral("Widerstände für eine Wunschspannung"));
     setWindowIcon(questionIcon());
     setClientSize(this, 9870, 6210);
-    const TeilerZielInput vorgabe;
+    const TeilerZielInput defaults;
 
     // Controls in tab order, positions and sizes in twips. The captions stand
     // 60 twips lower than their fields, as in the divider window.
@@ -123,8 +123,8 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     Label5 = place(addLabel(this, "Label5", QStringLiteral("R gesamt bis (Ohm):")), 6180, 600, 2250,
                    255);
     txtGesamtMax = place(addTextField(this, "txtGesamtMax"), 8490, 540, 1200, 285);
-    GridPaare = place(new QTableWidget(0, static_cast<int>(kSpalten.size()), this), 180, 1440,
-                      kTabellenbreite, kTabellenhoehe);
+    GridPaare = place(new QTableWidget(0, static_cast<int>(kColumns.size()), this), 180, 1440,
+                      kTableWidth, kTableHeight);
     LabelMeldung = place(addLabel(this, "LabelMeldung", QString()), 180, 5220, 7935, 810);
     buttUebernehmen = place(addButton(this, "buttUebernehmen", QStringLiteral("Übernehmen")), 8235,
                             5220, 1455, 375);
@@ -142,13 +142,13 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     Label4->setBuddy(txtGesamtMin);
     Label5->setBuddy(txtGesamtMax);
     txtUEingang->setText(uEingang);
-    txtGesamtMin->setText(toQString(vorgabe.gesamtMin));
-    txtGesamtMax->setText(toQString(vorgabe.gesamtMax));
+    txtGesamtMin->setText(toQString(defaults.gesamtMin));
+    txtGesamtMax->setText(toQString(defaults.gesamtMax));
 
     SpinReihe->setObjectName(QStringLiteral("SpinReihe"));
-    if (const auto reihe = ESeriesFromName(vorgabe.reihe)) {
+    if (const auto series = ESeriesFromName(defaults.reihe)) {
         SpinReihe->setValue(static_cast<int>(
-            std::find(kAllESeries.begin(), kAllESeries.end(), *reihe) - kAllESeries.begin()));
+            std::find(kAllESeries.begin(), kAllESeries.end(), *series) - kAllESeries.begin()));
     }
 
     GridPaare->setObjectName(QStringLiteral("GridPaare"));
@@ -172,15 +172,15 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     GridPaare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridPaare->verticalHeader()->hide();
     GridPaare->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    GridPaare->verticalHeader()->setDefaultSectionSize(twipsToPixels(kZeilenhoehe));
+    GridPaare->verticalHeader()->setDefaultSectionSize(twipsToPixels(kRowHeight));
     QHeaderView* kopf = GridPaare->horizontalHeader();
     kopf->setSectionResizeMode(QHeaderView::Fixed);
     kopf->setHighlightSections(false);
-    for (std::size_t spalte = 0; spalte < kSpalten.size(); ++spalte) {
-        const int c = static_cast<int>(spalte);
+    for (std::size_t column = 0; column < kColumns.size(); ++column) {
+        const int c = static_cast<int>(column);
         GridPaare->setHorizontalHeaderItem(
-            c, new QTableWidgetItem(QString::fromUtf8(kSpalten[spalte].titel)));
-        GridPaare->setColumnWidth(c, twipsToPixels(kSpalten[spalte].breite));
+            c, new QTableWidgetItem(QString::fromUtf8(kColumns[column].title)));
+        GridPaare->setColumnWidth(c, twipsToPixels(kColumns[column].width));
     }
 
     LabelMeldung->setWordWrap(true);
@@ -197,8 +197,8 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     }
     connect(SpinReihe, &QSpinBox::valueChanged, this, &frmTeilerZiel::Rechne);
     connect(GridPaare, &QTableWidget::cellDoubleClicked, this,
-            &frmTeilerZiel::buttUebernehmen_Click);
-    connect(buttUebernehmen, &QPushButton::clicked, this, &frmTeilerZiel::buttUebernehmen_Click);
+            &frmTeilerZiel::onUebernehmenClicked);
+    connect(buttUebernehmen, &QPushButton::clicked, this, &frmTeilerZiel::onUebernehmenClicked);
     connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
     // The fields' own menus, the table's none.
     addContextMenuShortcut(this);
@@ -218,28 +218,28 @@ void frmTeilerZiel::Rechne() {
         std::string(ESeriesName(kAllESeries.at(static_cast<std::size_t>(SpinReihe->value())))),
         toStdString(txtGesamtMin->text()), toStdString(txtGesamtMax->text())};
     std::visit(Overloaded{
-                   [this](const std::vector<TeilerZielZeile>& zeilen) { showPaare(zeilen); },
+                   [this](const std::vector<TeilerZielZeile>& rows) { showPairs(rows); },
                    [this](const TeilerZielMeldung& meldung) { showMeldung(meldung.text); },
                    [this](CalcErrorKind kind) { showMeldung(ErrorMessage(kind)); },
                },
                RunTeilerZiel(input));
 }
 
-void frmTeilerZiel::showPaare(const std::vector<TeilerZielZeile>& zeilen) {
-    paare = zeilen;
-    GridPaare->setRowCount(static_cast<int>(paare.size()));
-    for (std::size_t zeile = 0; zeile < paare.size(); ++zeile) {
-        const auto texte = zellen(paare[zeile]);
-        for (std::size_t spalte = 0; spalte < texte.size(); ++spalte) {
-            const int r = static_cast<int>(zeile);
-            const int c = static_cast<int>(spalte);
-            QTableWidgetItem* zelle = GridPaare->item(r, c);
-            if (zelle == nullptr) {
-                zelle = new QTableWidgetItem;
-                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                GridPaare->setItem(r, c, zelle);
+void frmTeilerZiel::showPairs(const std::vector<TeilerZielZeile>& rows) {
+    pairs = rows;
+    GridPaare->setRowCount(static_cast<int>(pairs.size()));
+    for (std::size_t row = 0; row < pairs.size(); ++row) {
+        const auto texts = cells(pairs[row]);
+        for (std::size_t column = 0; column < texts.size(); ++column) {
+            const int r = static_cast<int>(row);
+            const int c = static_cast<int>(column);
+            QTableWidgetItem* cell = GridPaare->item(r, c);
+            if (cell == nullptr) {
+                cell = new QTableWidgetItem;
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                GridPaare->setItem(r, c, cell);
             }
-            zelle->setText(toQString(*texte[spalte]));
+            cell->setText(toQString(*texts[column]));
         }
     }
     // The best pair is the one that Enter takes.
@@ -250,7 +250,7 @@ void frmTeilerZiel::showPaare(const std::vector<TeilerZielZeile>& zeilen) {
 }
 
 void frmTeilerZiel::showMeldung(const std::string& text) {
-    paare.clear();
+    pairs.clear();
     GridPaare->setRowCount(0);
     announce(LabelMeldung, messageText(text));
     describeControls(LabelMeldung->text());
@@ -268,17 +268,17 @@ void frmTeilerZiel::describeControls(const QString& text) {
     }
 }
 
-void frmTeilerZiel::buttUebernehmen_Click() {
-    const int zeile = markedRow(GridPaare);
-    if (zeile < 0 || static_cast<std::size_t>(zeile) >= paare.size()) {
+void frmTeilerZiel::onUebernehmenClicked() {
+    const int row = markedRow(GridPaare);
+    if (row < 0 || static_cast<std::size_t>(row) >= pairs.size()) {
         return;
     }
-    const TeilerPressInput felder = TeilerZielFelder(paare[static_cast<std::size_t>(zeile)].paar,
+    const TeilerPressInput fields = TeilerZielFelder(pairs[static_cast<std::size_t>(row)].paar,
                                                      toStdString(txtUEingang->text()));
     // Closed first: a message of the window's press then stands over the
     // window alone. The dialog is deleted only once the event loop runs again.
     accept();
-    emit paarGewaehlt(felder);
+    emit pairChosen(fields);
 }
 
 }  // namespace brisko::ui

@@ -32,12 +32,12 @@ class frmTeilerZiel : public QDialog {
 
   signals:
     // The divider window's fields for the chosen pair (TeilerZielFelder).
-    void paarGewaehlt(const brisko::TeilerPressInput& felder);
+    void pairChosen(const brisko::TeilerPressInput& fields);
 
   private:
-    void Rechne();                 // every change of a field
-    void buttUebernehmen_Click();  // "Übernehmen", Enter, or a double click on a row
-    void showPaare(const std::vector<TeilerZielZeile>& zeilen);
+    void Rechne();                // every change of a field
+    void onUebernehmenClicked();  // "Übernehmen", Enter, or a double click on a row
+    void showPairs(const std::vector<TeilerZielZeile>& rows);
     void showMeldung(const std::string& text);
     // What a screen reader adds to the dialog's controls when it comes to
     // them: the text below the table, or nothing while it is empty.
@@ -59,7 +59,7 @@ class frmTeilerZiel : public QDialog {
     QPushButton* buttSchliessen = nullptr;
 
     // The pairs the table shows, in its rows' order.
-    std::vector<TeilerZielZeile> paare;
+    std::vector<TeilerZielZeile> pairs;
 };
 
 }  // namespace brisko::ui

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <variant>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,17 +21,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "announced_label.h"
 #include "application.h"
 #include "artwork.h"
 #include "atomic_save.h"
+#include "baud_rate_table.h"
 #include "calc_error.h"
 #include "context_entry.h"
 #include "conversions.h"
+#include "frmBaudraten.h"
 #include "layout.h"
 #include "messages.h"
 #include "number_text.h"
+#include "overloaded.h"
 #include "return_key.h"
+#include "save_folder.h"
 #include "speed_measures.h"
+#include "timer_candidate_setting.h"
 #include "timer_press.h"
 #include "timer_setting_list.h"
 #include "user_actions.h"
@@ -42,7 +49,7 @@ namespace {
 
 // The folder of the last save in this run of the program, for every timer
 // window. Before the first save, and once that folder is gone, the dialog
-// starts in the home folder.
+// starts in the system's folder for it (save_folder.h).
 QString& lastSaveFolder() {
     static QString folder;
     return folder;
@@ -50,12 +57,18 @@ QString& lastSaveFolder() {
 
 QString saveFolder() {
     const QString& last = lastSaveFolder();
-    return !last.isEmpty() && QFileInfo(last).isDir() ? last : QDir::homePath();
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : defaultSaveFolder();
 }
 
 // The room of the chip's line, in twips: enough for its longest text, five
 // lines. The line is as high as its text within it.
 constexpr int kChipNoteHeight = 1170;
+
+// The row of the baud line below the mode and the chip's line, across the
+// window: three lines of text, enough for its longest. The line is as high
+// as its text within it.
+constexpr int kBaudNoteTop = 7140;
+constexpr int kBaudNoteHeight = 780;
 
 // Tab reaches the selected option of `options` only; the arrow keys move
 // between the options and select them.
@@ -73,8 +86,9 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmTimer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(clockIcon());
-    // 5805 twips high drawn; the mode and the chip's line below need 1335 more.
-    setClientSize(this, 10365, 7140);
+    // 5805 twips high drawn; the mode and the chip's line below need 1335
+    // more, the baud line below them 900.
+    setClientSize(this, 10365, kBaudNoteTop + kBaudNoteHeight + 120);
     // The four result labels: light green, with the system's window text colour.
     const QColor lightGreen(192, 255, 192);
     // The chip's line: light yellow, framed.
@@ -111,24 +125,30 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
               3000, 1440, 3615, 435);
     Frame3 = place(addFrame(this, "Frame3", QStringLiteral("Ergebnis")), 120, 2340, 6915, 1575);
     // The caption labels are 3630 wide (2355 and 2775 drawn), and the result
-    // labels start at 3780 (3000 drawn), right of the longest caption.
+    // labels start at 3900 (3000 drawn), right of the longest caption and a
+    // control's spacing beyond it: a figure starts at the edge of its fill.
     Label3 = place(addLabel(Frame3, "Label3", QStringLiteral("Verwendeter Prescaler (Teiler):")),
                    120, 300, 3630, 255);
     labelteiler =
-        place(addResultLabel(Frame3, "labelteiler", QString(), lightGreen), 3780, 240, 1995, 255);
+        place(addResultLabel(Frame3, "labelteiler", QString(), lightGreen), 3900, 240, 1995, 255);
     Label4 = place(addLabel(Frame3, "Label4", QStringLiteral("Genauest mögliche Frequenz in Hz:")),
                    120, 960, 3630, 255);
     LabelFrequenz =
-        place(addResultLabel(Frame3, "LabelFrequenz", QString(), lightGreen), 3780, 900, 1995, 255);
+        place(addResultLabel(Frame3, "LabelFrequenz", QString(), lightGreen), 3900, 900, 1995, 255);
     Label5 = place(
         addLabel(Frame3, "Label5", QStringLiteral("Interrupt erfolgt im Abstand von (in us):")),
         120, 1200, 3630, 255);
     LabelAbstand =
-        place(addResultLabel(Frame3, "LabelAbstand", QString(), lightGreen), 3780, 1200, 1995, 255);
+        place(addResultLabel(Frame3, "LabelAbstand", QString(), lightGreen), 3900, 1200, 1995, 255);
     LabelTimervorgabe = place(addResultLabel(Frame3, "LabelTimervorgabe", QString(), lightGreen),
-                              3780, 540, 1995, 255);
+                              3900, 540, 1995, 255);
     Label6 =
         place(addLabel(Frame3, "Label6", QStringLiteral("Timervorgabewert:")), 120, 540, 3630, 255);
+    // Each figure on its caption's line, though two of them stand higher.
+    alignWithCaption(labelteiler, Label3);
+    alignWithCaption(LabelTimervorgabe, Label6);
+    alignWithCaption(LabelFrequenz, Label4);
+    alignWithCaption(LabelAbstand, Label5);
     Frame4 = place(addFrame(this, "Frame4", QStringLiteral("Generierter Programmcode")), 120, 4020,
                    6915, 1695);
     code = place(addListing(Frame4, "code"), 120, 240, 6675, 1335);
@@ -153,6 +173,9 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
         place(addOption(Frame5, "Betriebsart_1", QStringLiteral("Vergleich (CTC, genau)")), 180,
               540, 2700, 255);
     LabelChip = place(addNote(this, "LabelChip", lightYellow), 3195, 5880, 7050, kChipNoteHeight);
+    // Not drawn: the line about the program's baud rate, in a row of its own.
+    LabelBaud =
+        place(addNote(this, "LabelBaud", lightYellow), 120, kBaudNoteTop, 10125, kBaudNoteHeight);
     // Not drawn: the way to the window's dialogs besides the context menu and
     // their shortcuts, in the free room between the version and the picture,
     // as wide as the picture.
@@ -168,8 +191,11 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     Label1->setBuddy(ComboQuarz);
     Label2->setBuddy(txtIntAnzahl);
     code->setAccessibleName(Frame4->title());
+    captionResults(captionedResults());
+    LabelErgebnisAnsage = addHeardOnlyLabel(this, "LabelErgebnisAnsage");
     // Named by what it is; what it says is its description (showChipNote).
     LabelChip->setAccessibleName(QStringLiteral("Hinweis zum Chip"));
+    LabelBaud->setAccessibleName(QStringLiteral("Hinweis zur Baudrate"));
     Label7->setWordWrap(true);
     Label7->setFont(designFont({QStringLiteral("Arial Black"), QStringLiteral("Arimo"),
                                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")},
@@ -187,7 +213,7 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     tabToTheSelectedOption(Timerwahl);
     connect(Timerwahl, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) {
-            runUserAction(this, [this, index] { Timerwahl_Click(index); });
+            runUserAction(this, [this, index] { onTimerwahlClicked(index); });
         }
     });
     Betriebsart = new QButtonGroup(this);
@@ -196,11 +222,11 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     tabToTheSelectedOption(Betriebsart);
     connect(Betriebsart, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
         if (checked) {
-            runUserAction(this, [this, index] { Betriebsart_Click(index); });
+            runUserAction(this, [this, index] { onBetriebsartClicked(index); });
         }
     });
     connect(buttGeneriereCode, &QPushButton::clicked, this,
-            [this] { runUserAction(this, [this] { buttGeneriereCode_Click(); }); });
+            [this] { runUserAction(this, [this] { onGeneriereCodeClicked(); }); });
     pressOnReturn(this, buttGeneriereCode);
 
     // Saving the program: an entry in the context menu of `code` and Ctrl+S
@@ -212,10 +238,10 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     mnuProgrammSpeichern->setEnabled(false);
     addAction(mnuProgrammSpeichern);
     connect(mnuProgrammSpeichern, &QAction::triggered, this,
-            [this] { mnuProgrammSpeichern_Click(); });
+            [this] { onProgrammSpeichernTriggered(); });
     code->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(code, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& position) { code_ContextMenu(position); });
+            [this](const QPoint& position) { onCodeContextMenuRequested(position); });
 
     // Every setting the search weighed, for both timers: an entry in the
     // window's context menu, which a right click on the results opens too, in
@@ -231,7 +257,18 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
         {Label3, Label6, Label4, Label5});
     mnuAlleTimereinstellungen->setEnabled(false);
     connect(mnuAlleTimereinstellungen, &QAction::triggered, this,
-            [this] { mnuAlleTimereinstellungen_Click(); });
+            [this] { onAlleTimereinstellungenTriggered(); });
+
+    // The baud rates for the crystal typed, and the program's to choose.
+    mnuBaudraten = addContextEntry(
+        this,
+        ContextEntry{"mnuBaudraten", QStringLiteral("Baudraten für diesen Quarz …"),
+                     QKeySequence(Qt::CTRL | Qt::Key_B),
+                     QStringLiteral("Die üblichen Baudraten mit diesem Quarz, und die Baudrate "
+                                    "des Programms")},
+        {Label1});
+    connect(mnuBaudraten, &QAction::triggered, this,
+            [this] { runUserAction(this, [this] { onBaudratenTriggered(); }); });
 
     placeOnScreen(this);
 }
@@ -239,12 +276,12 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
 void frmTimer::showEvent(QShowEvent* event) {
     if (!loaded) {
         loaded = true;
-        runUserAction(this, [this] { Form_Load(); });
+        runUserAction(this, [this] { onFirstShown(); });
     }
     QWidget::showEvent(event);
 }
 
-void frmTimer::Form_Load() {
+void frmTimer::onFirstShown() {
     code->clear();
     program.clear();
     mnuProgrammSpeichern->setEnabled(false);
@@ -255,6 +292,8 @@ void frmTimer::Form_Load() {
         result->setText(QStringLiteral("-"));
     }
     showChipNote({});
+    programSource.reset();
+    showBaudNote({});
     ComboQuarz->clear();
     ComboQuarz->addItem(toQString(ToText(std::int16_t{1})));
     ComboQuarz->addItem(QStringLiteral("3,6864"));
@@ -268,19 +307,19 @@ void frmTimer::Form_Load() {
     ComboQuarz->addItem(QStringLiteral("18,432"));
     ComboQuarz->setCurrentIndex(8);
     txtIntAnzahl->setText(toQString(ToText(std::int16_t{1})));
-    // Run Timerwahl_Click(0) and Betriebsart_Click(0) through the option
+    // Run onTimerwahlClicked(0) and onBetriebsartClicked(0) through the option
     // groups, as a click would.
     Timerwahl_0->setChecked(true);
     Betriebsart_0->setChecked(true);
 }
 
-void frmTimer::Timerwahl_Click(int index) {
+void frmTimer::onTimerwahlClicked(int index) {
     timerNumber = ToByte(static_cast<std::int16_t>(index));
 }
 
 // Like the timer, the mode is read by the next press and changes nothing on
 // screen before it: the results and their captions describe the last press.
-void frmTimer::Betriebsart_Click(int index) {
+void frmTimer::onBetriebsartClicked(int index) {
     timerMode = index == 1 ? TimerMode::Compare : TimerMode::Overflow;
 }
 
@@ -291,10 +330,11 @@ TimerPressInput frmTimer::pressInput() const {
         .timerNumber = timerNumber,
         .beeper = CheckPiepser->isChecked(),
         .mode = timerMode,
+        .baud = programBaud,
     };
 }
 
-void frmTimer::buttGeneriereCode_Click() {
+void frmTimer::onGeneriereCodeClicked() {
     const TimerPressResult press = RunTimerPress(pressInput());
     txtIntAnzahl->setText(toQString(press.intAnzahl));
     ComboQuarz->setEditText(toQString(press.quarz));
@@ -303,6 +343,10 @@ void frmTimer::buttGeneriereCode_Click() {
     const TimerMessage* message = press.message();
     if (setting != nullptr) {
         showSetting(setting->figures, setting->program, setting->chipNote, timerMode);
+        const TimerSearchResult& search = setting->search;
+        showProgramBaud(NormalizedTimerInput(pressInput()),
+                        search.candidates.at(static_cast<std::size_t>(search.chosen)).prescaler,
+                        setting->baudNote);
     }
 
     // After the figures, so that they come first: the way into the list of
@@ -374,7 +418,25 @@ void frmTimer::showChipNote(const std::string& note) {
     LabelChip->setVisible(!text.isEmpty());
 }
 
-void frmTimer::code_ContextMenu(const QPoint& position) {
+std::array<CaptionedResult, 4> frmTimer::captionedResults() const {
+    return {{{Label3, labelteiler},
+             {Label6, LabelTimervorgabe},
+             {Label4, LabelFrequenz},
+             {Label5, LabelAbstand}}};
+}
+
+void frmTimer::announceResults() {
+    QString summary = resultsSummary(captionedResults());
+    for (const QLabel* note : {LabelChip, LabelBaud}) {
+        if (!note->isHidden()) {
+            summary += QStringLiteral("; ") + note->accessibleName() + QStringLiteral(": ") +
+                       note->text().simplified();
+        }
+    }
+    announceAgain(LabelErgebnisAnsage, summary);
+}
+
+void frmTimer::onCodeContextMenuRequested(const QPoint& position) {
     // Qt's own entries (undo, cut, copy, paste, select all), then the save.
     const std::unique_ptr<QMenu> menu(code->createStandardContextMenu());
     menu->setObjectName(QStringLiteral("codeMenu"));
@@ -384,7 +446,7 @@ void frmTimer::code_ContextMenu(const QPoint& position) {
     menu->exec(code->viewport()->mapToGlobal(position));
 }
 
-void frmTimer::mnuProgrammSpeichern_Click() {
+void frmTimer::onProgrammSpeichernTriggered() {
     if (program.empty()) {
         return;
     }
@@ -409,7 +471,7 @@ void frmTimer::mnuProgrammSpeichern_Click() {
     lastSaveFolder() = QFileInfo(path).absolutePath();
 }
 
-void frmTimer::mnuAlleTimereinstellungen_Click() {
+void frmTimer::onAlleTimereinstellungenTriggered() {
     // Of the fields as they are now, not as the last press read them: a row
     // taken then belongs to what the fields say.
     const TimerPressInput input = pressInput();
@@ -420,17 +482,17 @@ void frmTimer::mnuAlleTimereinstellungen_Click() {
         listShown->row.mode == timerMode) {
         shown = listShown->row;
     }
-    auto* liste = new frmTimerListe(ListTimerSettings(input), TimerSettingListCaption(input), shown,
-                                    timerNumber, timerMode, this);
-    connect(liste, &frmTimerListe::settingChosen, this,
+    auto* list = new frmTimerListe(ListTimerSettings(input), TimerSettingListCaption(input), shown,
+                                   timerNumber, timerMode, this);
+    connect(list, &frmTimerListe::settingChosen, this,
             [this, input](const TimerListSelection& row) {
-                runUserAction(this, [this, input, row] { liste_SettingChosen(input, row); });
+                runUserAction(this, [this, input, row] { onListSettingChosen(input, row); });
             });
     // Modal for this window only, and without a loop of its own.
-    liste->open();
+    list->open();
 }
 
-void frmTimer::liste_SettingChosen(const TimerPressInput& input, const TimerListSelection& row) {
+void frmTimer::onListSettingChosen(const TimerPressInput& input, const TimerListSelection& row) {
     TimerPressInput taken = NormalizedTimerInput(input);
     taken.timerNumber = row.timerNumber;
     taken.mode = row.mode;
@@ -447,6 +509,71 @@ void frmTimer::liste_SettingChosen(const TimerPressInput& input, const TimerList
     (row.mode == TimerMode::Overflow ? Betriebsart_0 : Betriebsart_1)->setChecked(true);
     listShown = ShownRow{.row = row, .quarz = taken.quarz, .intAnzahl = taken.intAnzahl};
     showSetting(choice->figures, choice->program, choice->chipNote, row.mode);
+    showProgramBaud(taken, row.prescaler, choice->baudNote);
+}
+
+void frmTimer::showProgramBaud(const TimerPressInput& normalized, std::int16_t prescaler,
+                               const std::string& baudNote) {
+    programSource = ProgramSource{.input = normalized, .prescaler = prescaler};
+    showBaudNote(baudNote);
+    announceResults();
+}
+
+void frmTimer::showBaudNote(const std::string& note) {
+    const QString text = messageText(note);
+    LabelBaud->setText(text);
+    LabelBaud->setAccessibleDescription(text);
+    if (!text.isEmpty()) {
+        const int width = LabelBaud->width();
+        LabelBaud->resize(
+            width, std::min(LabelBaud->heightForWidth(width), twipsToPixels(kBaudNoteHeight)));
+    }
+    LabelBaud->setVisible(!text.isEmpty());
+}
+
+void frmTimer::onBaudratenTriggered() {
+    // Of the crystal as typed, read as a press reads it; the field keeps
+    // what was typed.
+    std::visit(Overloaded{
+                   [this](const BaudTable& table) {
+                       auto* dialog = new frmBaudraten(table, programBaud, this);
+                       connect(dialog, &frmBaudraten::baudChosen, this, [this](std::int32_t baud) {
+                           runUserAction(this, [this, baud] { onBaudChosen(baud); });
+                       });
+                       // Modal for this window only, and without a loop of its own.
+                       dialog->open();
+                   },
+                   [this](const BaudMessage& message) {
+                       showMessage(this, message.text);
+                       returnToField(ComboQuarz->lineEdit());
+                   },
+                   [this](CalcErrorKind kind) {
+                       showErrorMessage(this, kind);
+                       returnToField(ComboQuarz->lineEdit());
+                   },
+               },
+               ListBaudRates(toStdString(ComboQuarz->currentText())));
+}
+
+void frmTimer::onBaudChosen(std::int32_t baud) {
+    programBaud = baud;
+    if (!programSource) {
+        return;  // no program yet: the next one sets the rate
+    }
+    // The program shown, made again from the same press with the new rate;
+    // its figures stay.
+    TimerPressInput input = programSource->input;
+    input.baud = baud;
+    const std::optional<TimerCandidateSetting> again =
+        ChooseTimerCandidate(input, programSource->prescaler);
+    if (!again) {
+        return;  // the press that showed the program chose this candidate
+    }
+    programSource->input = input;
+    program = again->program.text;
+    programFileName = toQString(again->program.fileName);
+    replaceListing(code, toQString(program));
+    showBaudNote(again->baudNote);
 }
 
 }  // namespace brisko::ui

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include "frmTimerListe.h"
+#include "result_captions.h"
 #include "timer_candidate_setting.h"
 #include "timer_press.h"
 
@@ -49,15 +51,18 @@ class frmTimer : public QWidget {
     // it changed before stays. The core's press hands the error's kind back
     // instead of throwing it; the window reports it in the same box
     // (showErrorMessage).
-    void Form_Load();                               // each time the window is loaded
-    void Timerwahl_Click(int index);                // a timer option became the selected one
-    void Betriebsart_Click(int index);              // a mode option became the selected one
-    void buttGeneriereCode_Click();                 // the calculate press
-    void code_ContextMenu(const QPoint& position);  // the listing's context menu
-    void mnuProgrammSpeichern_Click();              // "Programm speichern unter …" or Ctrl+S
-    void mnuAlleTimereinstellungen_Click();         // "Alle Timereinstellungen …" or Ctrl+T
+    void onFirstShown();                   // each time the window is loaded
+    void onTimerwahlClicked(int index);    // a timer option became the selected one
+    void onBetriebsartClicked(int index);  // a mode option became the selected one
+    void onGeneriereCodeClicked();         // the calculate press
+    void onCodeContextMenuRequested(const QPoint& position);  // the listing's context menu
+    void onProgrammSpeichernTriggered();       // "Programm speichern unter …" or Ctrl+S
+    void onAlleTimereinstellungenTriggered();  // "Alle Timereinstellungen …" or Ctrl+T
     // A row taken from the list, which was of `input`.
-    void liste_SettingChosen(const TimerPressInput& input, const TimerListSelection& row);
+    void onListSettingChosen(const TimerPressInput& input, const TimerListSelection& row);
+    void onBaudratenTriggered();  // "Baudraten für diesen Quarz …" or Ctrl+B
+    // A rate taken from the baud table: the program's from now on.
+    void onBaudChosen(std::int32_t baud);
 
     // What a press reads: the two fields as they are, the timer, the beeper
     // and the mode. The list of all settings is of the same.
@@ -72,6 +77,21 @@ class frmTimer : public QWidget {
     // The line beside the mode options that says what the program reaches
     // on the chip; hidden while `note` is empty.
     void showChipNote(const std::string& note);
+    // The four results with their captions, in the order of their rows.
+    std::array<CaptionedResult, 4> captionedResults() const;
+    // Has a screen reader announce the results and the lines of the chip and
+    // of the baud rate once, after a press and after a row taken, through
+    // LabelErgebnisAnsage.
+    void announceResults();
+    // After showSetting: the setting shown, as the press of `normalized` with
+    // `prescaler` gives it, for its program to be made again with another
+    // baud rate; the line of the baud rate, `baudNote`; then the results
+    // announced.
+    void showProgramBaud(const TimerPressInput& normalized, std::int16_t prescaler,
+                         const std::string& baudNote);
+    // The line below the results that says that the program's baud rate does
+    // not work with the crystal; hidden while `note` is empty.
+    void showBaudNote(const std::string& note);
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -103,6 +123,9 @@ class frmTimer : public QWidget {
     QRadioButton* Betriebsart_0 = nullptr;
     QRadioButton* Betriebsart_1 = nullptr;
     QLabel* LabelChip = nullptr;
+    // Heard by a screen reader only (announceResults).
+    QLabel* LabelErgebnisAnsage = nullptr;
+    QLabel* LabelBaud = nullptr;
     // Opens the window's entries as a menu: the list of all settings.
     QPushButton* buttWeitereWerkzeuge = nullptr;
     // In the context menu of `code`, and Ctrl+S in the whole window; enabled
@@ -112,6 +135,10 @@ class frmTimer : public QWidget {
     // whole window; enabled after a press that ran the search, and closed
     // again by one that stopped before it.
     QAction* mnuAlleTimereinstellungen = nullptr;
+    // The baud table of the crystal typed: in the context menu of the window
+    // and of the crystal's caption, in the menu of
+    // buttWeitereWerkzeuge, and Ctrl+B in the whole window.
+    QAction* mnuBaudraten = nullptr;
 
     // The index of the selected Timerwahl option: 0 for Timer0, 1 for Timer1.
     std::uint8_t timerNumber = 0;
@@ -131,6 +158,17 @@ class frmTimer : public QWidget {
         std::string intAnzahl;
     };
     std::optional<ShownRow> listShown;
+    // What `$baud` sets in every program of this window: 9600 until the user
+    // takes another rate from the baud table, which holds until the window
+    // closes.
+    std::int32_t programBaud = kDefaultBaudRate;
+    // The press (normalised) and prescaler of the program shown, which a new
+    // baud rate makes again; none before the first program.
+    struct ProgramSource {
+        TimerPressInput input;
+        std::int16_t prescaler = 0;
+    };
+    std::optional<ProgramSource> programSource;
 };
 
 }  // namespace brisko::ui

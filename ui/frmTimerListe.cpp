@@ -8,12 +8,15 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "application.h"
+#include "layout.h"
+#include "marked_row.h"
 #include "user_actions.h"
 #include "window_placement.h"
 
@@ -54,13 +57,12 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
 
     // A dialog of its own size: the table takes the room its texts need,
     // so it is laid out rather than placed by twips.
-    LabelVorgaben = new QLabel(toQString(caption), this);
-    LabelVorgaben->setObjectName(QStringLiteral("LabelVorgaben"));
+    // Each label is as tall as its text needs (addLabel), its text at the
+    // top: centred in that height, a text in Tahoma (Windows) needs one pixel
+    // more than the label has.
+    LabelVorgaben = addLabel(this, "LabelVorgaben", toQString(caption));
     // A crystal or a count typed at length wraps rather than widen the list.
     LabelVorgaben->setWordWrap(true);
-    // Each label is exactly as tall as its text. Centred in that height, a
-    // text in Tahoma (Windows) needs one pixel more than the label has.
-    LabelVorgaben->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     gridEinstellungen = new QTableWidget(static_cast<int>(rows.size()),
                                          static_cast<int>(kTimerSettingColumns.size()), this);
@@ -76,6 +78,7 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     gridEinstellungen->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridEinstellungen->setSelectionMode(QAbstractItemView::SingleSelection);
     gridEinstellungen->setTabKeyNavigation(false);
+    keepMarkedRow(gridEinstellungen);
     gridEinstellungen->setWordWrap(false);
     QFont bold = gridEinstellungen->font();
     bold.setBold(true);
@@ -110,16 +113,14 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
                       gridEinstellungen->horizontalHeader()->sizeHint().height() +
                           gridEinstellungen->verticalHeader()->length() + frame);
 
-    LabelHinweis = new QLabel(
+    LabelHinweis = addLabel(
+        this, "LabelHinweis",
         QStringLiteral("„gewählt“: die Einstellung, die die Berechnung für diesen Timer in "
                        "dieser Betriebsart nimmt. „Am Chip in Hz“: was das Programm am Chip "
                        "erreicht; im Überlaufmodus kostet die Interruptroutine Takte. "
                        "Doppelklick, Eingabetaste oder „Übernehmen“ zeigt eine passende "
-                       "Einstellung im Timerfenster."),
-        this);
-    LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
+                       "Einstellung im Timerfenster."));
     LabelHinweis->setWordWrap(true);
-    LabelHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* buttons = new QDialogButtonBox(this);
     buttUebernehmen =
@@ -139,30 +140,32 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     setTabOrder(gridEinstellungen, buttUebernehmen);
     setTabOrder(buttUebernehmen, buttSchliessen);
 
-    connect(gridEinstellungen, &QTableWidget::currentCellChanged, this,
-            [this](int row) { gridEinstellungen_RowChanged(row); });
+    // The marked row, not the current one: that is cleared while the focus
+    // is on the buttons.
+    connect(gridEinstellungen->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { onGridEinstellungenRowChanged(markedRow(gridEinstellungen)); });
     connect(gridEinstellungen, &QTableWidget::cellDoubleClicked, this,
-            [this](int row) { gridEinstellungen_DblClick(row); });
-    connect(buttUebernehmen, &QPushButton::clicked, this, [this] { buttUebernehmen_Click(); });
+            [this](int row) { onGridEinstellungenDoubleClicked(row); });
+    connect(buttUebernehmen, &QPushButton::clicked, this, [this] { onUebernehmenClicked(); });
     connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
 
     fitOnScreen(this, gridEinstellungen, whole);
-    gridEinstellungen->setCurrentCell(firstRow(rows, shown, timerNumber, mode), 0);
-    gridEinstellungen_RowChanged(gridEinstellungen->currentRow());
+    markRow(gridEinstellungen, firstRow(rows, shown, timerNumber, mode));
+    onGridEinstellungenRowChanged(markedRow(gridEinstellungen));
     gridEinstellungen->setFocus();
 }
 
-void frmTimerListe::gridEinstellungen_RowChanged(int row) {
+void frmTimerListe::onGridEinstellungenRowChanged(int row) {
     buttUebernehmen->setEnabled(row >= 0 && rows.at(static_cast<std::size_t>(row)).choosable);
 }
 
-void frmTimerListe::gridEinstellungen_DblClick(int row) {
-    gridEinstellungen->setCurrentCell(row, 0);
-    buttUebernehmen_Click();
+void frmTimerListe::onGridEinstellungenDoubleClicked(int row) {
+    markRow(gridEinstellungen, row);
+    onUebernehmenClicked();
 }
 
-void frmTimerListe::buttUebernehmen_Click() {
-    const int row = gridEinstellungen->currentRow();
+void frmTimerListe::onUebernehmenClicked() {
+    const int row = markedRow(gridEinstellungen);
     if (row < 0 || !rows.at(static_cast<std::size_t>(row)).choosable) {
         return;
     }

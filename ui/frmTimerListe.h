@@ -51,9 +51,9 @@ class frmTimerListe : public QDialog {
     void settingChosen(const brisko::ui::TimerListSelection& row);
 
   private:
-    void gridEinstellungen_RowChanged(int row);  // another row became the current one
-    void gridEinstellungen_DblClick(int row);
-    void buttUebernehmen_Click();
+    void onGridEinstellungenRowChanged(int row);  // another row became the marked one
+    void onGridEinstellungenDoubleClicked(int row);
+    void onUebernehmenClicked();
 
     QLabel* LabelVorgaben = nullptr;
     QTableWidget* gridEinstellungen = nullptr;

@@ -58,6 +58,13 @@ QFont designFont(const QStringList& families, qreal pointSize, QFont::Weight wei
 
 // A label holds its text at the top left, as the layouts expect, and carries
 // no accessible name of its own: a screen reader reads what it shows.
+//
+// Every label made here, also a result and a note, keeps its text whole at
+// the scale it is shown at, whatever height it is placed at: it is at least
+// as tall as a line of its font, and where the font draws letters beyond the
+// ascent and descent it reports (the dots of "Ü" at 200 % under Windows),
+// its text stands that much lower and the label is that much taller. A label
+// in a layout asks for that room. The rule holds again when the font changes.
 QLabel* addLabel(QWidget* parent, QAnyStringView name, const QString& text);
 
 // A label that shows a result: filled with `background`, in the system's text
@@ -65,6 +72,13 @@ QLabel* addLabel(QWidget* parent, QAnyStringView name, const QString& text);
 // than the label is drawn visibly cut (result_label.h).
 ResultLabel* addResultLabel(QWidget* parent, QAnyStringView name, const QString& text,
                             const QColor& background);
+
+// Puts the text of `result`, a label made here, on the line of its caption's:
+// `caption` names it and stands on its left, in the same parent. A result
+// placed higher than its caption, as the designs place a filled box beside a
+// caption, draws its text lower in the box by the difference, and the box
+// grows downwards by as much.
+void alignWithCaption(QLabel* result, const QLabel* caption);
 
 // A label for a note that a reader must not miss: framed, filled with
 // `background`, in the system's text colour, its text wrapped at the label's
@@ -100,9 +114,10 @@ QRadioButton* addOption(QWidget* parent, QAnyStringView name, const QString& tex
 QCheckBox* addCheckBox(QWidget* parent, QAnyStringView name, const QString& text);
 
 // A multi-line field that shows a program to read, edit and copy: no line
-// wrapping, both scroll bars always there, and Tab moves the focus on. Its
-// rows are drawn without the text shaper, and its scroll bars on the window
-// colour.
+// wrapping, both scroll bars always there, and Tab moves the focus on. A
+// program is read in columns, so its rows are set in the system's fixed-width
+// font at the size of the field's own font, drawn without the text shaper;
+// its scroll bars are drawn on the window colour.
 QPlainTextEdit* addListing(QWidget* parent, QAnyStringView name);
 
 }  // namespace brisko::ui

@@ -68,3 +68,21 @@ finish() {
     fi
     echo "Alle Prüfungen bestanden"
 }
+
+# Checks that the Windows program FILE, shown as NAME, carries the manifest
+# Windows reads at its start (type RT_MANIFEST 24, name 1), read with wrestool
+# (icoutils): written for Windows 10 and 11, asInvoker, and the DPI awareness
+# that Qt 6 sets (PerMonitorV2).
+check_manifest() {
+    local file=$1 name=$2 manifest part
+    manifest=$(wrestool -x --raw --type=24 --name=1 "$file" 2> /dev/null | tr -d '\r' || true)
+    if [ -z "$manifest" ]; then
+        problem "$name: kein Anwendungsmanifest (RT_MANIFEST 1)"
+        return
+    fi
+    for part in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' \
+        '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>' \
+        '>PerMonitorV2</dpiAwareness>'; do
+        grep -qF -- "$part" <<< "$manifest" || problem "$name: Manifest ohne $part"
+    done
+}

@@ -31,6 +31,10 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint16_t kRtIcon = 3;
 constexpr std::uint16_t kRtGroupIcon = 14;
 constexpr std::uint16_t kRtVersion = 16;
+constexpr std::uint16_t kRtManifest = 24;
+// CREATEPROCESS_DEFAULT_MANIFEST_RESOURCE_ID: the manifest Windows reads when
+// it starts the program.
+constexpr std::uint16_t kProgramManifestId = 1;
 constexpr std::uint16_t kGermanGermany = 0x0407;
 constexpr std::uint16_t kUnicodeCodePage = 1200;
 
@@ -297,6 +301,7 @@ const VersionNode& stringTable(const VersionNode& info) {
 
 TEST_P(WindowsResource, HoldsTheVersionTheIconGroupAndItsImagesAllInGerman) {
     ASSERT_EQ(ofType(kRtVersion).size(), 1u);
+    ASSERT_EQ(ofType(kRtManifest).size(), 1u);
     ASSERT_EQ(ofType(kRtGroupIcon).size(), 1u);
     EXPECT_EQ(ofType(kRtGroupIcon).front()->name.name, "IDI_ICON1");
     EXPECT_EQ(ofType(kRtIcon).size(), kIconImages);
@@ -360,6 +365,36 @@ TEST_P(WindowsResource, TranslationIsGermanInCodePage1200) {
     ASSERT_EQ(translation.binary.size(), 4u);
     EXPECT_EQ(u16(translation.binary, 0), kGermanGermany);
     EXPECT_EQ(u16(translation.binary, 2), kUnicodeCodePage);
+}
+
+// The manifest that Windows reads at the start: an XML text, written for
+// Windows 10 and 11, run with the rights of the user who starts it, and
+// aware of each monitor's DPI in the way Qt 6 sets it at start
+// (PerMonitorV2), so that Qt finds the setting it would make. The active code
+// page stays the system's: brisko-cli reads its arguments in it.
+TEST_P(WindowsResource, ManifestAsksForWindows10AsInvokerAndQtsDpiAwareness) {
+    const auto manifests = ofType(kRtManifest);
+    ASSERT_EQ(manifests.size(), 1u);
+    EXPECT_TRUE(manifests.front()->name.isNumber(kProgramManifestId))
+        << "name " << manifests.front()->name.text();
+    const Bytes& data = manifests.front()->data;
+    const std::string manifest(data.begin(), data.end());
+    EXPECT_EQ(manifest.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"", 0), 0u) << manifest;
+    const char* const required[] = {
+        R"(<assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">)",
+        // Windows 10 and Windows 11
+        R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)",
+        R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)",
+        R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">)"
+        R"(PerMonitorV2</dpiAwareness>)",
+        R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">)"
+        R"(true/pm</dpiAware>)",
+        "</assembly>",
+    };
+    for (const char* part : required) {
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+    }
+    EXPECT_EQ(manifest.find("activeCodePage"), std::string::npos);
 }
 
 // An icon directory entry: in clock.ico (ICONDIRENTRY, 16 bytes, with the

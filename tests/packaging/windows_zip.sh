@@ -5,7 +5,8 @@
 # Checks the portable zip for Windows without Windows: exactly the two
 # programs and LIESMICH.txt at the top; both programs 64-bit, stripped, the
 # windowed one without a console, and importing system DLLs only (nothing
-# that would have to lie beside them), each with version data of its own;
+# that would have to lie beside them), each with version data of its own and
+# the application manifest (check_manifest);
 # LIESMICH.txt as Notepad needs it, UTF-8 with a byte order mark and CR LF at
 # every line end.
 #
@@ -18,6 +19,7 @@ need unzip unzip
 need x86_64-w64-mingw32-objdump binutils-mingw-w64-x86-64
 need iconv libc-bin
 need strings binutils
+need wrestool icoutils
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -56,6 +58,7 @@ while IFS='|' read -r program internal description; do
     check_version_data "$file" "$program" "ProductName=Brisko" "CompanyName=$publisher" \
         "ProductVersion=$version" "FileVersion=$version" "InternalName=$internal" \
         "OriginalFilename=$program" "FileDescription=$description"
+    check_manifest "$file" "$program"
 done << 'EOF'
 Brisko.exe|Brisko|Rechner für AVR-Timer und Spannungsteiler
 brisko-cli.exe|brisko-cli|Rechner für AVR-Timer und Spannungsteiler, für Terminal und Skripte

@@ -235,8 +235,12 @@ class TestFrmMain : public QObject {
                  label->text());
     }
 
+    // As drawn: the caption takes the room its font needs when it is first
+    // drawn, once the font configuration is read.
     void nothingClipped() {
-        QCOMPARE(clippedCaptions(start), QStringList{});
+        QVERIFY(QTest::qWaitForWindowExposed(start));
+        start->repaint();
+        QCOMPARE(clippedCaptions(start).join(QStringLiteral(", ")), QString());
     }
 
     void placedOnScreen() {

@@ -488,6 +488,93 @@ class TestFrmSpannungsteiler : public QObject {
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
+    // Each result is read with its caption: labelled by it, still named by
+    // the figure it shows.
+    void resultsAreReadWithTheirCaptions_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("total") << "Label3"
+                               << "LabelRGesamt";
+        QTest::newRow("current") << "Label4"
+                                 << "LabelIGesamt";
+        for (int k = 0; k < TeilerPage::kResistors; ++k) {
+            QTest::addRow("U%d", k + 1)
+                << QStringLiteral("LabelUAbfall_%1").arg(k) << QStringLiteral("LabelUR_%1").arg(k);
+        }
+    }
+    void resultsAreReadWithTheirCaptions() {
+        QFETCH(QString, caption);
+        QFETCH(QString, result);
+        MessageRecorder recorder;
+        ShownTeiler divider;
+        divider.enter({"470", "330", "220", "100", "47", "22"}, QStringLiteral("5"));
+        divider.press();
+        const QString problem =
+            resultCaptionProblem(divider.control<QLabel>(caption), divider.control<QLabel>(result));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // A press's results stand, with their captions, in a notification that
+    // only a screen reader meets: it has no size. A failing press leaves it.
+    void pressPutsTheResultsInANotification() {
+        MessageRecorder recorder;
+        ShownTeiler divider;
+        auto* said = divider.control<QLabel>("LabelErgebnisAnsage");
+        QVERIFY(!said->isVisible());
+        divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
+        divider.press();
+        QVERIFY(said->isVisible());
+        QVERIFY(said->size().isEmpty());
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(said);
+        QCOMPARE(reader->role(), QAccessible::Notification);
+        const QString summary = QStringLiteral(
+            "R Gesamt: 6000; I Gesamt (mA): 2; Spannung U1: 10; Spannung U2: 8; Spannung U3: 6; "
+            "Spannung U4: 4; Spannung U5: 2; Spannung U6: 0");
+        QCOMPARE(reader->text(QAccessible::Name), summary);
+        divider.enter(kAllZero, QStringLiteral("12"));
+        divider.press();
+        QCOMPARE(recorder.texts().size(), 1);
+        QCOMPARE(reader->text(QAccessible::Name), summary);
+    }
+
+    // Each press with results has them announced once, the same results
+    // again too; a press that fails, and typing, announce none.
+    void pressAnnouncesItsResults() {
+        BRISKO_REQUIRE_ACCESSIBILITY_EVENTS();
+        MessageRecorder recorder;
+        ShownTeiler divider;
+        AccessibilityEvents events;
+        divider.enter({"1000", "2000", "0", "0", "0", "0"}, QStringLiteral("10"));
+        QCOMPARE(events.shownCount(QStringLiteral("LabelErgebnisAnsage")), 0);
+        divider.press();
+        QCOMPARE(events.shownCount(QStringLiteral("LabelErgebnisAnsage")), 1);
+        divider.press();
+        QCOMPARE(events.shownCount(QStringLiteral("LabelErgebnisAnsage")), 2);
+        divider.enter(kAllZero, QStringLiteral("10"));
+        divider.press();
+        QCOMPARE(recorder.texts().size(), 1);
+        QCOMPARE(events.shownCount(QStringLiteral("LabelErgebnisAnsage")), 2);
+    }
+
+    // A pair taken from the dialog for a wanted voltage is announced with
+    // the press it makes, once.
+    void takenPairIsAnnounced() {
+        BRISKO_REQUIRE_ACCESSIBILITY_EVENTS();
+        MessageRecorder recorder;
+        ShownTeiler divider;
+        const TeilerZielPage dialog = divider.openTeilerZielByKey();
+        QVERIFY(dialog.window() != nullptr);
+        dialog.enter(QStringLiteral("5"), QStringLiteral("2,5"));
+        AccessibilityEvents events;
+        QTest::keyClick(dialog.wantedVoltage(), Qt::Key_Return);
+        QTRY_VERIFY(divider.teilerZiel().window() == nullptr);
+        QCOMPARE(events.shownCount(QStringLiteral("LabelErgebnisAnsage")), 1);
+        QVERIFY(
+            QAccessible::queryAccessibleInterface(divider.control<QLabel>("LabelErgebnisAnsage"))
+                ->text(QAccessible::Name)
+                .startsWith(QStringLiteral("R Gesamt: ") + divider.results().at(0) + u';'));
+    }
+
     void buttonIsAnnouncedByItsCaption() {
         ShownTeiler divider;
         QCOMPARE(QAccessible::queryAccessibleInterface(divider.control<QWidget>("buttRechne"))
@@ -521,7 +608,20 @@ class TestFrmSpannungsteiler : public QObject {
 
     void nothingClipped() {
         ShownTeiler divider;
-        QCOMPARE(clippedCaptions(divider.window()), QStringList{});
+        QCOMPARE(clippedCaptions(divider.window()).join(QStringLiteral(", ")), QString());
+        const QStringList crowded = crowdedCaptions(divider.window());
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QStringLiteral(", "))));
+    }
+
+    // Each figure stands on the line of its caption, though its box stands
+    // higher.
+    void resultsStandOnTheirCaptionsLines() {
+        ShownTeiler divider;
+        for (qsizetype i = 0; i < TeilerPage::resultNames().size(); ++i) {
+            const QLabel* result = divider.control<QLabel>(TeilerPage::resultNames()[i]);
+            const QLabel* caption = divider.control<QLabel>(TeilerPage::captionNames()[i]);
+            QCOMPARE(baselineRow(result, divider.window()), baselineRow(caption, divider.window()));
+        }
     }
 
     void placedOnScreen() {

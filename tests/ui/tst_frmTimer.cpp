@@ -32,6 +32,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -68,8 +70,8 @@ Q_DECLARE_METATYPE(brisko::TimerMode)
 namespace {
 
 // 10365 × 5805 twips drawn, 1335 twips higher for the row of the mode and
-// the chip's line below the drawn layout.
-const QSize kWindowSize(691, 476);
+// the chip's line below the drawn layout, and 900 more for the baud line.
+const QSize kWindowSize(691, 536);
 
 const QString kTooLong = QStringLiteral(
     "Mit diesem Timer lassen sich keine Timer-Interrupts mit so großen Zeitabständen "
@@ -980,18 +982,20 @@ class TestFrmTimer : public QObject {
 
     // The button "Weitere Werkzeuge" opens the window's entries as a menu:
     // the list of all settings, disabled until a press has run the search,
-    // then opened from there by the keyboard alone.
+    // then opened from there by the keyboard alone; and the baud table,
+    // enabled from the start.
     void toolsButtonOpensTheList() {
         MessageRecorder recorder;
         ShownTimer window;
         QVERIFY(makeActive(window.window()));
         const QString entry = TimerPage::listEntryText();
-        QCOMPARE(buttonMenu(window.toolsButton()), QStringList{entry + " (gesperrt)"});
+        const QString baud = TimerPage::baudEntryText();
+        QCOMPARE(buttonMenu(window.toolsButton()), (QStringList{entry + " (gesperrt)", baud}));
 
         window.setCount(QStringLiteral("1000"));
         window.press();
         QSignalSpy presses(window.calculateButton(), &QPushButton::clicked);
-        QCOMPARE(buttonMenu(window.toolsButton()), QStringList{entry});
+        QCOMPARE(buttonMenu(window.toolsButton()), (QStringList{entry, baud}));
         QVERIFY(chooseFromButtonMenu(window.toolsButton(), entry));
         QVERIFY(window.list() != nullptr);
         QCOMPARE(presses.size(), 0);
@@ -1026,6 +1030,126 @@ class TestFrmTimer : public QObject {
         const QString problem =
             announcementProblem(window.control<QLabel>(label), window.control<QWidget>(field));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // Each result is read with its caption: labelled by it, still named by
+    // the figure it shows.
+    void resultsAreReadWithTheirCaptions_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("prescaler") << "Label3"
+                                   << "labelteiler";
+        QTest::newRow("preload or compare value") << "Label6"
+                                                  << "LabelTimervorgabe";
+        QTest::newRow("frequency") << "Label4"
+                                   << "LabelFrequenz";
+        QTest::newRow("interval") << "Label5"
+                                  << "LabelAbstand";
+    }
+    void resultsAreReadWithTheirCaptions() {
+        QFETCH(QString, caption);
+        QFETCH(QString, result);
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        const QString problem =
+            resultCaptionProblem(window.control<QLabel>(caption), window.control<QLabel>(result));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // The results of a press stand, with their captions and the chip's line
+    // where it shows, in a notification that only a screen reader meets: it
+    // has no size.
+    void pressPutsTheResultsInANotification_data() {
+        QTest::addColumn<TimerMode>("mode");
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<bool>("chipLine");
+        QTest::newRow("overflow, with the chip's line")
+            << TimerMode::Overflow
+            << QStringLiteral(
+                   "Verwendeter Prescaler (Teiler): 64; Timervorgabewert: 6; "
+                   "Genauest mögliche Frequenz in Hz: 1000; "
+                   "Interrupt erfolgt im Abstand von (in us): 1000")
+            << true;
+        QTest::newRow("compare, no chip's line")
+            << TimerMode::Compare
+            << QStringLiteral(
+                   "Verwendeter Prescaler (Teiler): 64; Vergleichswert: 249; "
+                   "Genauest mögliche Frequenz in Hz: 1000; "
+                   "Interrupt erfolgt im Abstand von (in us): 1000")
+            << false;
+    }
+    void pressPutsTheResultsInANotification() {
+        QFETCH(TimerMode, mode);
+        QFETCH(QString, figures);
+        QFETCH(bool, chipLine);
+        MessageRecorder recorder;
+        ShownTimer window;
+        auto* said = window.control<QLabel>("LabelErgebnisAnsage");
+        QVERIFY(!said->isVisible());
+        window.setCount(QStringLiteral("1000"));
+        window.chooseMode(mode);
+        window.press();
+        QVERIFY(said->isVisible());
+        QVERIFY(said->size().isEmpty());
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(said);
+        QCOMPARE(reader->role(), QAccessible::Notification);
+        QCOMPARE(window.chipLine()->isVisible(), chipLine);
+        const QString chip =
+            QStringLiteral("; Hinweis zum Chip: ") + window.chipLine()->text().simplified();
+        QCOMPARE(reader->text(QAccessible::Name), chipLine ? figures + chip : figures);
+    }
+
+    // A baud rate that does not work with the crystal is heard with the
+    // results, its line last.
+    void announcementEndsWithTheBaudLine() {
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCrystal(QStringLiteral("1"));
+        window.setCount(QStringLiteral("1000"));
+        window.chooseMode(TimerMode::Compare);
+        window.press();
+        QVERIFY(window.baudLine()->isVisible());
+        const QString said =
+            QAccessible::queryAccessibleInterface(window.control<QLabel>("LabelErgebnisAnsage"))
+                ->text(QAccessible::Name);
+        const QString baud =
+            QStringLiteral("; Hinweis zur Baudrate: ") + window.baudLine()->text().simplified();
+        QVERIFY2(said.startsWith(QStringLiteral("Verwendeter Prescaler (Teiler): ")),
+                 qPrintable(said));
+        QVERIFY2(said.endsWith(baud), qPrintable(said));
+    }
+
+    // Each press with results has them announced once, the same results
+    // again too, and so is a row taken from the list; a press that ends in
+    // an error announces none.
+    void resultsAreAnnounced() {
+        BRISKO_REQUIRE_ACCESSIBILITY_EVENTS();
+        MessageRecorder recorder;
+        ShownTimer window;
+        AccessibilityEvents events;
+        const QString said = QStringLiteral("LabelErgebnisAnsage");
+        window.setCount(QStringLiteral("1000"));
+        QCOMPARE(events.shownCount(said), 0);
+        window.press();
+        QCOMPARE(events.shownCount(said), 1);
+        window.press();
+        QCOMPARE(events.shownCount(said), 2);
+        frmTimerListe* list = window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        const TimerListPage page(list);
+        page.goToRow(page.rowOf(1, 8));
+        page.pressKey(Qt::Key_Return);
+        QTRY_COMPARE(window.list(), nullptr);
+        QCOMPARE(events.shownCount(said), 3);
+        QVERIFY(QAccessible::queryAccessibleInterface(window.control<QLabel>(said))
+                    ->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("Verwendeter Prescaler (Teiler): 8;")));
+        window.setCount(QStringLiteral("0"));
+        window.press();
+        QCOMPARE(recorder.texts().size(), 1);
+        QCOMPARE(events.shownCount(said), 3);
     }
 
     void controlsAreAnnouncedByTheirCaptions_data() {
@@ -1116,10 +1240,12 @@ class TestFrmTimer : public QObject {
     void nothingClipped() {
         MessageRecorder recorder;
         ShownTimer window;
-        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
+        const QStringList crowded = crowdedCaptions(window.window());
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QStringLiteral(", "))));
         window.chooseTimer(1);
         window.press();
-        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
         // The longest line of what the chip reaches: the program cannot keep
         // up, with a crystal of many digits.
         window.setCrystal(QStringLiteral("11,0592"));
@@ -1127,13 +1253,40 @@ class TestFrmTimer : public QObject {
         window.chooseTimer(0);
         window.press();
         QVERIFY(window.chipLine()->isVisible());
-        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
         window.setCount(QStringLiteral("1000"));
         window.chooseMode(TimerMode::Compare);
         window.press();
         QCOMPARE(window.valueCaption()->text(), QStringLiteral("Vergleichswert:"));
-        QCOMPARE(clippedCaptions(window.window()), QStringList{});
+        QCOMPARE(clippedCaptions(window.window()).join(QStringLiteral(", ")), QString());
         QCOMPARE(recorder.texts(), QStringList{});
+    }
+
+    // Each figure stands on the line of its caption, also where its box
+    // stands higher.
+    void resultsStandOnTheirCaptionsLines_data() {
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<TimerMode>("mode");
+        QTest::newRow("Timer0, overflow") << 0 << TimerMode::Overflow;
+        QTest::newRow("Timer1, overflow") << 1 << TimerMode::Overflow;
+        // The value's caption reads "Vergleichswert:" then.
+        QTest::newRow("Timer1, compare") << 1 << TimerMode::Compare;
+    }
+    void resultsStandOnTheirCaptionsLines() {
+        QFETCH(int, timer);
+        QFETCH(TimerMode, mode);
+        MessageRecorder recorder;
+        ShownTimer window;
+        window.setCount(QStringLiteral("1000"));
+        window.chooseTimer(timer);
+        window.chooseMode(mode);
+        window.press();
+        QCOMPARE(recorder.texts(), QStringList{});
+        for (qsizetype i = 0; i < TimerPage::resultNames().size(); ++i) {
+            const QLabel* result = window.control<QLabel>(TimerPage::resultNames()[i]);
+            const QLabel* caption = window.control<QLabel>(TimerPage::captionNames()[i]);
+            QCOMPARE(baselineRow(result, window.window()), baselineRow(caption, window.window()));
+        }
     }
 
     // Centred where it fits; at 200 % on the test screen it is too wide, and
@@ -1222,6 +1375,30 @@ class TestFrmTimer : public QObject {
         QCOMPARE(window.count()->text(), QStringLiteral("1000"));
         QCOMPARE(window.crystal()->currentText(), QStringLiteral("16"));
         QCOMPARE(window.code()->toPlainText(), shownProgram({0, 64, 16000000, 6, false}));
+    }
+
+    // Before the first save, and after one into a folder that is gone, the
+    // dialog opens where users of the system keep what they save: their
+    // Documents folder on Windows, not the profile folder above it; the home
+    // folder elsewhere.
+    void firstSaveOpensInTheSystemsFolder() {
+        const bool windows = QSysInfo::productType() == u"windows";
+        const QString home = QDir::homePath();
+        const QString expected =
+            windows ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : home;
+        QVERIFY2(QFileInfo(expected).isDir(), qPrintable(expected));
+        if (windows) {
+            QVERIFY(QFileInfo(expected) != QFileInfo(home));
+        }
+        MessageRecorder recorder;
+        SaveDialogAnswerer answerer;  // cancels
+        ShownTimer window;
+        window.setCount(QStringLiteral("1000"));
+        window.press();
+        window.save();
+        QCOMPARE(answerer.questions.size(), 1);
+        QCOMPARE(QFileInfo(answerer.questions.front().suggestion).absolutePath(),
+                 QFileInfo(expected).absoluteFilePath());
     }
 
     // The dialog offers a name made of the setting of the program, not of

@@ -13,10 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "accessibility.h"
 #include "application.h"
 #include "context_menu.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
+#include "focus_chain.h"
+#include "marked_row.h"
 #include "placement.h"
 #include "text_fit.h"
 #include "timer_candidate_setting.h"
@@ -118,7 +121,7 @@ class TestFrmTimerListe : public QObject {
             const auto alignment = Qt::Alignment(page.grid()->item(0, c)->textAlignment());
             QCOMPARE(alignment.testFlag(Qt::AlignRight), !words);
         }
-        QCOMPARE(page.grid()->currentRow(), page.rowOf(0, 64));
+        QCOMPARE(markedRow(page.grid()), page.rowOf(0, 64));
         QVERIFY(page.grid()->hasFocus());
     }
 
@@ -219,12 +222,14 @@ class TestFrmTimerListe : public QObject {
         MessageRecorder recorder;
         ShownTimer window;
         QWidget* result = window.resultLabels().first();
-        QCOMPARE(rightClickMenu(result), QStringList{TimerPage::listEntryText() + " (gesperrt)"});
+        QCOMPARE(rightClickMenu(result), (QStringList{TimerPage::listEntryText() + " (gesperrt)",
+                                                      TimerPage::baudEntryText()}));
         QCOMPARE(window.list(), nullptr);
 
         window.setCount(QStringLiteral("1000"));
         window.press();
-        QCOMPARE(rightClickMenu(result), QStringList{TimerPage::listEntryText()});
+        QCOMPARE(rightClickMenu(result),
+                 (QStringList{TimerPage::listEntryText(), TimerPage::baudEntryText()}));
         QVERIFY(chooseFromRightClickMenu(result, TimerPage::listEntryText()));
         QVERIFY(window.list() != nullptr);
         QVERIFY(window.list()->isVisible());
@@ -312,7 +317,7 @@ class TestFrmTimerListe : public QObject {
         frmTimerListe* list = window.openListByShortcut();
         QVERIFY(list != nullptr);
         const TimerListPage page(list);
-        QCOMPARE(page.grid()->currentRow(), page.rowOf(0, 64, pressed));
+        QCOMPARE(markedRow(page.grid()), page.rowOf(0, 64, pressed));
         const int row = page.rowOf(1, 1, taken);
         QVERIFY(row >= 0);
         page.goToRow(row);
@@ -340,7 +345,7 @@ class TestFrmTimerListe : public QObject {
         // The list again opens on the row taken.
         list = window.openListByShortcut();
         QVERIFY(list != nullptr);
-        QCOMPARE(TimerListPage(list).grid()->currentRow(), row);
+        QCOMPARE(markedRow(TimerListPage(list).grid()), row);
         TimerListPage(list).pressKey(Qt::Key_Escape);
         QTRY_COMPARE(window.list(), nullptr);
 
@@ -519,8 +524,62 @@ class TestFrmTimerListe : public QObject {
         frmTimerListe* list = window.openListByShortcut();
         QVERIFY(list != nullptr);
         const TimerListPage page(list);
-        QCOMPARE(page.grid()->currentRow(), page.rowOf(timer, prescaler, mode));
+        QCOMPARE(markedRow(page.grid()), page.rowOf(timer, prescaler, mode));
         QVERIFY(page.takeButton()->isEnabled());
+    }
+
+    // The row Enter takes stays marked while the focus is on the buttons,
+    // and "Übernehmen" takes it; the table, entered again, makes it current.
+    void markedRowOutlivesTheFocus() {
+        PressedWindow pressed;
+        TimerPage& window = pressed.window;
+        frmTimerListe* list = window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        const TimerListPage page(list);
+        QTRY_VERIFY(page.grid()->hasFocus());
+        const int row = page.rowOf(1, 8);
+        page.goToRow(row);
+        QCOMPARE(markedRow(page.grid()), row);
+        QTest::keyClick(page.grid(), Qt::Key_Tab);
+        QCOMPARE(focusedControl(), QStringLiteral("buttUebernehmen"));
+        QVERIFY(!page.grid()->currentIndex().isValid());
+        QCOMPARE(markedRow(page.grid()), row);
+        QVERIFY(page.takeButton()->isEnabled());
+        QTest::keyClick(page.takeButton(), Qt::Key_Backtab);
+        QTRY_COMPARE(page.grid()->currentRow(), row);
+        QTest::keyClick(page.grid(), Qt::Key_Tab);
+        QTest::keyClick(page.takeButton(), Qt::Key_Space);
+        QTRY_COMPARE(window.list(), nullptr);
+        QVERIFY(window.timerOption(1)->isChecked());
+        QCOMPARE(window.results().at(0), QStringLiteral("8"));
+    }
+
+    // What a screen reader is told when the table takes the focus, on
+    // opening and by Tab: the table, then the marked row.
+    void enteringTheTableReadsTheMarkedRow() {
+        BRISKO_REQUIRE_ACCESSIBILITY_EVENTS();
+        PressedWindow pressed;
+        AccessibilityEvents events;
+        frmTimerListe* list = pressed.window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        const TimerListPage page(list);
+        const int chosen = page.rowOf(0, 64);
+        QTRY_COMPARE(page.grid()->currentRow(), chosen);
+        // The list's own, after the timer window's as it goes inactive.
+        QCOMPARE(events.focusEvents().filter(QStringLiteral("gridEinstellungen")),
+                 (QStringList{QStringLiteral("gridEinstellungen"),
+                              QStringLiteral("gridEinstellungen row %1").arg(chosen)}));
+        const int row = page.rowOf(1, 8);
+        page.goToRow(row);
+        QTest::keyClick(page.grid(), Qt::Key_Tab);
+        QTest::keyClick(page.takeButton(), Qt::Key_Tab);
+        QCOMPARE(focusedControl(), QStringLiteral("buttSchliessen"));
+        events.clear();
+        QTest::keyClick(page.closeButton(), Qt::Key_Tab);
+        QTRY_COMPARE(page.grid()->currentRow(), row);
+        QCOMPARE(events.focusEvents(),
+                 (QStringList{QStringLiteral("gridEinstellungen"),
+                              QStringLiteral("gridEinstellungen row %1").arg(row)}));
     }
 
     // Escape closes the list and changes nothing; a row that does not fit
@@ -534,7 +593,7 @@ class TestFrmTimerListe : public QObject {
         const TimerListPage page(list);
         const int tooMany = page.rowOf(0, 8);  // 2000 ticks
         page.goToRow(tooMany);
-        QCOMPARE(page.grid()->currentRow(), tooMany);
+        QCOMPARE(markedRow(page.grid()), tooMany);
         QVERIFY(!page.takeButton()->isEnabled());
         page.pressKey(Qt::Key_Return);
         page.doubleClickRow(tooMany);

@@ -6,16 +6,22 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "focus_chain.h"
 #include "layout.h"
 #include "paint_counter.h"
+#include "result_label.h"
+#include "text_fit.h"
 
 using namespace brisko::ui;
 using namespace brisko::ui::testing;
@@ -105,7 +111,8 @@ class TestLayout : public QObject {
         QCOMPARE(frames.settle() == 0, alone);
     }
 
-    // The program listing: read, edited and copied as it is.
+    // The program listing: read, edited and copied as it is, in columns: a
+    // fixed-width font at the size of the window's other text.
     void listingShowsRowsAsTheyAre() {
         QWidget window;
         QPlainTextEdit* listing = addListing(&window, "code");
@@ -115,6 +122,102 @@ class TestLayout : public QObject {
         QCOMPARE(listing->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(listing->tabChangesFocus());
         QVERIFY(!listing->isReadOnly());
+        const QFontMetricsF metrics(listing->font());
+        for (const QString& sign : {QStringLiteral("i"), QStringLiteral("W"), QStringLiteral("'"),
+                                    QStringLiteral("#"), QStringLiteral(" ")}) {
+            QCOMPARE(metrics.horizontalAdvance(sign), metrics.horizontalAdvance(u'0'));
+        }
+        QVERIFY2(QFontInfo(listing->font()).fixedPitch(),
+                 qPrintable(QFontInfo(listing->font()).family()));
+        QCOMPARE(listing->font().pointSizeF(), window.font().pointSizeF());
+    }
+
+    // A label shows its text whole however low it is placed, also in a
+    // larger font set later and in a layout; a label made without the rule
+    // and as low shows it cut, so that the check has something to find.
+    void labelsKeepTheirTextWhole_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("caption placed low") << "caption" << true;
+        QTest::newRow("caption, larger font set later") << "larger font" << true;
+        QTest::newRow("result placed low") << "result" << true;
+        QTest::newRow("note placed low") << "note" << true;
+        QTest::newRow("wrapped caption in a layout") << "layout" << true;
+        QTest::newRow("plain QLabel placed low") << "plain" << false;
+    }
+    void labelsKeepTheirTextWhole() {
+        QFETCH(QString, kind);
+        QFETCH(bool, whole);
+        const QString text = QStringLiteral("Überlauf (gewählt) „Übernehmen“");
+        QWidget window;
+        window.resize(800, 300);
+        QLabel* label = nullptr;
+        if (kind == u"caption" || kind == u"larger font") {
+            label = place(addLabel(&window, "label", text), 150, 150, 10500, 150);
+            if (kind == u"larger font") {
+                label->setFont(designFont({QStringLiteral("DejaVu Sans")}, 20.0, QFont::Bold));
+            }
+        } else if (kind == u"result") {
+            label = place(addResultLabel(&window, "label", text, Qt::white), 150, 150, 6000, 150);
+        } else if (kind == u"note") {
+            label = addNote(&window, "label", Qt::white);
+            label->setText(text);
+            place(label, 150, 150, 6000, 150);
+        } else if (kind == u"layout") {
+            auto* layout = new QVBoxLayout(&window);
+            label = addLabel(&window, "label", text.repeated(8));
+            label->setWordWrap(true);
+            layout->addWidget(label);
+            layout->addStretch();
+        } else {
+            label = new QLabel(text, &window);
+            label->setObjectName(QStringLiteral("label"));
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            place(label, 150, 150, 6000, 150);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString problem = verticalInkProblem(label);
+        QVERIFY2(problem.isEmpty() == whole, qPrintable(kind + QStringLiteral(": ") + problem));
+        QCOMPARE(clippedCaptions(&window).isEmpty(), whole);
+    }
+
+    // A result whose box stands higher than its caption draws its text on
+    // the caption's line, and its box grows by as much; one that stands as
+    // low as its caption or lower keeps its text at its top.
+    void resultKeepsTheLineOfItsCaption_data() {
+        QTest::addColumn<int>("resultTop");
+        QTest::newRow("60 twips higher, as drawn") << 240;
+        QTest::newRow("as high") << 300;
+        QTest::newRow("lower") << 360;
+    }
+    void resultKeepsTheLineOfItsCaption() {
+        QFETCH(int, resultTop);
+        QWidget window;
+        window.resize(500, 100);
+        QLabel* caption = place(addLabel(&window, "caption", QStringLiteral("Timervorgabewert:")),
+                                120, 300, 2775, 255);
+        ResultLabel* result =
+            place(addResultLabel(&window, "result", QStringLiteral("49536"), Qt::green), 3000,
+                  resultTop, 1995, 255);
+        // The same result without a caption.
+        ResultLabel* alone =
+            place(addResultLabel(&window, "alone", QStringLiteral("49536"), Qt::green), 5100,
+                  resultTop, 1995, 255);
+        alignWithCaption(result, caption);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int higher = twipsToPixels(300) - twipsToPixels(resultTop);
+        QCOMPARE(result->y(), twipsToPixels(resultTop));
+        if (higher > 0) {
+            QCOMPARE(baselineRow(result, &window), baselineRow(caption, &window));
+            QCOMPARE(result->contentsRect().top(), alone->contentsRect().top() + higher);
+            QVERIFY(result->height() >= alone->height());
+        } else {
+            QCOMPARE(result->contentsRect(), alone->contentsRect());
+            QCOMPARE(result->height(), alone->height());
+        }
+        QCOMPARE(verticalInkProblem(result), QString());
     }
 
     // The family a window draws with: the first of the list that Qt's font

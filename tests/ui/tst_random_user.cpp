@@ -15,10 +15,13 @@
 //
 // The user also opens the two dialogs, uses them, takes a setting or a pair
 // from them or closes them: the list of all timer settings (Ctrl+T or the
-// menu) and the search for a wanted voltage (F3 or the menu). While a dialog
+// menu), the baud table of the timer window (Ctrl+B or the menu) and the
+// search for a wanted voltage (F3 or the menu). While a dialog
 // is open, its fields, rows and marked row are checked as well; what taking
 // a row writes into its window follows from the core as a press does, in the
-// row's mode, which the mode option then follows. And the user saves the
+// row's mode, which the mode option then follows; a rate taken from the baud
+// table is the program's from then on, in the listing shown, in every
+// program after it and in the line about the rate. And the user saves the
 // program (Ctrl+S) into a temporary folder, under a name, into a folder that
 // is missing, or cancels; the file must then hold the program of the setting
 // shown, byte for byte, and the name offered ends as the mode's does.
@@ -68,6 +71,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "baud_messages.h"
+#include "baud_rate.h"
+#include "baud_rate_table.h"
 #include "calc_error.h"
 #include "compare_search.h"
 #include "controls.h"
@@ -90,9 +96,11 @@
 #include "marked_row.h"
 #include "messages.h"
 #include "number_text.h"
+#include "overloaded.h"
 #include "paint_counter.h"
 #include "program_file_name.h"
 #include "resistor_text.h"
+#include "save_folder.h"
 #include "teiler_page.h"
 #include "timer_candidate_setting.h"
 #include "timer_messages.h"
@@ -728,6 +736,9 @@ struct TimerView {
     // LabelChip's text, and whether the line is shown.
     QString chipLine;
     bool chipLineShown = false;
+    // LabelBaud's text, and whether the line is shown.
+    QString baudLine;
+    bool baudLineShown = false;
     QString code;
 };
 
@@ -747,10 +758,13 @@ struct DividerView {
     QStringList results{"0", "0", "0", "0", "0", "0", "0", "0"};
 };
 
-// The last program generated, which a save writes, and the name offered for it.
+// The last program generated, which a save writes, and the name offered for
+// it; and the crystal as the press read it, which the line about the baud
+// rate names.
 struct KeptProgram {
     TimerSetup setup;
     QString fileName;
+    double crystalMHz = 0.0;
 };
 
 // A setting of the list: its timer, prescaler and mode.
@@ -777,9 +791,19 @@ struct TimerKept {
     bool listOpens = false;
     std::optional<ShownTimerRow> listShown;
     std::optional<KeptProgram> program;
+    // The program's baud rate: 9600 in a new window, then the one taken.
+    std::int32_t baud = kDefaultBaudRate;
 };
 
-// The list of all timer settings while it is open: its rows and the current one.
+// The baud table while it is open: the core's rows for the crystal typed,
+// the row of the program's rate, and the marked row.
+struct BaudTableView {
+    std::vector<BaudRateRow> rows;
+    int program = -1;
+    int marked = -1;
+};
+
+// The list of all timer settings while it is open: its rows and the marked one.
 struct TimerListView {
     std::vector<TimerSettingRow> rows;
     int current = 0;
@@ -834,6 +858,8 @@ TimerView readTimer(const TimerPage& page, QStringList& problems) {
     view.chipLine = page.chipLine()->text();
     // Shown within its window, whether that is minimised or not.
     view.chipLineShown = page.chipLine()->isVisibleTo(page.window());
+    view.baudLine = page.baudLine()->text();
+    view.baudLineShown = page.baudLine()->isVisibleTo(page.window());
     view.code = page.code()->toPlainText();
     return view;
 }
@@ -883,6 +909,12 @@ QStringList differences(const TimerView& shown, const TimerView& expected) {
         found.append(QStringLiteral("LabelChip is %1, expected %2")
                          .arg(QLatin1String(shown.chipLineShown ? "shown" : "hidden"),
                               QLatin1String(expected.chipLineShown ? "shown" : "hidden")));
+    }
+    compareText(found, "LabelBaud", shown.baudLine, expected.baudLine);
+    if (shown.baudLineShown != expected.baudLineShown) {
+        found.append(QStringLiteral("LabelBaud is %1, expected %2")
+                         .arg(QLatin1String(shown.baudLineShown ? "shown" : "hidden"),
+                              QLatin1String(expected.baudLineShown ? "shown" : "hidden")));
     }
     if (shown.code != expected.code) {
         const QStringList shownLines = shown.code.split(u'\n');
@@ -939,11 +971,11 @@ struct ShownSetting {
 // `candidate` of `search` for timer `timer` in `mode`, achieving `achieved`,
 // as the window shows it: the four figures, the last the value that the
 // program of `mode` writes; in overflow mode the line of what the chip
-// reaches, where that differs; the program and its name. `crystalMHz` and
-// `perSecond` as the press read them.
+// reaches, where that differs; the program, at the program's baud rate
+// `baud`, and its name. `crystalMHz` and `perSecond` as the press read them.
 ShownSetting settingOf(const TimerSearchResult& search, const TimerCandidate& candidate,
                        const TimerAchievement& achieved, std::uint8_t timer, TimerMode mode,
-                       bool beeper, double crystalMHz, double perSecond) {
+                       bool beeper, double crystalMHz, double perSecond, std::int32_t baud) {
     ShownSetting shown;
     const bool compare = mode == TimerMode::Compare;
     shown.results =
@@ -957,17 +989,33 @@ ShownSetting settingOf(const TimerSearchResult& search, const TimerCandidate& ca
         shown.chipLine = shownText(OverflowChipNote(chip, crystalMHz, search.crystalHz));
         shown.keepsUp = chip.keepsUp;
     }
-    shown.program = KeptProgram{TimerSetup{
-                                    .timerNumber = timer,
-                                    .prescaler = candidate.prescaler,
-                                    .crystalHz = search.crystalHz,
-                                    .preload = candidate.preload,
-                                    .beeper = beeper,
-                                    .mode = mode,
-                                    .compareValue = candidate.compareValue,
-                                },
-                                fromStd(ProgramFileName(timer, crystalMHz, perSecond, mode))};
+    shown.program =
+        KeptProgram{TimerSetup{
+                        .timerNumber = timer,
+                        .prescaler = candidate.prescaler,
+                        .crystalHz = search.crystalHz,
+                        .preload = candidate.preload,
+                        .beeper = beeper,
+                        .mode = mode,
+                        .compareValue = candidate.compareValue,
+                        .baud = baud,
+                    },
+                    fromStd(ProgramFileName(timer, crystalMHz, perSecond, mode)), crystalMHz};
     return shown;
+}
+
+// The line about the baud rate under the program `program`: that its rate
+// does not work with its crystal, or empty.
+QString baudLineOf(const KeptProgram& program) {
+    return shownText(BaudRateNote(program.crystalMHz, program.setup.crystalHz, program.setup.baud));
+}
+
+// The program `kept` with the program's rate into the window's model: the
+// listing and the line about the rate.
+void showProgram(const KeptProgram& kept, TimerView& view) {
+    view.code = shownProgram(kept.setup);
+    view.baudLine = baudLineOf(kept);
+    view.baudLineShown = !view.baudLine.isEmpty();
 }
 
 // `shown` into the window's model, and the kinds it adds to the statistics.
@@ -976,20 +1024,24 @@ void show(const ShownSetting& shown, TimerView& view, TimerKept& kept, PressOutc
     view.valueCaption = shown.valueCaption;
     view.chipLine = shown.chipLine;
     view.chipLineShown = !shown.chipLine.isEmpty();
-    view.code = shownProgram(shown.program.setup);
+    showProgram(shown.program, view);
     kept.program = shown.program;
     if (view.chipLineShown) {
         outcome.alsoCounted.append(shown.keepsUp
                                        ? QStringLiteral("timer: chip line shown")
                                        : QStringLiteral("timer: chip line, cannot keep up"));
     }
+    if (view.baudLineShown) {
+        outcome.alsoCounted.append(QStringLiteral("timer: baud line shown"));
+    }
 }
 
-// Where a setting as the core shows it in one call (its figures, program and
-// chip's line) differs from `shown`, which the steps worked out; empty where
-// they agree.
+// Where a setting as the core shows it in one call (its figures, program,
+// chip's line and baud line) differs from `shown`, which the steps worked
+// out; empty where they agree.
 QString settingDisagreement(const TimerFigures& figures, const TimerProgram& program,
-                            const std::string& chipNote, const ShownSetting& shown) {
+                            const std::string& chipNote, const std::string& baudNote,
+                            const ShownSetting& shown) {
     const QStringList results{fromStd(figures.teiler), fromStd(figures.frequenz),
                               fromStd(figures.abstand), fromStd(figures.timervorgabe)};
     if (results != shown.results) {
@@ -999,6 +1051,10 @@ QString settingDisagreement(const TimerFigures& figures, const TimerProgram& pro
     if (shownText(chipNote) != shown.chipLine) {
         return QStringLiteral("the chip's line %1, the steps give %2")
             .arg(quoted(shownText(chipNote)), quoted(shown.chipLine));
+    }
+    if (shownText(baudNote) != baudLineOf(shown.program)) {
+        return QStringLiteral("the baud line %1, the steps give %2")
+            .arg(quoted(shownText(baudNote)), quoted(baudLineOf(shown.program)));
     }
     if (program.text != makecode(shown.program.setup)) {
         return QStringLiteral("another program than the steps");
@@ -1022,7 +1078,8 @@ PressOutcome pressTimer(TimerView& view, TimerKept& kept, QString& inconsistency
                                 .intAnzahl = toStd(view.count),
                                 .timerNumber = timerNumber,
                                 .beeper = view.beeper,
-                                .mode = mode};
+                                .mode = mode,
+                                .baud = kept.baud};
     if (view.count.isEmpty()) {
         view.count = QStringLiteral("1");
     }
@@ -1072,10 +1129,11 @@ PressOutcome pressTimer(TimerView& view, TimerKept& kept, QString& inconsistency
                     outcome.kind = QStringLiteral("timer: compare too fast");
                     kept.listOpens = true;
                 } else {
-                    shown = settingOf(result, chosen,
-                                      TimerAchievement{.frequencyHz = result.frequencyHz,
-                                                       .intervalUs = result.achievedUs},
-                                      timerNumber, mode, view.beeper, crystalMHz, perSecond);
+                    shown =
+                        settingOf(result, chosen,
+                                  TimerAchievement{.frequencyHz = result.frequencyHz,
+                                                   .intervalUs = result.achievedUs},
+                                  timerNumber, mode, view.beeper, crystalMHz, perSecond, kept.baud);
                     kept.listOpens = true;
                     kept.listShown = ShownTimerRow{TimerRowKey{view.timer, chosen.prescaler, mode},
                                                    view.crystal, view.count};
@@ -1106,7 +1164,7 @@ PressOutcome pressTimer(TimerView& view, TimerKept& kept, QString& inconsistency
     } else if (const TimerSetting* setting = whole.setting()) {
         disagreement = !shown ? QStringLiteral("a setting")
                               : settingDisagreement(setting->figures, setting->program,
-                                                    setting->chipNote, *shown);
+                                                    setting->chipNote, setting->baudNote, *shown);
     } else if (const TimerMessage* message = whole.message()) {
         if (shown || error || outcome.messages != QStringList{shownText(message->text)}) {
             disagreement = QStringLiteral("the message %1").arg(quoted(shownText(message->text)));
@@ -1269,6 +1327,7 @@ void takeTimerRow(const TimerSettingRow& row, TimerView& view, TimerKept& kept,
     // Of the fields as they are, read as a press reads them, in the row's
     // timer and mode.
     TimerPressInput input = NormalizedTimerInput(timerInput(view));
+    input.baud = kept.baud;
     input.timerNumber = row.timerNumber;
     input.mode = row.mode;
     const QString what =
@@ -1306,8 +1365,9 @@ void takeTimerRow(const TimerSettingRow& row, TimerView& view, TimerKept& kept,
                          fromStd(ToText(achieved.frequencyHz)),
                          fromStd(ToText(achieved.intervalUs)));
         }
-        const ShownSetting shown = settingOf(result, *candidate, achieved, row.timerNumber,
-                                             row.mode, input.beeper, crystalMHz, perSecond);
+        const ShownSetting shown =
+            settingOf(result, *candidate, achieved, row.timerNumber, row.mode, input.beeper,
+                      crystalMHz, perSecond, input.baud);
         // As a press does, the fields are written back as the list read them.
         view.crystal = fromStd(input.quarz);
         view.count = fromStd(input.intAnzahl);
@@ -1319,9 +1379,10 @@ void takeTimerRow(const TimerSettingRow& row, TimerView& view, TimerKept& kept,
 
         const std::optional<TimerCandidateSetting> choice =
             ChooseTimerCandidate(input, row.prescaler);
-        const QString disagreement = !choice ? QStringLiteral("nothing")
-                                             : settingDisagreement(choice->figures, choice->program,
-                                                                   choice->chipNote, shown);
+        const QString disagreement =
+            !choice ? QStringLiteral("nothing")
+                    : settingDisagreement(choice->figures, choice->program, choice->chipNote,
+                                          choice->baudNote, shown);
         if (!disagreement.isEmpty() && inconsistency.isEmpty()) {
             inconsistency =
                 QStringLiteral("ChooseTimerCandidate gives %1 for %2").arg(disagreement, what);
@@ -1363,9 +1424,9 @@ QStringList differences(const TimerListPage& shown, const TimerListView& expecte
                                   QLatin1String(row.chosen ? "bold" : "plain")));
         }
     }
-    if (shown.grid()->currentRow() != expected.current) {
-        found.append(QStringLiteral("the list's current row is %1, expected %2")
-                         .arg(shown.grid()->currentRow())
+    if (markedRow(shown.grid()) != expected.current) {
+        found.append(QStringLiteral("the list's marked row is %1, expected %2")
+                         .arg(markedRow(shown.grid()))
                          .arg(expected.current));
     }
     const bool takeable = expected.rows.at(static_cast<std::size_t>(expected.current)).choosable;
@@ -1374,6 +1435,76 @@ QStringList differences(const TimerListPage& shown, const TimerListView& expecte
             QStringLiteral("the list's buttUebernehmen is %1, expected %2")
                 .arg(QLatin1String(shown.takeButton()->isEnabled() ? "enabled" : "disabled"),
                      QLatin1String(takeable ? "enabled" : "disabled")));
+    }
+    return found;
+}
+
+// The baud table as it opens on the window's crystal as typed, with the
+// program's rate `baud`: the core's rows, that rate's row marked, or the
+// refusal as the message box shows it.
+std::variant<BaudTableView, QString> openedBaudTable(const QString& crystal, std::int32_t baud) {
+    return std::visit(Overloaded{
+                          [baud](const BaudTable& table) -> std::variant<BaudTableView, QString> {
+                              BaudTableView view{table.rows, -1, -1};
+                              for (std::size_t r = 0; r < table.rows.size(); ++r) {
+                                  if (table.rows[r].check.baud == baud) {
+                                      view.program = static_cast<int>(r);
+                                  }
+                              }
+                              view.marked = view.program;
+                              return view;
+                          },
+                          [](const BaudMessage& message) -> std::variant<BaudTableView, QString> {
+                              return shownText(message.text);
+                          },
+                          [](CalcErrorKind kind) -> std::variant<BaudTableView, QString> {
+                              return shownText(ErrorMessage(kind));
+                          },
+                      },
+                      ListBaudRates(toStd(crystal)));
+}
+
+QStringList differences(const BaudTablePage& shown, const BaudTableView& expected) {
+    QStringList found;
+    const QList<QStringList> rows = shown.rows();
+    if (rows.size() != static_cast<qsizetype>(expected.rows.size())) {
+        found.append(QStringLiteral("the baud table has %1 rows, expected %2")
+                         .arg(rows.size())
+                         .arg(expected.rows.size()));
+        return found;
+    }
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const BaudRateRow& row = expected.rows[static_cast<std::size_t>(r)];
+        QStringList texts;
+        for (const std::string& text : row.texts) {
+            texts.append(fromStd(text));
+        }
+        if (rows[r] != texts) {
+            found.append(
+                QStringLiteral("baud row %1 reads %2, expected %3")
+                    .arg(QString::number(r), quoted(rows[r].join(u'|')), quoted(texts.join(u'|'))));
+        }
+        const int ri = static_cast<int>(r);
+        if (shown.isBold(ri) != (ri == expected.program)) {
+            found.append(
+                QStringLiteral("baud row %1 is drawn %2")
+                    .arg(QString::number(r), QLatin1String(shown.isBold(ri) ? "bold" : "plain")));
+        }
+        const bool red = shown.isRed(ri, kBaudColumnRate);
+        if (red == Works(row.check.normal)) {
+            found.append(QStringLiteral("baud row %1 is %2 at normal speed")
+                             .arg(QString::number(r), QLatin1String(red ? "red" : "not red")));
+        }
+        const bool redU2x = shown.isRed(ri, kBaudColumnAbweichungU2x);
+        if (redU2x == Works(row.check.u2x)) {
+            found.append(QStringLiteral("baud row %1 is %2 with U2X")
+                             .arg(QString::number(r), QLatin1String(redU2x ? "red" : "not red")));
+        }
+    }
+    if (shown.marked() != expected.marked) {
+        found.append(QStringLiteral("the baud table marks row %1, expected %2")
+                         .arg(shown.marked())
+                         .arg(expected.marked));
     }
     return found;
 }
@@ -1445,12 +1576,13 @@ QStringList differences(const TeilerZielPage& shown, const TeilerZielView& expec
 }
 
 // Where a save's dialog starts: the folder of the last save in this run of
-// the program while it is there, else the home folder.
+// the program while it is there, else the system's folder for it (the home
+// folder, on Windows the Documents folder; tst_frmTimer holds that rule).
 QString g_lastSaveFolder;
 
 QString expectedSaveFolder() {
     return !g_lastSaveFolder.isEmpty() && QFileInfo(g_lastSaveFolder).isDir() ? g_lastSaveFolder
-                                                                              : QDir::homePath();
+                                                                              : defaultSaveFolder();
 }
 
 // What one save must have done.
@@ -1565,7 +1697,7 @@ class RandomUser {
             if (!timer_) {
                 return openTimer();
             }
-            return timerList_ ? timerListAction() : timerAction();
+            return timerList_ ? timerListAction() : baudTable_ ? baudTableAction() : timerAction();
         }
         if (roll < 97) {
             if (!divider_) {
@@ -1587,7 +1719,7 @@ class RandomUser {
         // A window under its open dialog takes no close and no minimising:
         // the start window brings it to the front instead.
         if (roll < 70) {
-            return timer_ && !timerList_ ? closeTimer() : openTimer();
+            return timer_ && !timerList_ && !baudTable_ ? closeTimer() : openTimer();
         }
         if (roll < 90) {
             return divider_ && !target_ ? closeDivider() : openDivider();
@@ -1595,7 +1727,8 @@ class RandomUser {
         const bool timer = dice_.percent(50);
         QWidget* window = timer ? static_cast<QWidget*>(launcher::timerWindow().data())
                                 : static_cast<QWidget*>(launcher::dividerWindow().data());
-        if (window == nullptr || (timer ? timerList_.has_value() : target_.has_value())) {
+        if (window == nullptr ||
+            (timer ? timerList_.has_value() || baudTable_.has_value() : target_.has_value())) {
             return timer ? openTimer() : openDivider();
         }
         return Action{QStringLiteral("minimise the %1 window")
@@ -1744,6 +1877,9 @@ class RandomUser {
         }
         if (roll < 79) {
             return saveProgram(page);
+        }
+        if (roll < 82) {
+            return openBaudTable(page);
         }
         return press(
             page.calculateButton(), QStringLiteral("timer: press buttGeneriereCode"), [this, page] {
@@ -2025,6 +2161,106 @@ class RandomUser {
     void closeTimerList() {
         timerList_.reset();
         ++outcomes_[QStringLiteral("timer list: closed")];
+    }
+
+    // Ctrl+B, or the entry of the menu on the crystal's caption: the table of
+    // the crystal as typed, or the refusal of the crystal in a message box.
+    Action openBaudTable(const TimerPage& page) {
+        const bool byKey = dice_.percent(50);
+        return Action{byKey ? QStringLiteral("timer: Ctrl+B")
+                            : QStringLiteral("timer: right click on Label1, choose '%1'")
+                                  .arg(TimerPage::baudEntryText()),
+                      [this, page, byKey] {
+                          auto opened = openedBaudTable(timer_->crystal, kept_.baud);
+                          if (auto* table = std::get_if<BaudTableView>(&opened)) {
+                              baudTable_ = std::move(*table);
+                              ++outcomes_[QStringLiteral("baud table: opened")];
+                          } else {
+                              expectedMessages_ = QStringList{std::get<QString>(opened)};
+                              ++outcomes_[QStringLiteral("baud table: crystal refused")];
+                          }
+                          if (byKey) {
+                              page.openBaudTableByShortcut();
+                          } else {
+                              page.openBaudTableFromMenu();
+                          }
+                      }};
+    }
+
+    // In the baud table, which has the focus in its table: moving the mark,
+    // taking the marked rate (which closes the table), or closing it.
+    Action baudTableAction() {
+        const BaudTablePage page(TimerPage(launcher::timerWindow().data()).baudTable());
+        if (page.window() == nullptr) {
+            return Action{QStringLiteral("wait: the baud table is missing"), [] {}};
+        }
+        const int rows = static_cast<int>(baudTable_->rows.size());
+        const int roll = dice_.below(100);
+        if (roll < 30) {
+            const bool down = dice_.percent(60);
+            return Action{
+                QStringLiteral("baud table: arrow %1").arg(QLatin1String(down ? "down" : "up")),
+                [this, page, rows, down] {
+                    page.pressKey(down ? Qt::Key_Down : Qt::Key_Up);
+                    baudTable_->marked =
+                        std::clamp(baudTable_->marked + (down ? 1 : -1), 0, rows - 1);
+                }};
+        }
+        if (roll < 42) {
+            const int row = dice_.below(rows);
+            return Action{QStringLiteral("baud table: click row %1").arg(row), [this, page, row] {
+                              page.clickRow(row);
+                              baudTable_->marked = row;
+                          }};
+        }
+        if (roll < 57) {
+            return Action{QStringLiteral("baud table: Enter"), [this, page] {
+                              takeMarkedRate();
+                              page.pressKey(Qt::Key_Return);
+                          }};
+        }
+        if (roll < 70) {
+            const int row = dice_.below(rows);
+            return Action{QStringLiteral("baud table: double click row %1").arg(row),
+                          [this, page, row] {
+                              baudTable_->marked = row;
+                              takeMarkedRate();
+                              page.doubleClickRow(row);
+                          }};
+        }
+        if (roll < 77) {
+            return press(page.takeButton(), QStringLiteral("baud table: press buttUebernehmen"),
+                         [this] { takeMarkedRate(); });
+        }
+        if (roll < 90) {
+            return Action{QStringLiteral("baud table: Escape"), [this, page] {
+                              closeBaudTable();
+                              page.pressKey(Qt::Key_Escape);
+                          }};
+        }
+        return press(page.closeButton(), QStringLiteral("baud table: press buttSchliessen"),
+                     [this] { closeBaudTable(); });
+    }
+
+    // The marked rate becomes the program's: the program shown is made again
+    // with it, and the line about the rate follows; the table closes.
+    void takeMarkedRate() {
+        const BaudRateRow& row = baudTable_->rows.at(static_cast<std::size_t>(baudTable_->marked));
+        kept_.baud = row.check.baud;
+        if (kept_.program) {
+            kept_.program->setup.baud = kept_.baud;
+            showProgram(*kept_.program, *timer_);
+        }
+        ++outcomes_[QStringLiteral("baud table: rate taken")];
+        if (!Works(row.check.normal)) {
+            ++outcomes_[QStringLiteral("baud table: rate that does not work taken")];
+        }
+        baudTable_.reset();
+    }
+
+    void closeBaudTable() {
+        baudTable_.reset();
+        ++outcomes_[QStringLiteral("baud table: closed")];
     }
 
     Action dividerAction() {
@@ -2335,13 +2571,15 @@ class RandomUser {
                 differences(readDivider(TeilerPage(launcher::dividerWindow().data())), *divider_);
         }
         QWidget* list = checkTimerList(problems);
+        QWidget* baudTable = checkBaudTable(problems);
         QWidget* target = checkTarget(problems);
         checkMessages(problems);
         checkSave(problems);
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (widget->isVisible() && widget != &start_ &&
                 widget != launcher::timerWindow().data() &&
-                widget != launcher::dividerWindow().data() && widget != list && widget != target) {
+                widget != launcher::dividerWindow().data() && widget != list &&
+                widget != baudTable && widget != target) {
                 problems.append(QStringLiteral("an unexpected window is open: %1 %2")
                                     .arg(QLatin1String(widget->metaObject()->className()),
                                          quoted(widget->windowTitle())));
@@ -2398,6 +2636,27 @@ class RandomUser {
         }
         problems += differences(TimerListPage(list), *timerList_);
         return list;
+    }
+
+    // The baud table, likewise: the rows of the crystal it was opened for,
+    // the program's rate in bold, the marks, the marked row.
+    QWidget* checkBaudTable(QStringList& problems) {
+        if (!timer_ || !launcher::timerWindow()) {
+            return nullptr;
+        }
+        frmBaudraten* table = TimerPage(launcher::timerWindow().data()).baudTable();
+        if (!baudTable_) {
+            if (table != nullptr) {
+                problems.append(QStringLiteral("the baud table is still there"));
+            }
+            return nullptr;
+        }
+        if (table == nullptr || !table->isVisible()) {
+            problems.append(QStringLiteral("the baud table is not open"));
+            return nullptr;
+        }
+        problems += differences(BaudTablePage(table), *baudTable_);
+        return table;
     }
 
     // The dialog for a wanted voltage, likewise: its fields, the pairs the
@@ -2505,6 +2764,7 @@ class RandomUser {
     std::optional<TimerView> timer_;
     TimerKept kept_;
     std::optional<TimerListView> timerList_;
+    std::optional<BaudTableView> baudTable_;
     std::optional<ExpectedSave> expectedSave_;
     std::optional<DividerView> divider_;
     std::optional<TeilerZielView> target_;

@@ -163,6 +163,8 @@ class TestResultLabel : public QObject {
             }
             label->resize(twipsToPixels(1500), twipsToPixels(375));
         }
+        // As shown: with the room its font needs (addLabel).
+        window.ensurePolished();
         const QString shown = result->shownText();
         QVERIFY2(shown.contains(kEllipsis), qPrintable(shown));
         plain->setText(shown);

@@ -3,7 +3,7 @@
 
 // Where the windows open: the position for a frame in a screen's free area
 // and over a parent window, the three windows on a small screen at 200 %,
-// where the timer window does not fit, and the two dialogs there, which fit
+// where the timer window does not fit, and the three dialogs there, which fit
 // by scrolling.
 
 #include <QApplication>
@@ -123,13 +123,14 @@ class TestWindowPlacement : public QObject {
         }
     }
 
-    // The two dialogs need more room than the small screen has. Each opens
+    // The three dialogs need more room than the small screen has. Each opens
     // inside its free area, as large as the area allows along the axis that
     // does not fit, its contents scrolling; each control that Tab reaches
     // comes into view; and each can be made smaller and larger.
     void dialogsFitTheSmallScreen_data() {
         QTest::addColumn<QString>("dialog");
         QTest::newRow("frmTimerListe") << "frmTimerListe";
+        QTest::newRow("frmBaudraten") << "frmBaudraten";
         QTest::newRow("frmTeilerZiel") << "frmTeilerZiel";
     }
 
@@ -151,7 +152,7 @@ class TestWindowPlacement : public QObject {
             QTableWidget* grid = TimerListPage(opened).grid();
             scrolling = grid;
             QVERIFY(QTest::qWaitForWindowExposed(opened));
-            QCOMPARE(grid->currentRow(), grid->rowCount() - 1);
+            QTRY_COMPARE(grid->currentRow(), grid->rowCount() - 1);
             // The offscreen platform's small screen leaves the table fewer
             // rows than it has.
             if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) {
@@ -164,6 +165,16 @@ class TestWindowPlacement : public QObject {
                                .arg(current.top())
                                .arg(current.bottom())
                                .arg(grid->viewport()->height())));
+        } else if (dialog == u"frmBaudraten") {
+            // The table opens on the program's rate, 9600 Baud.
+            opened = timer.openBaudTableByShortcut();
+            QVERIFY(opened != nullptr);
+            const BaudTablePage page(opened);
+            QTableWidget* grid = page.grid();
+            scrolling = grid;
+            QVERIFY(QTest::qWaitForWindowExposed(opened));
+            const QRect marked = grid->visualRect(grid->model()->index(page.marked(), 0));
+            QVERIFY(grid->viewport()->rect().contains(marked));
         } else {
             opened = divider.openTeilerZielByKey().window();
             QVERIFY(opened != nullptr);

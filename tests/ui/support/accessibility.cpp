@@ -3,6 +3,8 @@
 
 #include "accessibility.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
@@ -34,6 +36,18 @@ QString announcementProblem(QLabel* caption, QWidget* control) {
         field->text(QAccessible::Name) != caption->text()) {
         return QStringLiteral("the field is named \"%1\", not by its caption")
             .arg(field->text(QAccessible::Name));
+    }
+    return {};
+}
+
+QString resultCaptionProblem(QLabel* caption, QLabel* result) {
+    if (const QString problem = announcementProblem(caption, result); !problem.isEmpty()) {
+        return problem;
+    }
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(result);
+    if (read->text(QAccessible::Name) != result->text()) {
+        return QStringLiteral("the result is named \"%1\", not by what it shows")
+            .arg(read->text(QAccessible::Name));
     }
     return {};
 }
@@ -100,6 +114,10 @@ QStringList AccessibilityEvents::focusEvents() const {
         found.append(text);
     }
     return found;
+}
+
+qsizetype AccessibilityEvents::shownCount(const QString& control) const {
+    return std::ranges::count(events(QAccessible::ObjectShow), control, &Event::control);
 }
 
 void AccessibilityEvents::record(QAccessibleEvent* event) {

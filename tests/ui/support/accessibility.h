@@ -20,6 +20,11 @@ namespace brisko::ui::testing {
 // Linux is named by its text; its caption comes by the relation.)
 QString announcementProblem(QLabel* caption, QWidget* control);
 
+// What keeps a screen reader from reading the result label `result` with its
+// `caption`, or an empty text: the caption is its buddy and labels it, and
+// the result is still named by what it shows.
+QString resultCaptionProblem(QLabel* caption, QLabel* result);
+
 // The first label of `window` that a screen reader would not read as what it
 // shows, or an empty text. A label speaks its text as its name, or, named by
 // what it is (the chip's line, "Hinweis zum Chip"), as its description; a
@@ -63,6 +68,8 @@ class AccessibilityEvents {
     // " (without the focus)" behind one sent for a control that did not have
     // the keyboard focus.
     QStringList focusEvents() const;
+    // How often `control` was shown: a notification is announced so.
+    qsizetype shownCount(const QString& control) const;
 
   private:
     static void record(QAccessibleEvent* event);

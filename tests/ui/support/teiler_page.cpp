@@ -22,6 +22,17 @@ const QStringList& TeilerPage::resultNames() {
     return names;
 }
 
+const QStringList& TeilerPage::captionNames() {
+    static const QStringList names = [] {
+        QStringList list{"Label3", "Label4"};
+        for (int k = 0; k < kResistors; ++k) {
+            list.append(QStringLiteral("LabelUAbfall_%1").arg(k));
+        }
+        return list;
+    }();
+    return names;
+}
+
 QLineEdit* TeilerPage::voltage() const {
     return control<QLineEdit>(QStringLiteral("txtUEingang"));
 }

@@ -62,6 +62,8 @@ class TeilerPage : public WindowPage {
 
     // The result labels: the total, the current, then U1 to U6.
     static const QStringList& resultNames();
+    // The captions beside them, in the same order.
+    static const QStringList& captionNames();
 
     QLineEdit* voltage() const;            // txtUEingang
     QLineEdit* resistor(int k) const;      // txtR_0 to txtR_5

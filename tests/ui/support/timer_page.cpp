@@ -7,8 +7,11 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "baud_rate_table.h"
 #include "context_menu.h"
 #include "focus_chain.h"
+#include "marked_row.h"
+#include "number_text.h"
 #include "timer_messages.h"
 #include "timer_setting_list.h"
 
@@ -17,6 +20,11 @@ namespace brisko::ui::testing {
 const QStringList& TimerPage::resultNames() {
     static const QStringList names{"labelteiler", "LabelFrequenz", "LabelAbstand",
                                    "LabelTimervorgabe"};
+    return names;
+}
+
+const QStringList& TimerPage::captionNames() {
+    static const QStringList names{"Label3", "Label4", "Label5", "Label6"};
     return names;
 }
 
@@ -67,6 +75,10 @@ QLabel* TimerPage::valueCaption() const {
 
 QLabel* TimerPage::chipLine() const {
     return control<QLabel>(QStringLiteral("LabelChip"));
+}
+
+QLabel* TimerPage::baudLine() const {
+    return control<QLabel>(QStringLiteral("LabelBaud"));
 }
 
 QAction* TimerPage::saveEntry() const {
@@ -155,6 +167,120 @@ frmTimerListe* TimerPage::openListFromMenu() const {
     return chooseFromRightClickMenu(resultLabels().first(), listEntryText()) ? list() : nullptr;
 }
 
+QAction* TimerPage::baudEntry() const {
+    return control<QAction>(QStringLiteral("mnuBaudraten"));
+}
+
+QString TimerPage::baudEntryText() {
+    return QStringLiteral("Baudraten für diesen Quarz …");
+}
+
+frmBaudraten* TimerPage::baudTable() const {
+    return window()->findChild<frmBaudraten*>(QStringLiteral("frmBaudraten"));
+}
+
+frmBaudraten* TimerPage::openBaudTableByShortcut() const {
+    return shortcutInActiveWindow(window(), Qt::Key_B) ? baudTable() : nullptr;
+}
+
+frmBaudraten* TimerPage::openBaudTableFromMenu() const {
+    return chooseFromRightClickMenu(control<QLabel>(QStringLiteral("Label1")), baudEntryText())
+               ? baudTable()
+               : nullptr;
+}
+
+QTableWidget* BaudTablePage::grid() const {
+    return control<QTableWidget>(QStringLiteral("gridBaudraten"));
+}
+
+QPushButton* BaudTablePage::takeButton() const {
+    return control<QPushButton>(QStringLiteral("buttUebernehmen"));
+}
+
+QPushButton* BaudTablePage::closeButton() const {
+    return control<QPushButton>(QStringLiteral("buttSchliessen"));
+}
+
+QStringList BaudTablePage::headers() const {
+    QStringList texts;
+    for (int c = 0; c < grid()->columnCount(); ++c) {
+        texts.append(grid()->horizontalHeaderItem(c)->text());
+    }
+    return texts;
+}
+
+QList<QStringList> BaudTablePage::rows() const {
+    QList<QStringList> all;
+    for (int r = 0; r < grid()->rowCount(); ++r) {
+        QStringList texts;
+        for (int c = 0; c < grid()->columnCount(); ++c) {
+            texts.append(grid()->item(r, c)->text());
+        }
+        all.append(texts);
+    }
+    return all;
+}
+
+int BaudTablePage::rowOf(int baud) const {
+    const QString text = QString::fromStdString(ToText(static_cast<std::int32_t>(baud)));
+    for (int r = 0; r < grid()->rowCount(); ++r) {
+        if (grid()->item(r, kBaudColumnRate)->text() == text) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+int BaudTablePage::marked() const {
+    return markedRow(grid());
+}
+
+bool BaudTablePage::isBold(int row) const {
+    return grid()->item(row, 0)->font().bold();
+}
+
+bool BaudTablePage::isRed(int row, int column) const {
+    const QTableWidgetItem* cell = grid()->item(row, column);
+    return cell->background().style() != Qt::NoBrush &&
+           cell->background().color() == frmBaudraten::failingBackground();
+}
+
+void BaudTablePage::goToRow(int row) const {
+    QTableWidget* table = grid();
+    table->setFocus();
+    while (marked() < row) {
+        const int before = marked();
+        QTest::keyClick(table, Qt::Key_Down);
+        if (marked() == before) {
+            return;
+        }
+    }
+    while (marked() > row) {
+        const int before = marked();
+        QTest::keyClick(table, Qt::Key_Up);
+        if (marked() == before) {
+            return;
+        }
+    }
+}
+
+void BaudTablePage::clickRow(int row) const {
+    QTableWidget* table = grid();
+    const QPoint at = table->visualRect(table->model()->index(row, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void BaudTablePage::doubleClickRow(int row) const {
+    QTableWidget* table = grid();
+    const QPoint at = table->visualRect(table->model()->index(row, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void BaudTablePage::pressKey(Qt::Key key) const {
+    QTest::keyClick(grid(), key);
+}
+
 QTableWidget* TimerListPage::grid() const {
     return control<QTableWidget>(QStringLiteral("gridEinstellungen"));
 }
@@ -207,17 +333,17 @@ bool TimerListPage::isBold(int row) const {
 
 void TimerListPage::goToRow(int row) const {
     QTableWidget* table = grid();
-    while (table->currentRow() < row) {
-        const int before = table->currentRow();
+    while (markedRow(table) < row) {
+        const int before = markedRow(table);
         QTest::keyClick(table, Qt::Key_Down);
-        if (table->currentRow() == before) {
+        if (markedRow(table) == before) {
             return;
         }
     }
-    while (table->currentRow() > row) {
-        const int before = table->currentRow();
+    while (markedRow(table) > row) {
+        const int before = markedRow(table);
         QTest::keyClick(table, Qt::Key_Up);
-        if (table->currentRow() == before) {
+        if (markedRow(table) == before) {
             return;
         }
     }

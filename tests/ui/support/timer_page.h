@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include "frmBaudraten.h"
 #include "frmTimer.h"
 #include "frmTimerListe.h"
 #include "timer_mode.h"
@@ -32,6 +33,8 @@ class TimerPage : public WindowPage {
     // The result labels from top to bottom: prescaler, frequency, interval
     // and preload.
     static const QStringList& resultNames();
+    // The captions beside them, in the same order.
+    static const QStringList& captionNames();
 
     QComboBox* crystal() const;                      // ComboQuarz
     QLineEdit* count() const;                        // txtIntAnzahl
@@ -44,6 +47,7 @@ class TimerPage : public WindowPage {
     QList<QLabel*> resultLabels() const;
     QLabel* valueCaption() const;  // Label6, the caption of the preload or compare value
     QLabel* chipLine() const;      // LabelChip, what the program reaches on the chip
+    QLabel* baudLine() const;      // LabelBaud, that the program's baud rate does not work
     // "Programm speichern unter …", the entry of the program field's menu.
     QAction* saveEntry() const;
 
@@ -74,6 +78,40 @@ class TimerPage : public WindowPage {
     // A right click on the first result and the menu's entry; the list that
     // opened, or null (also when the entry is disabled).
     frmTimerListe* openListFromMenu() const;
+
+    // "Baudraten für diesen Quarz …", likewise: the entry, its text, the
+    // table while it is open, Ctrl+B, and the menu of a right click on the
+    // crystal's caption.
+    QAction* baudEntry() const;
+    static QString baudEntryText();
+    frmBaudraten* baudTable() const;
+    frmBaudraten* openBaudTableByShortcut() const;
+    frmBaudraten* openBaudTableFromMenu() const;
+};
+
+// The baud table as its tests see it.
+class BaudTablePage : public WindowPage {
+  public:
+    using WindowPage::WindowPage;
+
+    QTableWidget* grid() const;        // gridBaudraten
+    QPushButton* takeButton() const;   // buttUebernehmen
+    QPushButton* closeButton() const;  // buttSchliessen
+
+    QStringList headers() const;
+    QList<QStringList> rows() const;
+    // The row of `baud`, or -1.
+    int rowOf(int baud) const;
+    // The row the table marks, or -1.
+    int marked() const;
+    bool isBold(int row) const;
+    // Whether the cell is filled in the colour of a rate that does not work.
+    bool isRed(int row, int column) const;
+
+    void goToRow(int row) const;  // with the arrow keys, from the marked row
+    void clickRow(int row) const;
+    void doubleClickRow(int row) const;
+    void pressKey(Qt::Key key) const;  // to the grid
 };
 
 // The list of all timer settings as its tests see it.
