@@ -29,7 +29,10 @@ const QColor kLightGreen(192, 255, 192);
 const QString kTinyTotal = QStringLiteral("5,55111512312578E-17");
 
 // A result label as the windows had them before results were cut: a plain
-// label, filled, in the system's text colour, its figures unshaped.
+// label, filled, in the system's text colour, its figures unshaped. It is
+// what a ResultLabel is drawn against, so it is a QLabel set up here, not one
+// from addResultLabel: that one is the ResultLabel under test, and a change to
+// its colours, fill or shaping must show against this one.
 QLabel* plainResultLabel(QWidget* parent, const QString& text, const QColor& background) {
     QLabel* label = addLabel(parent, "plain", text);
     QPalette palette = label->palette();
