@@ -53,13 +53,13 @@ BRISKO_SOAK_CYCLES=$cycles run soak "$tests/tst_soak" windowsComeAndGo
 BRISKO_SEED=20240611 BRISKO_ACTIONS=$actions run random-user "$tests/tst_random_user"
 
 # The check of the check: the lost window must count as an error, and its
-# allocation must lead back to the launcher.
+# allocation must lead back to the test that lost it.
 echo "== canary (a timer window lost on purpose; memcheck must report it)"
 if BRISKO_LEAK_CANARY=1 "${memcheck[@]}" --log-file="$logs/canary.log" \
     "$tests/tst_soak" leakCanary >"$logs/canary.out" 2>&1; then
     echo "!! the lost window was not reported: the leak check cannot be trusted"
     status=1
-elif grep -A3 "definitely lost in loss record" "$logs/canary.log" | grep -q "brisko::ui::launcher"; then
+elif grep -A3 "definitely lost in loss record" "$logs/canary.log" | grep -q "leakCanary (tst_soak.cpp"; then
     echo "   reported, as it must be"
 else
     echo "!! memcheck failed, but not with the lost window; see $logs/canary.log"

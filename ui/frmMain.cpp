@@ -57,11 +57,11 @@ frmMain::frmMain(QWidget* parent) : QWidget(parent) {
 }
 
 void frmMain::onAVRTimerClicked() {
-    launcher::showTimerWindow();
+    launcher::showToolWindow(launcher::Tool::Timer);
 }
 
 void frmMain::onSpannungsteilerClicked() {
-    launcher::showDividerWindow();
+    launcher::showToolWindow(launcher::Tool::Divider);
 }
 
 void frmMain::paintEvent(QPaintEvent* event) {

@@ -3,26 +3,27 @@
 
 #pragma once
 
-#include <QPointer>
+class QWidget;
 
 namespace brisko::ui {
 
-class frmTimer;
-class frmSpannungsteiler;
-
-// The program-wide references to the two tool windows, kept outside every
-// window: at most one timer window and one divider window exist. A closed
-// tool window deletes itself, which empties its reference; the next request
-// creates and loads it afresh.
+// The tool windows that the start window opens, kept outside every window: at
+// most one window of each tool exists. A closed tool window deletes itself,
+// which empties its reference; the next request creates and loads it afresh.
 namespace launcher {
 
-QPointer<frmTimer>& timerWindow();
-QPointer<frmSpannungsteiler>& dividerWindow();
+// The tools, one row each in the table of tool windows (tool_windows.cpp).
+enum class Tool {
+    Timer,    // frmTimer
+    Divider,  // frmSpannungsteiler
+};
 
-// Creates the tool window if there is none, then shows it without blocking
+// The tool's window while it exists, else null.
+QWidget* toolWindow(Tool tool);
+
+// Creates the tool's window if there is none, then shows it without blocking
 // and without an owner, in front of the other windows.
-void showTimerWindow();
-void showDividerWindow();
+void showToolWindow(Tool tool);
 
 }  // namespace launcher
 }  // namespace brisko::ui

@@ -28,7 +28,7 @@
 #include "placement.h"
 #include "text_fit.h"
 #include "timer_page.h"
-#include "tool_windows.h"
+#include "tool_window_access.h"
 #include "window_page.h"
 
 using namespace brisko::ui;

@@ -97,7 +97,7 @@
 #include "timer_mode.h"
 #include "timer_page.h"
 #include "timer_program.h"
-#include "tool_windows.h"
+#include "tool_window_access.h"
 #include "typed_texts.h"
 
 using namespace brisko;

@@ -51,7 +51,7 @@
 #include "timer_page.h"
 #include "timer_press.h"
 #include "timer_setting_list.h"
-#include "tool_windows.h"
+#include "tool_window_access.h"
 
 #if __has_include(<valgrind/valgrind.h>)
 #include <valgrind/valgrind.h>
@@ -549,19 +549,17 @@ class TestSoak : public QObject {
         overwriteStaleEventReceivers();
     }
 
-    // Keeps one timer window from being deleted and drops every reference to
+    // Keeps one timer window from being deleted with no reference left to
     // it, as a launcher that forgot the window would. Run only on request:
     // scripts/leaks.sh expects the leak checker to report it.
     void leakCanary() {
         if (!qEnvironmentVariableIsSet("BRISKO_LEAK_CANARY")) {
             QSKIP("BRISKO_LEAK_CANARY is not set");
         }
-        frmMain start;
-        start.show();
-        MainPage(&start).openTimer();
-        QVERIFY(launcher::timerWindow());
-        launcher::timerWindow()->hide();  // hidden, not closed: nothing deletes it
-        launcher::timerWindow() = nullptr;
+        auto* forgotten = new frmTimer();
+        forgotten->show();
+        QVERIFY(QTest::qWaitForWindowExposed(forgotten));
+        forgotten->hide();  // hidden, not closed: nothing deletes it
         settle();
         overwriteStaleEventReceivers();
     }

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Brisko-Projekt
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QPointer>
+
+#include "frmSpannungsteiler.h"
+#include "frmTimer.h"
+#include "tool_windows.h"
+
+namespace brisko::ui::launcher {
+
+// The tool windows the launcher holds, as their classes, for a test to look
+// into; null while the tool's window does not exist.
+inline QPointer<frmTimer> timerWindow() {
+    return qobject_cast<frmTimer*>(toolWindow(Tool::Timer));
+}
+
+inline QPointer<frmSpannungsteiler> dividerWindow() {
+    return qobject_cast<frmSpannungsteiler*>(toolWindow(Tool::Divider));
+}
+
+}  // namespace brisko::ui::launcher
