@@ -59,7 +59,7 @@ if BRISKO_LEAK_CANARY=1 "${memcheck[@]}" --log-file="$logs/canary.log" \
     "$tests/tst_soak" leakCanary >"$logs/canary.out" 2>&1; then
     echo "!! the lost window was not reported: the leak check cannot be trusted"
     status=1
-elif grep -A3 "definitely lost in loss record" "$logs/canary.log" | grep -q "leakCanary (tst_soak.cpp"; then
+elif grep -A3 "definitely lost in loss record" "$logs/canary.log" | grep -qE "leakCanary(\(\))? \(tst_soak.cpp"; then
     echo "   reported, as it must be"
 else
     echo "!! memcheck failed, but not with the lost window; see $logs/canary.log"
