@@ -52,7 +52,7 @@ BENCHMARK(BM_RechneTeiler);
 
 // The divider design's search over E96 and the default range of totals, as
 // its dialog runs it on every key typed.
-void BM_FindTeilerPaare(benchmark::State& state) {
+void BM_FindDividerPairs(benchmark::State& state) {
     double uEin = 5;
     double uZiel = 3.3;
     for (auto _ : state) {
@@ -62,19 +62,19 @@ void BM_FindTeilerPaare(benchmark::State& state) {
         benchmark::DoNotOptimize(pairs);
     }
 }
-BENCHMARK(BM_FindTeilerPaare)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindDividerPairs)->Unit(benchmark::kMicrosecond);
 
 // The dialog's whole answer to one key typed: reading the texts, the same
 // search, and the texts of the ten rows.
-void BM_RunTeilerZiel(benchmark::State& state) {
-    brisko::TeilerZielInput input{"5", "3,3", "E96"};
+void BM_RunDividerDesign(benchmark::State& state) {
+    brisko::DividerDesignInput input{"5", "3,3", "E96"};
     for (auto _ : state) {
         benchmark::DoNotOptimize(input);
-        auto result = brisko::RunTeilerZiel(input);
+        auto result = brisko::RunDividerDesign(input);
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(BM_RunTeilerZiel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunDividerDesign)->Unit(benchmark::kMicrosecond);
 
 void BM_ToNumber(benchmark::State& state) {
     std::string text = "3,6864";

@@ -272,7 +272,7 @@ int RunDividerCommand(std::span<const std::string_view> args, std::ostream& out,
                           kDividerUsage);
     }
     const std::vector<std::string_view>& numbers = words.numbers;
-    TeilerPressInput input;
+    DividerPressInput input;
     if (numbers.empty()) {
         return UsageError(err, "Die Spannung fehlt.", kDividerUsage);
     }
@@ -287,7 +287,7 @@ int RunDividerCommand(std::span<const std::string_view> args, std::ostream& out,
     for (std::size_t k = 0; k + 1 < numbers.size(); ++k) {
         input.r[k] = numbers[k + 1];
     }
-    const TeilerPressResult press = RunTeilerPress(input);
+    const DividerPressResult press = RunDividerPress(input);
     if (const std::string* rGesamt = press.rGesamt()) {
         out << "R Gesamt=" << *rGesamt << '\n';
     }

@@ -29,7 +29,7 @@ constexpr std::string_view kDesignUsage =
 
 // The problem with the command line, if there is one.
 std::optional<std::string> ParseDesignArgs(std::span<const std::string_view> args,
-                                           TeilerZielInput& input) {
+                                           DividerDesignInput& input) {
     const CommandWords words = SplitOptionWords(args, {"--reihe"}, {"--gesamt"});
     for (const OptionWord& option : words.options) {
         if (option.name == "--ziel") {
@@ -86,23 +86,23 @@ void PrintTable(std::ostream& out, const std::vector<TableRow>& rows) {
 
 int RunDividerDesignCommand(std::span<const std::string_view> args, std::ostream& out,
                             std::ostream& err) {
-    TeilerZielInput input;
+    DividerDesignInput input;
     if (const auto problem = ParseDesignArgs(args, input)) {
         return UsageError(err, *problem, kDesignUsage);
     }
     return std::visit(
         Overloaded{
-            [&](const std::vector<TeilerZielZeile>& found) {
+            [&](const std::vector<DividerDesignRow>& found) {
                 std::vector<TableRow> rows{{"R_oben", "R_unten", "U_aus (V)", "Abweichung (mV)",
                                             "Abweichung (%)", "Strom (mA)"}};
-                for (const TeilerZielZeile& pair : found) {
+                for (const DividerDesignRow& pair : found) {
                     rows.push_back({pair.rOben, pair.rUnten, pair.uAus, pair.abweichungMv,
                                     pair.abweichungProzent, pair.strom});
                 }
                 PrintTable(out, rows);
                 return kExitResult;
             },
-            [&](const TeilerZielMeldung& message) {
+            [&](const DividerDesignMessage& message) {
                 err << TerminalText(message.text) << '\n';
                 return kExitNoResult;
             },
@@ -111,7 +111,7 @@ int RunDividerDesignCommand(std::span<const std::string_view> args, std::ostream
                 return kExitNoResult;
             },
         },
-        RunTeilerZiel(input));
+        RunDividerDesign(input));
 }
 
 }  // namespace brisko::cli

@@ -324,11 +324,11 @@ std::string OpTimerPress(const json& request) {
 // The divider window's press, with up to six resistor fields; the fields not
 // given are empty, as in a window where they were left so.
 std::string OpTeilerPress(const json& request) {
-    TeilerPressInput input;
+    DividerPressInput input;
     input.u = StringField(request, "uEingang");
     const std::vector<std::string> r = StringListField(request, "r", input.r.size());
     std::ranges::copy(r, input.r.begin());
-    const TeilerPressResult press = RunTeilerPress(input);
+    const DividerPressResult press = RunDividerPress(input);
 
     Answer answer;
     ArrayWriter fields(answer.Field("r"));
@@ -354,7 +354,7 @@ std::string OpTeilerPress(const json& request) {
     return std::move(answer).Finish();
 }
 
-void PutDesignRow(std::string& out, const TeilerZielZeile& row) {
+void PutDesignRow(std::string& out, const DividerDesignRow& row) {
     ObjectWriter object(out);
     PutDouble(object.Field("rOben"), ToOhm(row.paar.rOben));
     PutDouble(object.Field("rUnten"), ToOhm(row.paar.rUnten));
@@ -372,7 +372,7 @@ void PutDesignRow(std::string& out, const TeilerZielZeile& row) {
 // like a bad request, with the dialog's message; a CalcError fails as in
 // every other calculation.
 std::string OpTeilerZiel(const json& request) {
-    TeilerZielInput input;
+    DividerDesignInput input;
     input.uEingang = StringField(request, "uEingang");
     input.uZiel = StringField(request, "uZiel");
     if (const std::string* reihe = OptionalStringField(request, "reihe")) {
@@ -384,8 +384,8 @@ std::string OpTeilerZiel(const json& request) {
     if (const std::string* gesamtMax = OptionalStringField(request, "gesamtMax")) {
         input.gesamtMax = *gesamtMax;
     }
-    const TeilerZielResult result = RunTeilerZiel(input);
-    if (const auto* meldung = std::get_if<TeilerZielMeldung>(&result)) {
+    const DividerDesignResult result = RunDividerDesign(input);
+    if (const auto* meldung = std::get_if<DividerDesignMessage>(&result)) {
         Refuse(meldung->text);
     }
     if (const auto* kind = std::get_if<CalcErrorKind>(&result)) {
@@ -393,7 +393,7 @@ std::string OpTeilerZiel(const json& request) {
     }
     Answer answer;
     ArrayWriter rows(answer.Field("rows"));
-    for (const TeilerZielZeile& row : std::get<std::vector<TeilerZielZeile>>(result)) {
+    for (const DividerDesignRow& row : std::get<std::vector<DividerDesignRow>>(result)) {
         PutDesignRow(rows.Item(), row);
     }
     rows.Close();

@@ -33,7 +33,7 @@ std::string Rounded(double value) {
 
 // A pair's row. The wanted voltage is not zero: it lies strictly between 0
 // and U_ein.
-TeilerZielZeile MakeRow(const TeilerPaar& pair, double uEin, double uZiel) {
+DividerDesignRow MakeRow(const DividerPair& pair, double uEin, double uZiel) {
     const double deviation = Sub(pair.uAus, uZiel);
     const double current = RechneStrom(uEin, Add(ToOhm(pair.rOben), ToOhm(pair.rUnten)));
     return {pair,
@@ -51,30 +51,30 @@ bool StrictlyBetweenZeroAnd(double value, double end) {
 
 }  // namespace
 
-TeilerZielResult RunTeilerZiel(const TeilerZielInput& input) {
+DividerDesignResult RunDividerDesign(const DividerDesignInput& input) {
     NearestRounding nearest;
     try {
         const double uEin = ReadNumber(input.uEingang);
         const double uZiel = ReadNumber(input.uZiel);
         const std::optional<ESeries> series = ESeriesFromName(input.reihe);
         if (!series) {
-            return TeilerZielMeldung{UnknownSeriesMessage(input.reihe)};
+            return DividerDesignMessage{UnknownSeriesMessage(input.reihe)};
         }
         const GesamtBereich range{ReadResistance(input.gesamtMin), ReadResistance(input.gesamtMax)};
 
         if (!StrictlyBetweenZeroAnd(uZiel, uEin)) {
-            return TeilerZielMeldung{WantedVoltageOutsideMessage()};
+            return DividerDesignMessage{WantedVoltageOutsideMessage()};
         }
         if (range.min > range.max) {
-            return TeilerZielMeldung{RangeReversedMessage()};
+            return DividerDesignMessage{RangeReversedMessage()};
         }
-        const std::vector<TeilerPaar> pairs = FindDividerPairs(uEin, uZiel, *series, range);
+        const std::vector<DividerPair> pairs = FindDividerPairs(uEin, uZiel, *series, range);
         if (pairs.empty()) {
-            return TeilerZielMeldung{NoPairInRangeMessage(*series, range.min, range.max)};
+            return DividerDesignMessage{NoPairInRangeMessage(*series, range.min, range.max)};
         }
-        std::vector<TeilerZielZeile> rows;
+        std::vector<DividerDesignRow> rows;
         rows.reserve(pairs.size());
-        for (const TeilerPaar& pair : pairs) {
+        for (const DividerPair& pair : pairs) {
             rows.push_back(MakeRow(pair, uEin, uZiel));
         }
         return rows;
@@ -83,9 +83,9 @@ TeilerZielResult RunTeilerZiel(const TeilerZielInput& input) {
     }
 }
 
-TeilerPressInput TeilerZielFelder(const TeilerPaar& pair, const std::string& uEingang) {
+DividerPressInput DividerDesignFields(const DividerPair& pair, const std::string& uEingang) {
     NearestRounding nearest;
-    TeilerPressInput fields;
+    DividerPressInput fields;
     fields.r.fill(ToText(std::int32_t{0}));
     // A resistor of a series below 10 MΩ in ohms has at most ten significant
     // digits: ToText writes the double that ToOhm gives exactly, and the

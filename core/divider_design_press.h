@@ -16,7 +16,7 @@ namespace brisko {
 // What the user has typed to ask for a divider: the texts as typed, read
 // with the program's number rules. The defaults are what the dialog starts
 // with, and what a request that leaves them out means.
-struct TeilerZielInput {
+struct DividerDesignInput {
     std::string uEingang;            // the input voltage
     std::string uZiel;               // the wanted output voltage
     std::string reihe = "E24";       // the series' name (ESeriesFromName)
@@ -25,8 +25,8 @@ struct TeilerZielInput {
 };
 
 // One pair as the dialog shows it: the numbers, and the texts of its columns.
-struct TeilerZielZeile {
-    TeilerPaar paar;
+struct DividerDesignRow {
+    DividerPair paar;
     std::string rOben;   // R_oben as resistors are written: '4,7k'
     std::string rUnten;  // R_unten likewise
     std::string uAus;    // the pair's output voltage, three decimals
@@ -36,20 +36,20 @@ struct TeilerZielZeile {
     std::string abweichungProzent;
     std::string strom;  // U_ein / (R_oben + R_unten) in mA, three decimals, as the divider shows it
 
-    friend bool operator==(const TeilerZielZeile&, const TeilerZielZeile&) = default;
+    friend bool operator==(const DividerDesignRow&, const DividerDesignRow&) = default;
 };
 
 // A refusal: the German text for a message box, and nothing else to show.
-struct TeilerZielMeldung {
+struct DividerDesignMessage {
     std::string text;
 
-    friend bool operator==(const TeilerZielMeldung&, const TeilerZielMeldung&) = default;
+    friend bool operator==(const DividerDesignMessage&, const DividerDesignMessage&) = default;
 };
 
 // The pairs in rank order (one at least), a refusal, or the kind of the
 // CalcError that ended the reading or the computing.
-using TeilerZielResult =
-    std::variant<std::vector<TeilerZielZeile>, TeilerZielMeldung, CalcErrorKind>;
+using DividerDesignResult =
+    std::variant<std::vector<DividerDesignRow>, DividerDesignMessage, CalcErrorKind>;
 
 // Answers what the user typed, in this order: the input voltage, the wanted
 // voltage, the series, the smallest and the largest total are read (each
@@ -60,12 +60,12 @@ using TeilerZielResult =
 // smallest end is the larger, then a range without a pair of the series;
 // otherwise the best pairs (FindDividerPairs) come back as rows. Every
 // CalcError comes back as its kind, never as an exception.
-TeilerZielResult RunTeilerZiel(const TeilerZielInput& input);
+DividerDesignResult RunDividerDesign(const DividerDesignInput& input);
 
 // What choosing `pair` writes into the divider window before its press:
 // R_oben into R1 and R_unten into R2 in plain ohms, as the window reads them
 // ('4700', '10,2'; not '4,7k'), '0' into R3 to R6, and the input voltage the
 // pair was found for, as typed, so that the press shows that pair's divider.
-TeilerPressInput TeilerZielFelder(const TeilerPaar& pair, const std::string& uEingang);
+DividerPressInput DividerDesignFields(const DividerPair& pair, const std::string& uEingang);
 
 }  // namespace brisko

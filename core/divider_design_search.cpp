@@ -184,12 +184,12 @@ class Pairs {
 
 }  // namespace
 
-std::vector<TeilerPaar> FindDividerPairs(double uEin, double uZiel, ESeries series,
-                                         GesamtBereich range) {
+std::vector<DividerPair> FindDividerPairs(double uEin, double uZiel, ESeries series,
+                                          GesamtBereich range) {
     NearestRounding nearest;
     const bool mirrored = uEin < 0.0;
     Pairs pairs(mirrored ? -uEin : uEin, mirrored ? -uZiel : uZiel, ESeriesValues(series), range);
-    std::vector<TeilerPaar> best;
+    std::vector<DividerPair> best;
     while (best.size() < kMaxDividerPairs && !pairs.Empty()) {
         const auto [oben, unten] = pairs.Next();
         if (pairs.HasLargerTwin(oben, unten)) {

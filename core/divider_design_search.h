@@ -13,14 +13,14 @@ namespace brisko {
 
 // Two resistors of a series for a wanted voltage: R_oben from the input to
 // the output, R_unten from the output to ground.
-struct TeilerPaar {
+struct DividerPair {
     Milliohm rOben = 0;
     Milliohm rUnten = 0;
     // The output voltage: U_ein × R_unten / (R_oben + R_unten), in double
     // and in this order, with the resistances in ohms (ToOhm).
     double uAus = 0.0;
 
-    friend bool operator==(const TeilerPaar&, const TeilerPaar&) = default;
+    friend bool operator==(const DividerPair&, const DividerPair&) = default;
 };
 
 // The range of R_oben + R_unten in ohms, both ends included. A total is
@@ -44,7 +44,7 @@ inline constexpr std::size_t kMaxDividerPairs = 10;
 // Meant for a wanted voltage between 0 and uEin, both included; uEin may be
 // negative. Raises CalcError(Overflow) when uEin × R_unten is too large for
 // a double.
-std::vector<TeilerPaar> FindDividerPairs(double uEin, double uZiel, ESeries series,
-                                         GesamtBereich range);
+std::vector<DividerPair> FindDividerPairs(double uEin, double uZiel, ESeries series,
+                                          GesamtBereich range);
 
 }  // namespace brisko

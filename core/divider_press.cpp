@@ -24,21 +24,21 @@ const std::string* Written(const std::optional<std::string>& label) {
 
 }  // namespace
 
-TeilerInputField ResistorField(std::size_t row) {
-    static constexpr std::array<TeilerInputField, kAnzahlWiderstaende> kFields{
-        TeilerInputField::R1, TeilerInputField::R2, TeilerInputField::R3,
-        TeilerInputField::R4, TeilerInputField::R5, TeilerInputField::R6,
+DividerInputField ResistorField(std::size_t row) {
+    static constexpr std::array<DividerInputField, kAnzahlWiderstaende> kFields{
+        DividerInputField::R1, DividerInputField::R2, DividerInputField::R3,
+        DividerInputField::R4, DividerInputField::R5, DividerInputField::R6,
     };
     return kFields.at(row);
 }
 
-TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
-    TeilerPressResult result;
+DividerPressResult RunDividerPress(const DividerPressInput& input) {
+    DividerPressResult result;
     // The labels as far as the press has written them, for an error to leave
     // standing.
-    TeilerError written;
+    DividerError written;
     // The field whose text is being read, while it is.
-    std::optional<TeilerInputField> reading;
+    std::optional<DividerInputField> reading;
     try {
         // The total is formed while the fields are read, so that an error
         // stops the press at the row that caused it. Rows not read yet are 0
@@ -57,7 +57,7 @@ TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
         written.rGesamt = ToText(rGesamt);
 
         if (rGesamt == 0.0) {
-            result.outcome = TeilerShortCircuit{
+            result.outcome = DividerShortCircuit{
                 .rGesamt = std::move(*written.rGesamt),
                 .message = ShortCircuitMessage(),
             };
@@ -67,7 +67,7 @@ TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
         // The voltage is read like the resistors, so that '4.5' means 4.5 V;
         // an empty field is no number.
         result.u = NormalizeComma(input.u);
-        reading = TeilerInputField::U;
+        reading = DividerInputField::U;
         const double u = ToNumber(*result.u);
         reading.reset();
 
@@ -77,7 +77,7 @@ TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
             written.uR.push_back(ToText(RechneUR(widerstaende, row, rGesamt, strom)));
         }
 
-        TeilerFigures figures{
+        DividerFigures figures{
             .rGesamt = std::move(*written.rGesamt),
             .iGesamt = std::move(*written.iGesamt),
             .uR = {},
@@ -92,42 +92,42 @@ TeilerPressResult RunTeilerPress(const TeilerPressInput& input) {
     return result;
 }
 
-const std::string* TeilerPressResult::rGesamt() const {
+const std::string* DividerPressResult::rGesamt() const {
     return std::visit(
         Overloaded{
-            [](const TeilerFigures& figures) { return &figures.rGesamt; },
-            [](const TeilerShortCircuit& shortCircuit) { return &shortCircuit.rGesamt; },
-            [](const TeilerError& error) { return Written(error.rGesamt); },
+            [](const DividerFigures& figures) { return &figures.rGesamt; },
+            [](const DividerShortCircuit& shortCircuit) { return &shortCircuit.rGesamt; },
+            [](const DividerError& error) { return Written(error.rGesamt); },
         },
         outcome);
 }
 
-const std::string* TeilerPressResult::iGesamt() const {
+const std::string* DividerPressResult::iGesamt() const {
     return std::visit(Overloaded{
-                          [](const TeilerFigures& figures) { return &figures.iGesamt; },
-                          [](const TeilerShortCircuit&) -> const std::string* { return nullptr; },
-                          [](const TeilerError& error) { return Written(error.iGesamt); },
+                          [](const DividerFigures& figures) { return &figures.iGesamt; },
+                          [](const DividerShortCircuit&) -> const std::string* { return nullptr; },
+                          [](const DividerError& error) { return Written(error.iGesamt); },
                       },
                       outcome);
 }
 
-std::span<const std::string> TeilerPressResult::uR() const {
+std::span<const std::string> DividerPressResult::uR() const {
     using Labels = std::span<const std::string>;
     return std::visit(Overloaded{
-                          [](const TeilerFigures& figures) -> Labels { return figures.uR; },
-                          [](const TeilerShortCircuit&) -> Labels { return {}; },
-                          [](const TeilerError& error) -> Labels { return error.uR; },
+                          [](const DividerFigures& figures) -> Labels { return figures.uR; },
+                          [](const DividerShortCircuit&) -> Labels { return {}; },
+                          [](const DividerError& error) -> Labels { return error.uR; },
                       },
                       outcome);
 }
 
-const std::string* TeilerPressResult::message() const {
-    const auto* shortCircuit = std::get_if<TeilerShortCircuit>(&outcome);
+const std::string* DividerPressResult::message() const {
+    const auto* shortCircuit = std::get_if<DividerShortCircuit>(&outcome);
     return shortCircuit ? &shortCircuit->message : nullptr;
 }
 
-const CalcErrorKind* TeilerPressResult::error() const {
-    const auto* error = std::get_if<TeilerError>(&outcome);
+const CalcErrorKind* DividerPressResult::error() const {
+    const auto* error = std::get_if<DividerError>(&outcome);
     return error ? &error->kind : nullptr;
 }
 

@@ -159,7 +159,7 @@ void frmSpannungsteiler::onTeilerZielTriggered() {
     dialog->open();
 }
 
-void frmSpannungsteiler::onPairChosen(const TeilerPressInput& fields) {
+void frmSpannungsteiler::onPairChosen(const DividerPressInput& fields) {
     for (std::size_t row = 0; row < txtR.size(); ++row) {
         txtR[row]->setText(toQString(fields.r[row]));
     }
@@ -169,12 +169,12 @@ void frmSpannungsteiler::onPairChosen(const TeilerPressInput& fields) {
 }
 
 void frmSpannungsteiler::onRechneClicked() {
-    TeilerPressInput input;
+    DividerPressInput input;
     for (std::size_t row = 0; row < txtR.size(); ++row) {
         input.r[row] = toStdString(txtR[row]->text());
     }
     input.u = toStdString(txtUEingang->text());
-    const TeilerPressResult press = RunTeilerPress(input);
+    const DividerPressResult press = RunDividerPress(input);
 
     for (std::size_t row = 0; row < press.r.size(); ++row) {
         txtR[row]->setText(toQString(press.r[row]));
@@ -217,7 +217,7 @@ std::array<CaptionedResult, 2 + kAnzahlWiderstaende> frmSpannungsteiler::caption
     return results;
 }
 
-QLineEdit* frmSpannungsteiler::inputField(TeilerInputField field) const {
+QLineEdit* frmSpannungsteiler::inputField(DividerInputField field) const {
     for (std::size_t row = 0; row < txtR.size(); ++row) {
         if (ResistorField(row) == field) {
             return txtR[row];

@@ -39,9 +39,9 @@ class frmSpannungsteiler : public QWidget {
     // for a wanted voltage.
     void onTeilerZielTriggered();
     // A pair chosen there: its fields go in, then the usual press.
-    void onPairChosen(const TeilerPressInput& fields);
+    void onPairChosen(const DividerPressInput& fields);
     // The field that holds `field` of the press's input.
-    QLineEdit* inputField(TeilerInputField field) const;
+    QLineEdit* inputField(DividerInputField field) const;
     // The total, the current and the six voltages with their captions.
     std::array<CaptionedResult, 2 + kAnzahlWiderstaende> captionedResults() const;
 

@@ -53,7 +53,7 @@ constexpr int kTableWidth = 9480 + 30;
 constexpr int kTableHeight = 11 * kRowHeight + 30;
 
 // The texts of a row's cells, in the columns' order.
-std::array<const std::string*, kColumns.size()> cells(const TeilerZielZeile& row) {
+std::array<const std::string*, kColumns.size()> cells(const DividerDesignRow& row) {
     return {&row.rOben, &row.rUnten, &row.uAus, &row.abweichungMv, &row.abweichungProzent,
             &row.strom};
 }
@@ -105,7 +105,7 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     setWindowTitle(QStringLiteral("Widerstände für eine Wunschspannung"));
     setWindowIcon(questionIcon());
     setClientSize(this, 9870, 6210);
-    const TeilerZielInput defaults;
+    const DividerDesignInput defaults;
 
     // Controls in tab order, positions and sizes in twips. The captions stand
     // 60 twips lower than their fields, as in the divider window.
@@ -213,19 +213,19 @@ void frmTeilerZiel::Rechne() {
         return;
     }
     // The series shown, not a name half typed over it.
-    const TeilerZielInput input{
+    const DividerDesignInput input{
         toStdString(txtUEingang->text()), toStdString(txtUZiel->text()),
         std::string(ESeriesName(kAllESeries.at(static_cast<std::size_t>(SpinReihe->value())))),
         toStdString(txtGesamtMin->text()), toStdString(txtGesamtMax->text())};
     std::visit(Overloaded{
-                   [this](const std::vector<TeilerZielZeile>& rows) { showPairs(rows); },
-                   [this](const TeilerZielMeldung& meldung) { showMeldung(meldung.text); },
+                   [this](const std::vector<DividerDesignRow>& rows) { showPairs(rows); },
+                   [this](const DividerDesignMessage& meldung) { showMeldung(meldung.text); },
                    [this](CalcErrorKind kind) { showMeldung(ErrorMessage(kind)); },
                },
-               RunTeilerZiel(input));
+               RunDividerDesign(input));
 }
 
-void frmTeilerZiel::showPairs(const std::vector<TeilerZielZeile>& rows) {
+void frmTeilerZiel::showPairs(const std::vector<DividerDesignRow>& rows) {
     pairs = rows;
     GridPaare->setRowCount(static_cast<int>(pairs.size()));
     for (std::size_t row = 0; row < pairs.size(); ++row) {
@@ -273,8 +273,8 @@ void frmTeilerZiel::onUebernehmenClicked() {
     if (row < 0 || static_cast<std::size_t>(row) >= pairs.size()) {
         return;
     }
-    const TeilerPressInput fields = TeilerZielFelder(pairs[static_cast<std::size_t>(row)].paar,
-                                                     toStdString(txtUEingang->text()));
+    const DividerPressInput fields = DividerDesignFields(pairs[static_cast<std::size_t>(row)].paar,
+                                                         toStdString(txtUEingang->text()));
     // Closed first: a message of the window's press then stands over the
     // window alone. The dialog is deleted only once the event loop runs again.
     accept();

@@ -31,13 +31,13 @@ class frmTeilerZiel : public QDialog {
     explicit frmTeilerZiel(const QString& uEingang, QWidget* parent = nullptr);
 
   signals:
-    // The divider window's fields for the chosen pair (TeilerZielFelder).
-    void pairChosen(const brisko::TeilerPressInput& fields);
+    // The divider window's fields for the chosen pair (DividerDesignFields).
+    void pairChosen(const brisko::DividerPressInput& fields);
 
   private:
     void Rechne();                // every change of a field
     void onUebernehmenClicked();  // "Übernehmen", Enter, or a double click on a row
-    void showPairs(const std::vector<TeilerZielZeile>& rows);
+    void showPairs(const std::vector<DividerDesignRow>& rows);
     void showMeldung(const std::string& text);
     // What a screen reader adds to the dialog's controls when it comes to
     // them: the text below the table, or nothing while it is empty.
@@ -59,7 +59,7 @@ class frmTeilerZiel : public QDialog {
     QPushButton* buttSchliessen = nullptr;
 
     // The pairs the table shows, in its rows' order.
-    std::vector<TeilerZielZeile> pairs;
+    std::vector<DividerDesignRow> pairs;
 };
 
 }  // namespace brisko::ui

@@ -15,28 +15,28 @@ namespace brisko {
 namespace {
 
 // What a result is, for a failure's report.
-std::string Describe(const TeilerZielResult& result) {
-    if (const auto* rows = std::get_if<std::vector<TeilerZielZeile>>(&result)) {
+std::string Describe(const DividerDesignResult& result) {
+    if (const auto* rows = std::get_if<std::vector<DividerDesignRow>>(&result)) {
         return std::to_string(rows->size()) + " rows";
     }
-    if (const auto* meldung = std::get_if<TeilerZielMeldung>(&result)) {
+    if (const auto* meldung = std::get_if<DividerDesignMessage>(&result)) {
         return "message: " + meldung->text;
     }
     return "error: " + std::string(KindName(std::get<CalcErrorKind>(result)));
 }
 
-TeilerZielMeldung Meldung(std::string text) {
+DividerDesignMessage Meldung(std::string text) {
     return {std::move(text)};
 }
 
 // Bad numbers end the reading at the field in error, in the fields' order;
 // the refusals follow in theirs.
-TEST(RunTeilerZiel, RefusesWithAMessageOrTheErrorKind) {
+TEST(RunDividerDesign, RefusesWithAMessageOrTheErrorKind) {
     using enum CalcErrorKind;
     struct Case {
         const char* name;
-        TeilerZielInput input;
-        TeilerZielResult expected;
+        DividerDesignInput input;
+        DividerDesignResult expected;
     };
     const Case cases[] = {
         {"input voltage no number", {"abc", "3,3"}, TypeMismatch},
@@ -75,14 +75,14 @@ TEST(RunTeilerZiel, RefusesWithAMessageOrTheErrorKind) {
         {"a row's voltage beyond a Fixed4", {"1E16", "5E15"}, Overflow},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Describe(RunTeilerZiel(c.input)), Describe(c.expected)) << c.name;
+        EXPECT_EQ(Describe(RunDividerDesign(c.input)), Describe(c.expected)) << c.name;
     }
 }
 
-TEST(RunTeilerZiel, ShowsTheBestPairsWithTheirTexts) {
+TEST(RunDividerDesign, ShowsTheBestPairsWithTheirTexts) {
     struct Case {
         const char* name;
-        TeilerZielInput input;
+        DividerDesignInput input;
         // The search that the texts stand for.
         double uEin;
         double uZiel;
@@ -135,16 +135,16 @@ TEST(RunTeilerZiel, ShowsTheBestPairsWithTheirTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TeilerZielResult result = RunTeilerZiel(c.input);
-        const auto* rows = std::get_if<std::vector<TeilerZielZeile>>(&result);
+        const DividerDesignResult result = RunDividerDesign(c.input);
+        const auto* rows = std::get_if<std::vector<DividerDesignRow>>(&result);
         ASSERT_NE(rows, nullptr) << Describe(result);
-        const std::vector<TeilerPaar> paare = FindDividerPairs(c.uEin, c.uZiel, c.series, c.range);
+        const std::vector<DividerPair> paare = FindDividerPairs(c.uEin, c.uZiel, c.series, c.range);
         ASSERT_EQ(rows->size(), paare.size());
         for (std::size_t i = 0; i < paare.size(); ++i) {
             EXPECT_EQ((*rows)[i].paar, paare[i]) << "row " << i;
         }
         if (!c.firstRow.empty()) {
-            const TeilerZielZeile& first = rows->front();
+            const DividerDesignRow& first = rows->front();
             EXPECT_EQ(
                 (std::vector<std::string>{first.rOben, first.rUnten, first.uAus, first.abweichungMv,
                                           first.abweichungProzent, first.strom}),
@@ -155,10 +155,10 @@ TEST(RunTeilerZiel, ShowsTheBestPairsWithTheirTexts) {
 
 // The fields in the divider window's own number form, whatever the size of
 // the resistors; the voltage as typed, for the press to read.
-TEST(TeilerZielFelder, WritesPlainOhmsForTheDividerWindow) {
+TEST(DividerDesignFields, WritesPlainOhmsForTheDividerWindow) {
     struct Case {
         const char* name;
-        TeilerPaar paar;
+        DividerPair paar;
         std::string uEingang;
         std::array<std::string, kAnzahlWiderstaende> r;
     };
@@ -175,7 +175,7 @@ TEST(TeilerZielFelder, WritesPlainOhmsForTheDividerWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TeilerPressInput felder = TeilerZielFelder(c.paar, c.uEingang);
+        const DividerPressInput felder = DividerDesignFields(c.paar, c.uEingang);
         EXPECT_EQ(felder.r, c.r);
         EXPECT_EQ(felder.u, c.uEingang);
     }
@@ -183,14 +183,14 @@ TEST(TeilerZielFelder, WritesPlainOhmsForTheDividerWindow) {
 
 // The press over the chosen fields shows the row's voltage at U1 and its
 // current.
-TEST(TeilerZielFelder, PressShowsTheChosenRow) {
-    const TeilerZielResult result = RunTeilerZiel({"5", "3,3"});
-    const auto* rows = std::get_if<std::vector<TeilerZielZeile>>(&result);
+TEST(DividerDesignFields, PressShowsTheChosenRow) {
+    const DividerDesignResult result = RunDividerDesign({"5", "3,3"});
+    const auto* rows = std::get_if<std::vector<DividerDesignRow>>(&result);
     ASSERT_NE(rows, nullptr) << Describe(result);
-    for (const TeilerZielZeile& row : *rows) {
+    for (const DividerDesignRow& row : *rows) {
         SCOPED_TRACE(row.rOben + " " + row.rUnten);
-        const TeilerPressResult press = RunTeilerPress(TeilerZielFelder(row.paar, "5"));
-        const auto* figures = std::get_if<TeilerFigures>(&press.outcome);
+        const DividerPressResult press = RunDividerPress(DividerDesignFields(row.paar, "5"));
+        const auto* figures = std::get_if<DividerFigures>(&press.outcome);
         ASSERT_NE(figures, nullptr);
         EXPECT_EQ(figures->uR[0], row.uAus);
         EXPECT_EQ(figures->iGesamt, row.strom);

@@ -14,9 +14,9 @@
 
 namespace brisko {
 
-// Lets failures name the field as TeilerInputField does.
-void PrintTo(TeilerInputField field, std::ostream* os) {
-    if (field == TeilerInputField::U) {
+// Lets failures name the field as DividerInputField does.
+void PrintTo(DividerInputField field, std::ostream* os) {
+    if (field == DividerInputField::U) {
         *os << "U";
     } else {
         *os << "R" << static_cast<int>(field) + 1;
@@ -43,7 +43,7 @@ std::optional<std::string> Text(const std::string* text) {
 // labels it wrote, and how it ended.
 struct PressCase {
     const char* name;
-    TeilerPressInput input;
+    DividerPressInput input;
     Texts rAfter;
     std::optional<std::string> uAfter;
     std::optional<std::string> rGesamt;
@@ -52,12 +52,12 @@ struct PressCase {
     std::optional<CalcErrorKind> kind;
     std::optional<std::string> message;
     // The field the user is sent back to, whose text is no number.
-    std::optional<TeilerInputField> refused = std::nullopt;
+    std::optional<DividerInputField> refused = std::nullopt;
 };
 
 void ExpectPress(const PressCase& c) {
     SCOPED_TRACE(c.name);
-    const TeilerPressResult result = RunTeilerPress(c.input);
+    const DividerPressResult result = RunDividerPress(c.input);
     EXPECT_EQ(result.r, c.rAfter);
     EXPECT_EQ(result.u, c.uAfter);
     EXPECT_EQ(Text(result.rGesamt()), c.rGesamt);
@@ -74,9 +74,9 @@ const Texts kThousands{"1000", "1000", "1000", "1000", "1000", "1000"};
 // Each failure ends the press at its step: the rows up to the failing one are
 // normalised, the later ones untouched, and only the labels of the steps
 // before are written.
-TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
+TEST(RunDividerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
     using enum CalcErrorKind;
-    using enum TeilerInputField;
+    using enum DividerInputField;
     const PressCase cases[] = {
         // Reading row k: rows 1 to k normalised, no label.
         {"no number in the third row",
@@ -209,7 +209,7 @@ TEST(RunTeilerPress, EndsAtTheFailingStepWithWhatItWroteBefore) {
     }
 }
 
-TEST(RunTeilerPress, ShowsTheResultsOrTheShortCircuit) {
+TEST(RunDividerPress, ShowsTheResultsOrTheShortCircuit) {
     const PressCase cases[] = {
         {"six times 1000 at 12",
          {{"1000", "1000", "1000", "1000", "1000", "1000"}, "12"},

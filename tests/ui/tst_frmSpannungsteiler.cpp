@@ -18,11 +18,11 @@
 #include "context_menu.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
+#include "divider_page.h"
 #include "focus_chain.h"
 #include "messages.h"
 #include "placement.h"
 #include "result_label.h"
-#include "teiler_page.h"
 #include "text_fit.h"
 
 using namespace brisko;
@@ -43,7 +43,7 @@ class TestFrmSpannungsteiler : public QObject {
 
   private slots:
     void initialState() {
-        ShownTeiler divider;
+        ShownDivider divider;
         QWidget* window = divider.window();
         QCOMPARE(window->objectName(), QStringLiteral("frmSpannungsteiler"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Spannungsteiler berechnen"));
@@ -60,7 +60,7 @@ class TestFrmSpannungsteiler : public QObject {
         QTest::addColumn<QString>("caption");
         QTest::newRow("Label1") << "Label1"
                                 << "Eingangsspannung U:";
-        for (int k = 0; k < TeilerPage::kResistors; ++k) {
+        for (int k = 0; k < DividerPage::kResistors; ++k) {
             QTest::addRow("LabelR_%d", k)
                 << QStringLiteral("LabelR_%1").arg(k) << QStringLiteral("R%1 (Ohm)=").arg(k + 1);
             QTest::addRow("LabelUAbfall_%d", k) << QStringLiteral("LabelUAbfall_%1").arg(k)
@@ -83,12 +83,12 @@ class TestFrmSpannungsteiler : public QObject {
     void captions() {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        ShownTeiler divider;
+        ShownDivider divider;
         QCOMPARE(divider.control<QLabel>(name)->text(), caption);
     }
 
     void buttonAndFrame() {
-        ShownTeiler divider;
+        ShownDivider divider;
         QCOMPARE(divider.control<QPushButton>("buttRechne")->text(), QStringLiteral("Berechne"));
         QVERIFY(divider.control<QGroupBox>("Frame1")->title().isEmpty());
         QVERIFY(divider.control<QLabel>("Label2")->wordWrap());
@@ -97,7 +97,7 @@ class TestFrmSpannungsteiler : public QObject {
     // The result labels paint the colour of a text field's inside, not the
     // window's grey.
     void resultLabelsUseWindowColours() {
-        ShownTeiler divider;
+        ShownDivider divider;
         const QColor base = divider.voltage()->palette().color(QPalette::Base);
         QVERIFY(base != divider.window()->palette().color(QPalette::Window));
         for (QLabel* label : divider.resultLabels()) {
@@ -160,7 +160,7 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, uAfter);
         QFETCH(QStringList, results);
         MessageRecorder recorder;
-        ShownTeiler divider;
+        ShownDivider divider;
         divider.enter(resistors, u);
         divider.press();
         QCOMPARE(recorder.texts(), QStringList{});
@@ -188,7 +188,7 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, u);
         QFETCH(QStringList, resistorsAfter);
         MessageRecorder recorder;
-        ShownTeiler divider;
+        ShownDivider divider;
         divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
         divider.press();
         QCOMPARE(divider.results(), kEarlierResults);
@@ -260,7 +260,7 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(int, kind);
         QFETCH(QString, focus);
         MessageRecorder recorder;
-        ShownTeiler divider;
+        ShownDivider divider;
         QVERIFY(makeActive(divider.window()));
         divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
         divider.press();
@@ -330,7 +330,7 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, fittingLabel);
         QFETCH(QString, fitting);
         MessageRecorder recorder;  // the tiny total ends in an overflow
-        ShownTeiler divider;
+        ShownDivider divider;
         divider.enter(resistors, u);
         divider.press();
 
@@ -365,7 +365,7 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, u);
         QFETCH(QStringList, results);
         MessageRecorder recorder;
-        ShownTeiler divider;
+        ShownDivider divider;
         divider.enter(resistors, u);
         divider.press();
         QCOMPARE(divider.results(), results);
@@ -374,14 +374,14 @@ class TestFrmSpannungsteiler : public QObject {
 
     // All eight results, not only those above, are labels that show a cut.
     void everyResultLabelShowsACut() {
-        ShownTeiler divider;
-        for (const QString& name : TeilerPage::resultNames()) {
+        ShownDivider divider;
+        for (const QString& name : DividerPage::resultNames()) {
             QVERIFY2(divider.window()->findChild<ResultLabel*>(name) != nullptr, qPrintable(name));
         }
     }
 
     void focusOrder() {
-        ShownTeiler divider;
+        ShownDivider divider;
         QCOMPARE(walkFocusChain(divider.window(), 9),
                  (QStringList{"txtUEingang", "txtR_0", "txtR_1", "txtR_2", "txtR_3", "txtR_4",
                               "txtR_5", "buttRechne", "buttWeitereWerkzeuge", "txtUEingang"}));
@@ -402,7 +402,7 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, control);
         QFETCH(int, key);
         MessageRecorder recorder;
-        ShownTeiler divider;
+        ShownDivider divider;
         QVERIFY(makeActive(divider.window()));
         divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
         QSignalSpy presses(divider.calculateButton(), &QPushButton::clicked);
@@ -419,12 +419,12 @@ class TestFrmSpannungsteiler : public QObject {
     // The button "Weitere Werkzeuge" opens the window's entries as a menu,
     // from which the keyboard alone opens the dialog for a wanted voltage.
     void toolsButtonOpensTheDialog() {
-        ShownTeiler divider;
+        ShownDivider divider;
         QVERIFY(makeActive(divider.window()));
         QSignalSpy presses(divider.calculateButton(), &QPushButton::clicked);
-        QCOMPARE(buttonMenu(divider.toolsButton()), QStringList{TeilerPage::teilerZielEntry()});
-        QVERIFY(chooseFromButtonMenu(divider.toolsButton(), TeilerPage::teilerZielEntry()));
-        const TeilerZielPage dialog = divider.teilerZiel();
+        QCOMPARE(buttonMenu(divider.toolsButton()), QStringList{DividerPage::teilerZielEntry()});
+        QVERIFY(chooseFromButtonMenu(divider.toolsButton(), DividerPage::teilerZielEntry()));
+        const DividerDesignPage dialog = divider.teilerZiel();
         QVERIFY(dialog.window() != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(dialog.window()));
         QCOMPARE(presses.size(), 0);
@@ -433,7 +433,7 @@ class TestFrmSpannungsteiler : public QObject {
     // The button lies in room of its own inside the frame: it covers no
     // other control.
     void toolsButtonCoversNothing() {
-        ShownTeiler divider;
+        ShownDivider divider;
         QCOMPARE(controlsUnder(divider.toolsButton()), QStringList{});
         QVERIFY(divider.toolsButton()->parentWidget()->rect().contains(
             divider.toolsButton()->geometry()));
@@ -455,13 +455,13 @@ class TestFrmSpannungsteiler : public QObject {
     void shiftF10OpensWhatTheMenuKeyOpens() {
         QFETCH(QString, focus);
         QFETCH(QString, menu);
-        ShownTeiler divider;
+        ShownDivider divider;
         QVERIFY(QTest::qWaitForWindowActive(divider.window()));
         QWidget* control = divider.control<QWidget>(focus);
         const OpenedMenu byMenuKey = menuKeyMenu(control);
         QCOMPARE(byMenuKey.name, menu);
         QCOMPARE(byMenuKey.entries.value(byMenuKey.entries.size() - 1),
-                 TeilerPage::teilerZielEntry());
+                 DividerPage::teilerZielEntry());
         QCOMPARE(byMenuKey.entries.size() > 1, menu == u"contextEntryFieldMenu");
         const OpenedMenu byShiftF10 = shiftF10Menu(control);
         QCOMPARE(byShiftF10.name, byMenuKey.name);
@@ -473,7 +473,7 @@ class TestFrmSpannungsteiler : public QObject {
         QTest::addColumn<QString>("field");
         QTest::newRow("voltage") << "Label1"
                                  << "txtUEingang";
-        for (int k = 0; k < TeilerPage::kResistors; ++k) {
+        for (int k = 0; k < DividerPage::kResistors; ++k) {
             QTest::addRow("R%d", k + 1)
                 << QStringLiteral("LabelR_%1").arg(k) << QStringLiteral("txtR_%1").arg(k);
         }
@@ -482,7 +482,7 @@ class TestFrmSpannungsteiler : public QObject {
     void fieldsAreAnnouncedByTheirCaptions() {
         QFETCH(QString, label);
         QFETCH(QString, field);
-        ShownTeiler divider;
+        ShownDivider divider;
         const QString problem =
             announcementProblem(divider.control<QLabel>(label), divider.control<QWidget>(field));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -497,7 +497,7 @@ class TestFrmSpannungsteiler : public QObject {
                                << "LabelRGesamt";
         QTest::newRow("current") << "Label4"
                                  << "LabelIGesamt";
-        for (int k = 0; k < TeilerPage::kResistors; ++k) {
+        for (int k = 0; k < DividerPage::kResistors; ++k) {
             QTest::addRow("U%d", k + 1)
                 << QStringLiteral("LabelUAbfall_%1").arg(k) << QStringLiteral("LabelUR_%1").arg(k);
         }
@@ -506,7 +506,7 @@ class TestFrmSpannungsteiler : public QObject {
         QFETCH(QString, caption);
         QFETCH(QString, result);
         MessageRecorder recorder;
-        ShownTeiler divider;
+        ShownDivider divider;
         divider.enter({"470", "330", "220", "100", "47", "22"}, QStringLiteral("5"));
         divider.press();
         const QString problem =
@@ -518,7 +518,7 @@ class TestFrmSpannungsteiler : public QObject {
     // only a screen reader meets: it has no size. A failing press leaves it.
     void pressPutsTheResultsInANotification() {
         MessageRecorder recorder;
-        ShownTeiler divider;
+        ShownDivider divider;
         auto* said = divider.control<QLabel>("LabelErgebnisAnsage");
         QVERIFY(!said->isVisible());
         divider.enter({"1000", "1000", "1000", "1000", "1000", "1000"}, QStringLiteral("12"));
@@ -542,7 +542,7 @@ class TestFrmSpannungsteiler : public QObject {
     void pressAnnouncesItsResults() {
         BRISKO_REQUIRE_ACCESSIBILITY_EVENTS();
         MessageRecorder recorder;
-        ShownTeiler divider;
+        ShownDivider divider;
         AccessibilityEvents events;
         divider.enter({"1000", "2000", "0", "0", "0", "0"}, QStringLiteral("10"));
         QCOMPARE(events.shownCount(QStringLiteral("LabelErgebnisAnsage")), 0);
@@ -561,8 +561,8 @@ class TestFrmSpannungsteiler : public QObject {
     void takenPairIsAnnounced() {
         BRISKO_REQUIRE_ACCESSIBILITY_EVENTS();
         MessageRecorder recorder;
-        ShownTeiler divider;
-        const TeilerZielPage dialog = divider.openTeilerZielByKey();
+        ShownDivider divider;
+        const DividerDesignPage dialog = divider.openTeilerZielByKey();
         QVERIFY(dialog.window() != nullptr);
         dialog.enter(QStringLiteral("5"), QStringLiteral("2,5"));
         AccessibilityEvents events;
@@ -576,7 +576,7 @@ class TestFrmSpannungsteiler : public QObject {
     }
 
     void buttonIsAnnouncedByItsCaption() {
-        ShownTeiler divider;
+        ShownDivider divider;
         QCOMPARE(QAccessible::queryAccessibleInterface(divider.control<QWidget>("buttRechne"))
                      ->text(QAccessible::Name),
                  QStringLiteral("Berechne"));
@@ -584,7 +584,7 @@ class TestFrmSpannungsteiler : public QObject {
 
     void labelsSpeakWhatTheyShow() {
         MessageRecorder recorder;
-        ShownTeiler divider;
+        ShownDivider divider;
         divider.enter({"470", "330", "220", "100", "47", "22"}, QStringLiteral("5"));
         divider.press();
         const QString problem = labelSpeakingProblem(divider.window());
@@ -592,11 +592,11 @@ class TestFrmSpannungsteiler : public QObject {
     }
 
     void controlNames() {
-        ShownTeiler divider;
+        ShownDivider divider;
         QStringList names{"Frame1",       "Label1", "txtUEingang",  "buttRechne",
                           "Label2",       "Label3", "LabelRGesamt", "Label4",
                           "LabelIGesamt", "Label5", "Image1",       "buttWeitereWerkzeuge"};
-        for (int k = 0; k < TeilerPage::kResistors; ++k) {
+        for (int k = 0; k < DividerPage::kResistors; ++k) {
             for (const char* group : {"LabelR", "txtR", "LabelUAbfall", "LabelUR"}) {
                 names.append(QStringLiteral("%1_%2").arg(QLatin1String(group)).arg(k));
             }
@@ -607,7 +607,7 @@ class TestFrmSpannungsteiler : public QObject {
     }
 
     void nothingClipped() {
-        ShownTeiler divider;
+        ShownDivider divider;
         QCOMPARE(clippedCaptions(divider.window()).join(QStringLiteral(", ")), QString());
         const QStringList crowded = crowdedCaptions(divider.window());
         QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QStringLiteral(", "))));
@@ -616,22 +616,22 @@ class TestFrmSpannungsteiler : public QObject {
     // Each figure stands on the line of its caption, though its box stands
     // higher.
     void resultsStandOnTheirCaptionsLines() {
-        ShownTeiler divider;
-        for (qsizetype i = 0; i < TeilerPage::resultNames().size(); ++i) {
-            const QLabel* result = divider.control<QLabel>(TeilerPage::resultNames()[i]);
-            const QLabel* caption = divider.control<QLabel>(TeilerPage::captionNames()[i]);
+        ShownDivider divider;
+        for (qsizetype i = 0; i < DividerPage::resultNames().size(); ++i) {
+            const QLabel* result = divider.control<QLabel>(DividerPage::resultNames()[i]);
+            const QLabel* caption = divider.control<QLabel>(DividerPage::captionNames()[i]);
             QCOMPARE(baselineRow(result, divider.window()), baselineRow(caption, divider.window()));
         }
     }
 
     void placedOnScreen() {
-        ShownTeiler divider;
+        ShownDivider divider;
         const QString problem = placementProblem(divider.window());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void pictureAtItsOwnSize() {
-        ShownTeiler divider;
+        ShownDivider divider;
         const QPixmap picture = divider.control<QLabel>("Image1")->pixmap();
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(100, 220));
     }

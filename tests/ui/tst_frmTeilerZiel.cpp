@@ -23,11 +23,11 @@
 #include "dialog_recorders.h"
 #include "divider_design_press.h"
 #include "divider_messages.h"
+#include "divider_page.h"
 #include "divider_press.h"
 #include "focus_chain.h"
 #include "marked_row.h"
 #include "messages.h"
-#include "teiler_page.h"
 #include "text_fit.h"
 
 using namespace brisko;
@@ -40,8 +40,8 @@ namespace {
 // open.
 struct Fixture {
     MessageRecorder recorder;
-    ShownTeiler divider;
-    TeilerZielPage dialog{nullptr};
+    ShownDivider divider;
+    DividerDesignPage dialog{nullptr};
 
     explicit Fixture(const QString& u = QStringLiteral("12")) {
         divider.enter({"1", "2", "3", "4", "5", "6"}, u);
@@ -58,21 +58,21 @@ struct Shown {
     QString message;
 };
 
-Shown coreAnswer(const TeilerZielInput& input) {
-    const TeilerZielResult result = RunTeilerZiel(input);
-    if (const auto* zeilen = std::get_if<std::vector<TeilerZielZeile>>(&result)) {
+Shown coreAnswer(const DividerDesignInput& input) {
+    const DividerDesignResult result = RunDividerDesign(input);
+    if (const auto* zeilen = std::get_if<std::vector<DividerDesignRow>>(&result)) {
         return {shownPairs(*zeilen), QString()};
     }
-    if (const auto* meldung = std::get_if<TeilerZielMeldung>(&result)) {
+    if (const auto* meldung = std::get_if<DividerDesignMessage>(&result)) {
         return {{}, shownText(meldung->text)};
     }
     return {{}, shownText(ErrorMessage(std::get<CalcErrorKind>(result)))};
 }
 
 // The pairs that the core finds for 5 V to 3,3 V in E24.
-std::vector<TeilerZielZeile> pairsFor5To3v3() {
-    const TeilerZielResult result = RunTeilerZiel({"5", "3,3"});
-    return std::get<std::vector<TeilerZielZeile>>(result);
+std::vector<DividerDesignRow> pairsFor5To3v3() {
+    const DividerDesignResult result = RunDividerDesign({"5", "3,3"});
+    return std::get<std::vector<DividerDesignRow>>(result);
 }
 
 }  // namespace
@@ -94,13 +94,13 @@ class TestFrmTeilerZiel : public QObject {
     }
     void opens() {
         QFETCH(bool, byKey);
-        ShownTeiler divider;
+        ShownDivider divider;
         divider.enter({"1000", "0", "0", "0", "0", "0"}, QStringLiteral("4.5"));
         if (!byKey) {
             QCOMPARE(rightClickMenu(divider.resultLabels().at(2)),
-                     QStringList{TeilerPage::teilerZielEntry()});
+                     QStringList{DividerPage::teilerZielEntry()});
         }
-        const TeilerZielPage dialog =
+        const DividerDesignPage dialog =
             byKey ? divider.openTeilerZielByKey() : divider.openTeilerZielFromMenu();
         QVERIFY(dialog.window() != nullptr);
         QCOMPARE(dialog.window()->windowTitle(),
@@ -119,7 +119,7 @@ class TestFrmTeilerZiel : public QObject {
 
     // The captions of the results name the way in.
     void toolTipNamesTheWayIn() {
-        ShownTeiler divider;
+        ShownDivider divider;
         QCOMPARE(hoverToolTip(divider.control<QLabel>("Label3")),
                  QStringLiteral(
                      "Zwei Widerstände für eine gewünschte Spannung suchen (Rechtsklick oder F3)"));
@@ -156,7 +156,7 @@ class TestFrmTeilerZiel : public QObject {
         QFETCH(QString, gesamtMin);
         QFETCH(QString, gesamtMax);
         Fixture f;
-        const TeilerZielPage& dialog = f.dialog;
+        const DividerDesignPage& dialog = f.dialog;
         dialog.chooseSeries(reihe);
         QCOMPARE(dialog.seriesName(), reihe);
         typeInto(dialog.smallestTotal(), gesamtMin);
@@ -181,7 +181,7 @@ class TestFrmTeilerZiel : public QObject {
     void firstRowIsTheCoresBest() {
         Fixture f;
         f.dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
-        const TeilerZielZeile best = pairsFor5To3v3().front();
+        const DividerDesignRow best = pairsFor5To3v3().front();
         QCOMPARE(f.dialog.rows().value(0),
                  (QStringList{fromStd(best.rOben), fromStd(best.rUnten), fromStd(best.uAus),
                               fromStd(best.abweichungMv), fromStd(best.abweichungProzent),
@@ -228,7 +228,7 @@ class TestFrmTeilerZiel : public QObject {
         QFETCH(QStringList, typed);
         QFETCH(QString, text);
         Fixture f;
-        const TeilerZielPage& dialog = f.dialog;
+        const DividerDesignPage& dialog = f.dialog;
         dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
         QCOMPARE(dialog.rows().size(), 10);
 
@@ -263,7 +263,7 @@ class TestFrmTeilerZiel : public QObject {
     void choosingAPairFillsTheWindow() {
         QFETCH(QString, way);
         Fixture f;
-        const TeilerZielPage& dialog = f.dialog;
+        const DividerDesignPage& dialog = f.dialog;
         dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
         QTableWidget* table = dialog.pairs();
         const QPoint third = table->visualRect(table->model()->index(2, 0)).center();
@@ -282,7 +282,7 @@ class TestFrmTeilerZiel : public QObject {
 
         QTRY_VERIFY(f.divider.teilerZiel().window() == nullptr);
         QCOMPARE(pressed.size(), 1);
-        const TeilerPressInput felder = TeilerZielFelder(pairsFor5To3v3().at(2).paar, "5");
+        const DividerPressInput felder = DividerDesignFields(pairsFor5To3v3().at(2).paar, "5");
         QCOMPARE(f.divider.resistorTexts(),
                  (QStringList{fromStd(felder.r[0]), fromStd(felder.r[1]), "0", "0", "0", "0"}));
         QCOMPARE(f.divider.voltage()->text(), QStringLiteral("5"));
@@ -371,7 +371,7 @@ class TestFrmTeilerZiel : public QObject {
     // the marked pair.
     void typingMarksWithoutACurrentCell() {
         Fixture f;
-        const TeilerZielPage& dialog = f.dialog;
+        const DividerDesignPage& dialog = f.dialog;
         typeInto(dialog.inputVoltage(), QStringLiteral("5"));
         dialog.wantedVoltage()->setFocus();
         for (const QString& key : {QStringLiteral("2"), QStringLiteral(","), QStringLiteral("5"),
@@ -386,8 +386,8 @@ class TestFrmTeilerZiel : public QObject {
         typeInto(dialog.wantedVoltage(), QStringLiteral("2,5"));
         QTest::keyClick(dialog.wantedVoltage(), Qt::Key_Return);
         QTRY_VERIFY(f.divider.teilerZiel().window() == nullptr);
-        const auto best = std::get<std::vector<TeilerZielZeile>>(RunTeilerZiel({"5", "2,5"}));
-        const TeilerPressInput felder = TeilerZielFelder(best.front().paar, "5");
+        const auto best = std::get<std::vector<DividerDesignRow>>(RunDividerDesign({"5", "2,5"}));
+        const DividerPressInput felder = DividerDesignFields(best.front().paar, "5");
         QCOMPARE(f.divider.resistorTexts(),
                  (QStringList{fromStd(felder.r[0]), fromStd(felder.r[1]), "0", "0", "0", "0"}));
     }
@@ -396,7 +396,7 @@ class TestFrmTeilerZiel : public QObject {
     // the user went to, and has no current cell once the focus leaves it.
     void enteringTheTableMakesTheMarkedRowCurrent() {
         Fixture f;
-        const TeilerZielPage& dialog = f.dialog;
+        const DividerDesignPage& dialog = f.dialog;
         dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
         QTableWidget* table = dialog.pairs();
         dialog.largestTotal()->setFocus();
@@ -425,7 +425,7 @@ class TestFrmTeilerZiel : public QObject {
     void focusEventsFollowTheKeyboardFocus() {
         BRISKO_REQUIRE_ACCESSIBILITY_EVENTS();
         Fixture f;
-        const TeilerZielPage& dialog = f.dialog;
+        const DividerDesignPage& dialog = f.dialog;
         typeInto(dialog.inputVoltage(), QStringLiteral("5"));
         dialog.wantedVoltage()->setFocus();
         QTRY_VERIFY(dialog.wantedVoltage()->hasFocus());
@@ -470,7 +470,7 @@ class TestFrmTeilerZiel : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, text);
         Fixture f;
-        const TeilerZielPage& dialog = f.dialog;
+        const DividerDesignPage& dialog = f.dialog;
         const auto description = [&dialog](const QString& name) {
             return QAccessible::queryAccessibleInterface(dialog.control<QWidget>(name))
                 ->text(QAccessible::Description);
@@ -495,7 +495,7 @@ class TestFrmTeilerZiel : public QObject {
     // by its text; it is hidden while it is empty.
     void messageIsANotification() {
         Fixture f;
-        const TeilerZielPage& dialog = f.dialog;
+        const DividerDesignPage& dialog = f.dialog;
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(dialog.message());
         QCOMPARE(reader->role(), QAccessible::Notification);
         QCOMPARE(reader->text(QAccessible::Name), shownText(WantedVoltageMissingHint()));
@@ -513,7 +513,7 @@ class TestFrmTeilerZiel : public QObject {
     void refusalReachesTheFocusedField() {
         BRISKO_REQUIRE_ACCESSIBILITY_EVENTS();
         Fixture f;
-        const TeilerZielPage& dialog = f.dialog;
+        const DividerDesignPage& dialog = f.dialog;
         dialog.enter(QStringLiteral("5"), QStringLiteral("3"));
         QTRY_VERIFY(dialog.wantedVoltage()->hasFocus());
         AccessibilityEvents events;
@@ -553,7 +553,7 @@ class TestFrmTeilerZiel : public QObject {
     // hear neither), and a name typed whole is taken.
     void seriesIsReadAsItsName() {
         Fixture f;
-        const TeilerZielPage& dialog = f.dialog;
+        const DividerDesignPage& dialog = f.dialog;
         QSpinBox* series = dialog.series();
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(series);
         QCOMPARE(reader->role(), QAccessible::SpinBox);
@@ -655,7 +655,7 @@ class TestFrmTeilerZiel : public QObject {
     // what a typist notices. The figure: bench/README.md.
     void recomputeIsQuick() {
         Fixture f;
-        const TeilerZielPage& dialog = f.dialog;
+        const DividerDesignPage& dialog = f.dialog;
         dialog.chooseSeries(QStringLiteral("E96"));
         dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
         QCoreApplication::processEvents();

@@ -77,6 +77,7 @@
 #include "dialog_recorders.h"
 #include "divider_design_press.h"
 #include "divider_messages.h"
+#include "divider_page.h"
 #include "e_series.h"
 #include "expected_window_state.h"
 #include "field_editing.h"
@@ -92,7 +93,6 @@
 #include "number_text.h"
 #include "paint_counter.h"
 #include "save_folder.h"
-#include "teiler_page.h"
 #include "timer_messages.h"
 #include "timer_mode.h"
 #include "timer_page.h"
@@ -846,17 +846,17 @@ class RandomUser {
     }
 
     Action dividerAction() {
-        const TeilerPage page(launcher::dividerWindow().data());
+        const DividerPage page(launcher::dividerWindow().data());
         QLineEdit* voltage = page.voltage();
         const int roll = dice_.below(100);
         if (roll < 40) {
-            const int k = dice_.below(TeilerPage::kResistors);
+            const int k = dice_.below(DividerPage::kResistors);
             QLineEdit* field = page.resistor(k);
             // Now and then the negative of another resistor, for a total of zero.
             QString text = resistorText(dice_);
             if (dice_.percent(8)) {
                 const QString other =
-                    divider_->resistors[dice_.below(TeilerPage::kResistors)].trimmed();
+                    divider_->resistors[dice_.below(DividerPage::kResistors)].trimmed();
                 text = other.startsWith(u'-') ? other.mid(1) : QStringLiteral("-") + other;
             }
             return typeInto(QStringLiteral("txtR_%1").arg(k), field, divider_->resistors[k], text);
@@ -868,22 +868,22 @@ class RandomUser {
             const QStringList setup =
                 kDividerEdgeCases.at(dice_.below(static_cast<int>(kDividerEdgeCases.size())));
             return Action{QStringLiteral("divider: type R %1, U %2")
-                              .arg(setup.mid(0, TeilerPage::kResistors).join(u' '),
-                                   quoted(setup.at(TeilerPage::kResistors))),
+                              .arg(setup.mid(0, DividerPage::kResistors).join(u' '),
+                                   quoted(setup.at(DividerPage::kResistors))),
                           [this, page, voltage, setup] {
-                              for (int k = 0; k < TeilerPage::kResistors; ++k) {
+                              for (int k = 0; k < DividerPage::kResistors; ++k) {
                                   divider_->resistors[k] =
                                       edit(page.resistor(k),
                                            setup.at(k).isEmpty() ? Edit::Clear : Edit::Paste,
                                            setup.at(k));
                               }
                               divider_->voltage =
-                                  edit(voltage, Edit::Paste, setup.at(TeilerPage::kResistors));
+                                  edit(voltage, Edit::Paste, setup.at(DividerPage::kResistors));
                           }};
         }
         if (roll < 60) {
-            const int k = dice_.below(TeilerPage::kResistors + 1);
-            if (k == TeilerPage::kResistors) {
+            const int k = dice_.below(DividerPage::kResistors + 1);
+            if (k == DividerPage::kResistors) {
                 return backspace("txtUEingang", voltage, divider_->voltage);
             }
             return backspace(QStringLiteral("txtR_%1").arg(k), page.resistor(k),
@@ -905,11 +905,11 @@ class RandomUser {
     }
 
     // F3 in R1, or the entry of the menu on U1's result.
-    Action openTarget(const TeilerPage& page) {
+    Action openTarget(const DividerPage& page) {
         const bool byKey = dice_.percent(50);
         return Action{byKey ? QStringLiteral("divider: F3 in txtR_0")
                             : QStringLiteral("divider: right click on LabelUR_0, choose '%1'")
-                                  .arg(TeilerPage::teilerZielEntry()),
+                                  .arg(DividerPage::teilerZielEntry()),
                       [this, page, byKey] {
                           target_ = openedTeilerZiel(divider_->voltage);
                           ++outcomes_[QStringLiteral("divider target: opened")];
@@ -925,7 +925,7 @@ class RandomUser {
     // series, moving to a pair, taking one (which closes the dialog and
     // presses "Berechne" in the window), or closing it.
     Action targetAction() {
-        const TeilerZielPage page = TeilerPage(launcher::dividerWindow().data()).teilerZiel();
+        const DividerDesignPage page = DividerPage(launcher::dividerWindow().data()).teilerZiel();
         if (page.window() == nullptr) {
             return Action{QStringLiteral("wait: the dialog for a wanted voltage is missing"),
                           [] {}};
@@ -935,19 +935,19 @@ class RandomUser {
         const bool shown = pairs > 0;
         const int roll = dice_.below(100);
         if (roll < (shown ? 10 : 45)) {
-            return typeIntoTarget("txtUZiel", page.wantedVoltage(), &TeilerZielView::uZiel,
+            return typeIntoTarget("txtUZiel", page.wantedVoltage(), &DividerDesignView::uZiel,
                                   wantedVoltageFor(target_->uEingang));
         }
         if (roll < (shown ? 14 : 65)) {
             return typeIntoTarget("dialog txtUEingang", page.inputVoltage(),
-                                  &TeilerZielView::uEingang, dialogVoltageText(dice_));
+                                  &DividerDesignView::uEingang, dialogVoltageText(dice_));
         }
         if (roll < (shown ? 17 : 73)) {
             const bool smallest = dice_.percent(50);
             return smallest ? typeIntoTarget("txtGesamtMin", page.smallestTotal(),
-                                             &TeilerZielView::gesamtMin, totalText(dice_))
+                                             &DividerDesignView::gesamtMin, totalText(dice_))
                             : typeIntoTarget("txtGesamtMax", page.largestTotal(),
-                                             &TeilerZielView::gesamtMax, totalText(dice_));
+                                             &DividerDesignView::gesamtMax, totalText(dice_));
         }
         if (roll < (shown ? 20 : 78)) {
             return chooseSeries(page);
@@ -1026,7 +1026,7 @@ class RandomUser {
     // Types into a field of the dialog as typeInto does. Each change of a
     // field recomputes the pairs and marks the best one; a text typed over
     // or pasted over itself is typed anew, so that the field does change.
-    Action typeIntoTarget(const QString& name, QLineEdit* field, QString TeilerZielView::*member,
+    Action typeIntoTarget(const QString& name, QLineEdit* field, QString DividerDesignView::*member,
                           const QString& text) {
         const QString before = field->text();
         Edit how = chooseEdit(dice_, before, text);
@@ -1048,7 +1048,7 @@ class RandomUser {
 
     // A series of SpinReihe: its name typed over the one shown, or a step
     // with the arrow keys (Up to the next series).
-    Action chooseSeries(const TeilerZielPage& page) {
+    Action chooseSeries(const DividerDesignPage& page) {
         const int count = static_cast<int>(kAllESeries.size());
         const int before = page.series()->value();
         int after = dice_.below(count);
@@ -1080,7 +1080,7 @@ class RandomUser {
 
     // The dialog's answer for its fields as they are now; worked out again
     // only when a field changed.
-    const TeilerZielAnswer& targetAnswer() {
+    const DividerDesignAnswer& targetAnswer() {
         const QStringList fields{target_->uEingang, target_->uZiel, target_->reihe,
                                  target_->gesamtMin, target_->gesamtMax};
         if (!answer_ || answerFields_ != fields) {
@@ -1092,7 +1092,7 @@ class RandomUser {
 
     // After a change of a field: the best pair marked, none without pairs.
     void recomputed() {
-        const TeilerZielAnswer& answer = targetAnswer();
+        const DividerDesignAnswer& answer = targetAnswer();
         target_->current = answer.pairs.empty() ? -1 : 0;
         ++outcomes_[answer.kind];
     }
@@ -1101,15 +1101,15 @@ class RandomUser {
     // dialog's input voltage go into the window, whose press then runs as
     // buttRechne's.
     void takeMarkedPair() {
-        const std::vector<TeilerZielZeile>& pairs = targetAnswer().pairs;
+        const std::vector<DividerDesignRow>& pairs = targetAnswer().pairs;
         if (target_->current < 0 || static_cast<std::size_t>(target_->current) >= pairs.size()) {
             ++outcomes_[QStringLiteral("divider target: nothing to take")];
             return;
         }
-        const TeilerPressInput felder = TeilerZielFelder(
+        const DividerPressInput felder = DividerDesignFields(
             pairs[static_cast<std::size_t>(target_->current)].paar, toStd(target_->uEingang));
         DividerView before = *divider_;
-        for (int k = 0; k < TeilerPage::kResistors; ++k) {
+        for (int k = 0; k < DividerPage::kResistors; ++k) {
             before.resistors[k] = fromStd(felder.r.at(static_cast<std::size_t>(k)));
         }
         before.voltage = fromStd(felder.u);
@@ -1150,7 +1150,7 @@ class RandomUser {
         }
         if (divider_ && launcher::dividerWindow()) {
             problems +=
-                differences(readDivider(TeilerPage(launcher::dividerWindow().data())), *divider_);
+                differences(readDivider(DividerPage(launcher::dividerWindow().data())), *divider_);
         }
         QWidget* list = checkTimerList(problems);
         QWidget* baudTable = checkBaudTable(problems);
@@ -1247,7 +1247,7 @@ class RandomUser {
         if (!divider_ || !launcher::dividerWindow()) {
             return nullptr;
         }
-        const TeilerZielPage page = TeilerPage(launcher::dividerWindow().data()).teilerZiel();
+        const DividerDesignPage page = DividerPage(launcher::dividerWindow().data()).teilerZiel();
         if (!target_) {
             if (page.window() != nullptr) {
                 problems.append(QStringLiteral("the dialog for a wanted voltage is still there"));
@@ -1349,8 +1349,8 @@ class RandomUser {
     std::optional<BaudTableView> baudTable_;
     std::optional<ExpectedSave> expectedSave_;
     std::optional<DividerView> divider_;
-    std::optional<TeilerZielView> target_;
-    std::optional<TeilerZielAnswer> answer_;
+    std::optional<DividerDesignView> target_;
+    std::optional<DividerDesignAnswer> answer_;
     QStringList answerFields_;  // the dialog's fields that answer_ is for
     QStringList expectedMessages_;
     QString press_;

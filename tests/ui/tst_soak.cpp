@@ -38,6 +38,7 @@
 #include "core_texts.h"
 #include "dialog_recorders.h"
 #include "divider_design_press.h"
+#include "divider_page.h"
 #include "divider_press.h"
 #include "file_bytes.h"
 #include "frmMain.h"
@@ -45,7 +46,6 @@
 #include "frmTimer.h"
 #include "main_page.h"
 #include "process_memory.h"
-#include "teiler_page.h"
 #include "timer_candidate_setting.h"
 #include "timer_mode.h"
 #include "timer_page.h"
@@ -342,8 +342,8 @@ class TestSoak : public QObject {
     // series typed and chosen; then a pair taken by a double click, Enter or
     // "Übernehmen", which the window shows, or the dialog closed by Escape or
     // "Schließen", which leaves the window as it was.
-    void useTeilerZiel(const TeilerPage& divider, const QString& u, int use) {
-        const TeilerZielPage dialog =
+    void useTeilerZiel(const DividerPage& divider, const QString& u, int use) {
+        const DividerDesignPage dialog =
             use % 2 == 0 ? divider.openTeilerZielByKey() : divider.openTeilerZielFromMenu();
         QVERIFY(dialog.window() != nullptr);
         const QString wanted = QStringLiteral("0,%1").arg(1 + use % 9);
@@ -351,9 +351,9 @@ class TestSoak : public QObject {
         const QSpinBox* series = dialog.series();
         dialog.series()->setValue(series->minimum() +
                                   use % (series->maximum() - series->minimum() + 1));
-        const TeilerZielResult answer =
-            RunTeilerZiel({toStd(u), toStd(wanted), toStd(dialog.seriesName()), "1000", "100000"});
-        const auto* pairs = std::get_if<std::vector<TeilerZielZeile>>(&answer);
+        const DividerDesignResult answer = RunDividerDesign(
+            {toStd(u), toStd(wanted), toStd(dialog.seriesName()), "1000", "100000"});
+        const auto* pairs = std::get_if<std::vector<DividerDesignRow>>(&answer);
         QVERIFY(pairs != nullptr);
         QCOMPARE(dialog.rows(), shownPairs(*pairs));
 
@@ -386,8 +386,8 @@ class TestSoak : public QObject {
         }
         settle();
         QVERIFY(divider.teilerZiel().window() == nullptr);
-        const TeilerPressInput felder =
-            TeilerZielFelder(pairs->at(static_cast<std::size_t>(row)).paar, toStd(u));
+        const DividerPressInput felder =
+            DividerDesignFields(pairs->at(static_cast<std::size_t>(row)).paar, toStd(u));
         QStringList expected;
         for (const std::string& r : felder.r) {
             expected.append(fromStd(r));
@@ -403,11 +403,11 @@ class TestSoak : public QObject {
         MainPage(&start).openTeiler();
         QPointer<frmSpannungsteiler> window = launcher::dividerWindow();
         QVERIFY(window);
-        const TeilerPage divider(window);
+        const DividerPage divider(window);
         QCOMPARE(divider.results().front(), QStringLiteral("0"));  // fresh
 
         QStringList resistors;
-        for (int k = 0; k < TeilerPage::kResistors; ++k) {
+        for (int k = 0; k < DividerPage::kResistors; ++k) {
             resistors.append(QString::number(100 + (cycle * 13 + k * 7) % 900) +
                              QStringLiteral(".5"));
         }
@@ -425,7 +425,7 @@ class TestSoak : public QObject {
         }
         QVERIFY(recorder.messages.isEmpty());
 
-        for (int k = 0; k < TeilerPage::kResistors; ++k) {
+        for (int k = 0; k < DividerPage::kResistors; ++k) {
             typeInto(divider.resistor(k), QString());
         }
         divider.press();

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "dialog_recorders.h"
+#include "divider_page.h"
 #include "focus_chain.h"
 #include "frmMain.h"
 #include "frmSpannungsteiler.h"
@@ -22,7 +23,6 @@
 #include "frmTimer.h"
 #include "frmTimerListe.h"
 #include "placement.h"
-#include "teiler_page.h"
 #include "timer_page.h"
 #include "window_page.h"
 #include "window_placement.h"
@@ -138,7 +138,7 @@ class TestWindowPlacement : public QObject {
         QFETCH(QString, dialog);
         MessageRecorder recorder;
         ShownWindow<frmTimer, TimerPage> timer;
-        ShownWindow<frmSpannungsteiler, TeilerPage> divider;
+        ShownWindow<frmSpannungsteiler, DividerPage> divider;
         QWidget* opened = nullptr;
         QAbstractScrollArea* scrolling = nullptr;
         if (dialog == u"frmTimerListe") {

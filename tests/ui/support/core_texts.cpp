@@ -27,8 +27,8 @@ QByteArray savedBytes(const std::string& program) {
     return QByteArray::fromStdString(ToWindows1252(program));
 }
 
-QStringList pressResults(const TeilerPressInput& felder) {
-    const TeilerPressResult press = RunTeilerPress(felder);
+QStringList pressResults(const DividerPressInput& felder) {
+    const DividerPressResult press = RunDividerPress(felder);
     QStringList results;
     if (const std::string* rGesamt = press.rGesamt()) {
         results.append(fromStd(*rGesamt));
@@ -42,9 +42,9 @@ QStringList pressResults(const TeilerPressInput& felder) {
     return results;
 }
 
-QList<QStringList> shownPairs(const std::vector<TeilerZielZeile>& zeilen) {
+QList<QStringList> shownPairs(const std::vector<DividerDesignRow>& zeilen) {
     QList<QStringList> rows;
-    for (const TeilerZielZeile& z : zeilen) {
+    for (const DividerDesignRow& z : zeilen) {
         rows.append({fromStd(z.rOben), fromStd(z.rUnten), fromStd(z.uAus), fromStd(z.abweichungMv),
                      fromStd(z.abweichungProzent), fromStd(z.strom)});
     }

@@ -36,10 +36,10 @@ QByteArray savedBytes(const std::string& program);
 
 // The result labels that the divider window's press shows for `felder`,
 // the total and the current first, as far as the press gets.
-QStringList pressResults(const TeilerPressInput& felder);
+QStringList pressResults(const DividerPressInput& felder);
 
 // The pairs as the dialog for a wanted voltage shows them, one row each:
 // R_oben, R_unten, the voltage, the deviation in mV and in %, the current.
-QList<QStringList> shownPairs(const std::vector<TeilerZielZeile>& zeilen);
+QList<QStringList> shownPairs(const std::vector<DividerDesignRow>& zeilen);
 
 }  // namespace brisko::ui::testing

@@ -100,7 +100,7 @@ TimerView readTimer(const TimerPage& page, QStringList& problems) {
     return view;
 }
 
-DividerView readDivider(const TeilerPage& page) {
+DividerView readDivider(const DividerPage& page) {
     DividerView view;
     view.voltage = page.voltage()->text();
     view.resistors = page.resistorTexts();
@@ -171,11 +171,11 @@ QStringList differences(const TimerView& shown, const TimerView& expected) {
 QStringList differences(const DividerView& shown, const DividerView& expected) {
     QStringList found;
     compareText(found, "txtUEingang", shown.voltage, expected.voltage);
-    for (int k = 0; k < TeilerPage::kResistors; ++k) {
+    for (int k = 0; k < DividerPage::kResistors; ++k) {
         compareText(found, QStringLiteral("txtR_%1").arg(k), shown.resistors[k],
                     expected.resistors[k]);
     }
-    const QStringList& names = TeilerPage::resultNames();
+    const QStringList& names = DividerPage::resultNames();
     for (int i = 0; i < names.size(); ++i) {
         compareText(found, names[i], shown.results[i], expected.results[i]);
     }
@@ -437,7 +437,7 @@ PressOutcome pressDivider(DividerView& view, QString& inconsistency) {
         const double voltage = ToNumber(toStd(view.voltage));
         const double current = RechneStrom(voltage, total);
         view.results[1] = fromStd(ToText(RechneIGesamt(current)));
-        for (int row = 1; row <= TeilerPage::kResistors; ++row) {
+        for (int row = 1; row <= DividerPage::kResistors; ++row) {
             view.results[1 + row] = fromStd(ToText(RechneUR(values, row, total, current)));
         }
         outcome.kind = QStringLiteral("divider: results shown");
@@ -720,30 +720,30 @@ QStringList differences(const BaudTablePage& shown, const BaudTableView& expecte
     return found;
 }
 
-TeilerZielView openedTeilerZiel(const QString& uEingang) {
-    const TeilerZielInput defaults;
-    return TeilerZielView{.uEingang = uEingang,
-                          .uZiel = QString(),
-                          .reihe = fromStd(defaults.reihe),
-                          .gesamtMin = fromStd(defaults.gesamtMin),
-                          .gesamtMax = fromStd(defaults.gesamtMax),
-                          .current = -1};
+DividerDesignView openedTeilerZiel(const QString& uEingang) {
+    const DividerDesignInput defaults;
+    return DividerDesignView{.uEingang = uEingang,
+                             .uZiel = QString(),
+                             .reihe = fromStd(defaults.reihe),
+                             .gesamtMin = fromStd(defaults.gesamtMin),
+                             .gesamtMax = fromStd(defaults.gesamtMax),
+                             .current = -1};
 }
 
-TeilerZielAnswer answerFor(const TeilerZielView& view) {
-    TeilerZielAnswer answer;
+DividerDesignAnswer answerFor(const DividerDesignView& view) {
+    DividerDesignAnswer answer;
     if (view.uZiel.isEmpty()) {
         answer.message = shownText(WantedVoltageMissingHint());
         answer.kind = QStringLiteral("divider target: waits");
         return answer;
     }
-    const TeilerZielResult result =
-        RunTeilerZiel({toStd(view.uEingang), toStd(view.uZiel), toStd(view.reihe),
-                       toStd(view.gesamtMin), toStd(view.gesamtMax)});
-    if (const auto* pairs = std::get_if<std::vector<TeilerZielZeile>>(&result)) {
+    const DividerDesignResult result =
+        RunDividerDesign({toStd(view.uEingang), toStd(view.uZiel), toStd(view.reihe),
+                          toStd(view.gesamtMin), toStd(view.gesamtMax)});
+    if (const auto* pairs = std::get_if<std::vector<DividerDesignRow>>(&result)) {
         answer.pairs = *pairs;
         answer.kind = QStringLiteral("divider target: pairs shown");
-    } else if (const auto* refusal = std::get_if<TeilerZielMeldung>(&result)) {
+    } else if (const auto* refusal = std::get_if<DividerDesignMessage>(&result)) {
         answer.message = shownText(refusal->text);
         answer.kind = QStringLiteral("divider target: refused");
     } else {
@@ -754,8 +754,8 @@ TeilerZielAnswer answerFor(const TeilerZielView& view) {
     return answer;
 }
 
-QStringList differences(const TeilerZielPage& shown, const TeilerZielView& expected,
-                        const TeilerZielAnswer& answer) {
+QStringList differences(const DividerDesignPage& shown, const DividerDesignView& expected,
+                        const DividerDesignAnswer& answer) {
     QStringList found;
     compareText(found, "dialog txtUEingang", shown.inputVoltage()->text(), expected.uEingang);
     compareText(found, "txtUZiel", shown.wantedVoltage()->text(), expected.uZiel);

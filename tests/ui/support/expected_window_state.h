@@ -20,7 +20,7 @@
 #include "baud_rate.h"
 #include "baud_rate_table.h"
 #include "divider_design_press.h"
-#include "teiler_page.h"
+#include "divider_page.h"
 #include "timer_mode.h"
 #include "timer_page.h"
 #include "timer_press.h"
@@ -113,7 +113,7 @@ struct TimerListView {
 
 // The dialog for a wanted voltage while it is open: its fields as typed and
 // the marked row, -1 while it shows no pairs.
-struct TeilerZielView {
+struct DividerDesignView {
     QString uEingang;
     QString uZiel;
     QString reihe;
@@ -124,8 +124,8 @@ struct TeilerZielView {
 
 // What the dialog shows for its fields: the pairs, or the text below the
 // empty table; and the kind of answer, for the statistics.
-struct TeilerZielAnswer {
-    std::vector<TeilerZielZeile> pairs;
+struct DividerDesignAnswer {
+    std::vector<DividerDesignRow> pairs;
     QString message;
     QString kind;
 };
@@ -135,7 +135,7 @@ TimerView freshTimer();
 // Reads the timer window; `problems` gets what no user action can explain.
 TimerView readTimer(const TimerPage& page, QStringList& problems);
 
-DividerView readDivider(const TeilerPage& page);
+DividerView readDivider(const DividerPage& page);
 
 void compareText(QStringList& differences, const QString& name, const QString& shown,
                  const QString& expected);
@@ -204,13 +204,13 @@ QStringList differences(const BaudTablePage& shown, const BaudTableView& expecte
 
 // The dialog for a wanted voltage as it opens over the divider window: the
 // window's input voltage as typed there, the rest as the core's defaults.
-TeilerZielView openedTeilerZiel(const QString& uEingang);
+DividerDesignView openedTeilerZiel(const QString& uEingang);
 
 // While the wanted voltage is empty the dialog says that it waits for one;
 // otherwise it shows what the core answers for its fields.
-TeilerZielAnswer answerFor(const TeilerZielView& view);
+DividerDesignAnswer answerFor(const DividerDesignView& view);
 
-QStringList differences(const TeilerZielPage& shown, const TeilerZielView& expected,
-                        const TeilerZielAnswer& answer);
+QStringList differences(const DividerDesignPage& shown, const DividerDesignView& expected,
+                        const DividerDesignAnswer& answer);
 
 }  // namespace brisko::ui::testing

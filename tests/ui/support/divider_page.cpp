@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "teiler_page.h"
+#include "divider_page.h"
 
 #include <QTest>
 
@@ -11,7 +11,7 @@
 
 namespace brisko::ui::testing {
 
-const QStringList& TeilerPage::resultNames() {
+const QStringList& DividerPage::resultNames() {
     static const QStringList names = [] {
         QStringList list{"LabelRGesamt", "LabelIGesamt"};
         for (int k = 0; k < kResistors; ++k) {
@@ -22,7 +22,7 @@ const QStringList& TeilerPage::resultNames() {
     return names;
 }
 
-const QStringList& TeilerPage::captionNames() {
+const QStringList& DividerPage::captionNames() {
     static const QStringList names = [] {
         QStringList list{"Label3", "Label4"};
         for (int k = 0; k < kResistors; ++k) {
@@ -33,23 +33,23 @@ const QStringList& TeilerPage::captionNames() {
     return names;
 }
 
-QLineEdit* TeilerPage::voltage() const {
+QLineEdit* DividerPage::voltage() const {
     return control<QLineEdit>(QStringLiteral("txtUEingang"));
 }
 
-QLineEdit* TeilerPage::resistor(int k) const {
+QLineEdit* DividerPage::resistor(int k) const {
     return control<QLineEdit>(QStringLiteral("txtR_%1").arg(k));
 }
 
-QPushButton* TeilerPage::calculateButton() const {
+QPushButton* DividerPage::calculateButton() const {
     return control<QPushButton>(QStringLiteral("buttRechne"));
 }
 
-QPushButton* TeilerPage::toolsButton() const {
+QPushButton* DividerPage::toolsButton() const {
     return control<QPushButton>(QStringLiteral("buttWeitereWerkzeuge"));
 }
 
-QList<QLabel*> TeilerPage::resultLabels() const {
+QList<QLabel*> DividerPage::resultLabels() const {
     QList<QLabel*> labels;
     for (const QString& name : resultNames()) {
         labels.append(control<QLabel>(name));
@@ -57,7 +57,7 @@ QList<QLabel*> TeilerPage::resultLabels() const {
     return labels;
 }
 
-QStringList TeilerPage::resistorTexts() const {
+QStringList DividerPage::resistorTexts() const {
     QStringList texts;
     for (int k = 0; k < kResistors; ++k) {
         texts.append(resistor(k)->text());
@@ -65,7 +65,7 @@ QStringList TeilerPage::resistorTexts() const {
     return texts;
 }
 
-QStringList TeilerPage::results() const {
+QStringList DividerPage::results() const {
     QStringList texts;
     for (const QLabel* label : resultLabels()) {
         texts.append(label->text());
@@ -73,42 +73,42 @@ QStringList TeilerPage::results() const {
     return texts;
 }
 
-void TeilerPage::enter(const QStringList& resistors, const QString& u) const {
+void DividerPage::enter(const QStringList& resistors, const QString& u) const {
     for (int k = 0; k < kResistors; ++k) {
         typeInto(resistor(k), resistors.at(k));
     }
     typeInto(voltage(), u);
 }
 
-void TeilerPage::press() const {
+void DividerPage::press() const {
     QTest::mouseClick(calculateButton(), Qt::LeftButton);
 }
 
-QString TeilerPage::teilerZielEntry() {
+QString DividerPage::teilerZielEntry() {
     return QStringLiteral("Widerstände für eine Wunschspannung …");
 }
 
-TeilerZielPage TeilerPage::teilerZiel() const {
-    return TeilerZielPage(window()->findChild<frmTeilerZiel*>());
+DividerDesignPage DividerPage::teilerZiel() const {
+    return DividerDesignPage(window()->findChild<frmTeilerZiel*>());
 }
 
 namespace {
 
 // The dialog once it is on screen, or a page without a window.
-TeilerZielPage shownDialog(const TeilerPage& divider) {
+DividerDesignPage shownDialog(const DividerPage& divider) {
     QWidget* dialog = divider.teilerZiel().window();
     if (dialog == nullptr || !QTest::qWaitForWindowExposed(dialog)) {
-        return TeilerZielPage(nullptr);
+        return DividerDesignPage(nullptr);
     }
-    return TeilerZielPage(dialog);
+    return DividerDesignPage(dialog);
 }
 
 }  // namespace
 
-TeilerZielPage TeilerPage::openTeilerZielByKey() const {
+DividerDesignPage DividerPage::openTeilerZielByKey() const {
     // The shortcut acts in the active window.
     if (!makeActive(window())) {
-        return TeilerZielPage(nullptr);
+        return DividerDesignPage(nullptr);
     }
     QLineEdit* field = resistor(0);
     field->setFocus();
@@ -116,30 +116,30 @@ TeilerZielPage TeilerPage::openTeilerZielByKey() const {
     return shownDialog(*this);
 }
 
-TeilerZielPage TeilerPage::openTeilerZielFromMenu() const {
+DividerDesignPage DividerPage::openTeilerZielFromMenu() const {
     if (!chooseFromRightClickMenu(resultLabels().at(2), teilerZielEntry())) {
-        return TeilerZielPage(nullptr);
+        return DividerDesignPage(nullptr);
     }
     return shownDialog(*this);
 }
 
-QLineEdit* TeilerZielPage::inputVoltage() const {
+QLineEdit* DividerDesignPage::inputVoltage() const {
     return control<QLineEdit>(QStringLiteral("txtUEingang"));
 }
 
-QLineEdit* TeilerZielPage::wantedVoltage() const {
+QLineEdit* DividerDesignPage::wantedVoltage() const {
     return control<QLineEdit>(QStringLiteral("txtUZiel"));
 }
 
-QSpinBox* TeilerZielPage::series() const {
+QSpinBox* DividerDesignPage::series() const {
     return control<QSpinBox>(QStringLiteral("SpinReihe"));
 }
 
-QString TeilerZielPage::seriesName() const {
+QString DividerDesignPage::seriesName() const {
     return series()->text();
 }
 
-void TeilerZielPage::chooseSeries(const QString& name) const {
+void DividerDesignPage::chooseSeries(const QString& name) const {
     // Typed over the name shown, as a user types a series.
     QSpinBox* box = series();
     box->setFocus();
@@ -148,31 +148,31 @@ void TeilerZielPage::chooseSeries(const QString& name) const {
     typeKeys(box, name);
 }
 
-QLineEdit* TeilerZielPage::smallestTotal() const {
+QLineEdit* DividerDesignPage::smallestTotal() const {
     return control<QLineEdit>(QStringLiteral("txtGesamtMin"));
 }
 
-QLineEdit* TeilerZielPage::largestTotal() const {
+QLineEdit* DividerDesignPage::largestTotal() const {
     return control<QLineEdit>(QStringLiteral("txtGesamtMax"));
 }
 
-QTableWidget* TeilerZielPage::pairs() const {
+QTableWidget* DividerDesignPage::pairs() const {
     return control<QTableWidget>(QStringLiteral("GridPaare"));
 }
 
-QLabel* TeilerZielPage::message() const {
+QLabel* DividerDesignPage::message() const {
     return control<QLabel>(QStringLiteral("LabelMeldung"));
 }
 
-QPushButton* TeilerZielPage::chooseButton() const {
+QPushButton* DividerDesignPage::chooseButton() const {
     return control<QPushButton>(QStringLiteral("buttUebernehmen"));
 }
 
-QPushButton* TeilerZielPage::closeButton() const {
+QPushButton* DividerDesignPage::closeButton() const {
     return control<QPushButton>(QStringLiteral("buttSchliessen"));
 }
 
-QList<QStringList> TeilerZielPage::rows() const {
+QList<QStringList> DividerDesignPage::rows() const {
     const QTableWidget* table = pairs();
     QList<QStringList> texts;
     for (int r = 0; r < table->rowCount(); ++r) {
@@ -186,7 +186,7 @@ QList<QStringList> TeilerZielPage::rows() const {
     return texts;
 }
 
-void TeilerZielPage::enter(const QString& uEingang, const QString& uZiel) const {
+void DividerDesignPage::enter(const QString& uEingang, const QString& uZiel) const {
     typeInto(inputVoltage(), uEingang);
     typeInto(wantedVoltage(), uZiel);
 }
@@ -199,12 +199,12 @@ QPoint middleOfRow(const QTableWidget* table, int row) {
 
 }  // namespace
 
-void TeilerZielPage::clickRow(int row) const {
+void DividerDesignPage::clickRow(int row) const {
     QTableWidget* table = pairs();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, middleOfRow(table, row));
 }
 
-void TeilerZielPage::doubleClickRow(int row) const {
+void DividerDesignPage::doubleClickRow(int row) const {
     QTableWidget* table = pairs();
     doubleClick(table->viewport(), middleOfRow(table, row));
 }

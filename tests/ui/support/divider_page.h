@@ -23,7 +23,7 @@
 namespace brisko::ui::testing {
 
 // The dialog that finds two resistors for a wanted voltage.
-class TeilerZielPage : public WindowPage {
+class DividerDesignPage : public WindowPage {
   public:
     using WindowPage::WindowPage;
 
@@ -53,7 +53,7 @@ class TeilerZielPage : public WindowPage {
     void doubleClickRow(int row) const;
 };
 
-class TeilerPage : public WindowPage {
+class DividerPage : public WindowPage {
   public:
     using WindowPage::WindowPage;
 
@@ -86,14 +86,14 @@ class TeilerPage : public WindowPage {
 
     // The dialog for a wanted voltage: the one open now, or a page without a
     // window.
-    TeilerZielPage teilerZiel() const;
+    DividerDesignPage teilerZiel() const;
     // Opens the dialog with its shortcut, pressed in R1, or with a right
     // click on U1's result and the menu's entry, and waits until it is on
     // screen. The page of the dialog, or one without a window.
-    TeilerZielPage openTeilerZielByKey() const;
-    TeilerZielPage openTeilerZielFromMenu() const;
+    DividerDesignPage openTeilerZielByKey() const;
+    DividerDesignPage openTeilerZielFromMenu() const;
 };
 
-using ShownTeiler = ShownWindow<frmSpannungsteiler, TeilerPage>;
+using ShownDivider = ShownWindow<frmSpannungsteiler, DividerPage>;
 
 }  // namespace brisko::ui::testing
