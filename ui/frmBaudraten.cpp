@@ -5,19 +5,16 @@
 
 #include <algorithm>
 
-#include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "application.h"
 #include "baud_messages.h"
+#include "choice_table.h"
+#include "layout.h"
 #include "marked_row.h"
 #include "user_actions.h"
-#include "window_placement.h"
 
 namespace brisko::ui {
 namespace {
@@ -50,37 +47,15 @@ frmBaudraten::frmBaudraten(const BaudTable& table, std::int32_t programBaud, QWi
 
     // Laid out like the list of all timer settings: the table takes the
     // room its texts need.
-    LabelQuarz = new QLabel(
-        toQString(BaudTableCaption(table.crystal.crystalMHz, table.crystal.crystalHz)), this);
-    LabelQuarz->setObjectName(QStringLiteral("LabelQuarz"));
+    LabelQuarz =
+        addLabel(this, "LabelQuarz",
+                 toQString(BaudTableCaption(table.crystal.crystalMHz, table.crystal.crystalHz)));
     // A crystal typed at length wraps rather than widen the dialog.
     LabelQuarz->setWordWrap(true);
-    LabelQuarz->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const auto& rows = table.rows;
-    gridBaudraten = new QTableWidget(static_cast<int>(rows.size()),
-                                     static_cast<int>(kBaudRateColumns.size()), this);
-    gridBaudraten->setObjectName(QStringLiteral("gridBaudraten"));
-    gridBaudraten->setAccessibleName(QStringLiteral("Baudraten"));
-    QStringList headers;
-    for (const std::string_view header : kBaudRateColumns) {
-        headers.append(QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size())));
-    }
-    gridBaudraten->setHorizontalHeaderLabels(headers);
-    gridBaudraten->verticalHeader()->hide();
-    gridBaudraten->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridBaudraten->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridBaudraten->setSelectionMode(QAbstractItemView::SingleSelection);
-    keepMarkedRow(gridBaudraten);
-    gridBaudraten->setTabKeyNavigation(false);
-    gridBaudraten->setWordWrap(false);
-    // The mark keeps its colours while a button has the focus (Windows greys
-    // it out otherwise): it is the rate Enter takes.
-    QPalette colours = gridBaudraten->palette();
-    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
-        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
-    }
-    gridBaudraten->setPalette(colours);
+    gridBaudraten = addChoiceTable(this, "gridBaudraten", QStringLiteral("Baudraten"),
+                                   kBaudRateColumns, static_cast<int>(rows.size()));
     QFont bold = gridBaudraten->font();
     bold.setBold(true);
     int programRow = -1;
@@ -107,53 +82,19 @@ frmBaudraten::frmBaudraten(const BaudTable& table, std::int32_t programBaud, QWi
             gridBaudraten->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
-    gridBaudraten->resizeColumnsToContents();
-    // Every row is one line of text: the first row's height serves all.
-    if (!rows.empty()) {
-        QHeaderView* rowHeader = gridBaudraten->verticalHeader();
-        const QAbstractItemView* view = gridBaudraten;
-        rowHeader->setDefaultSectionSize(
-            std::max(view->sizeHintForRow(0), rowHeader->minimumSectionSize()));
-    }
-    const int frame = 2 * gridBaudraten->frameWidth();
-    const QSize whole(gridBaudraten->horizontalHeader()->length() + frame,
-                      gridBaudraten->horizontalHeader()->sizeHint().height() +
-                          gridBaudraten->verticalHeader()->length() + frame);
-
-    LabelHinweis = new QLabel(
+    LabelHinweis = addLabel(
+        this, "LabelHinweis",
         toQString(BaudLimitsHint()) +
             QStringLiteral(" Rot hinterlegt: die Baudrate passt bei dieser Geschwindigkeit "
                            "nicht. Fett: die Baudrate des Programms. Doppelklick, Eingabetaste "
                            "oder „Übernehmen“ macht die markierte Baudrate zu der des "
-                           "Programms."),
-        this);
-    LabelHinweis->setObjectName(QStringLiteral("LabelHinweis"));
+                           "Programms."));
     LabelHinweis->setWordWrap(true);
-    LabelHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttUebernehmen =
-        buttons->addButton(QStringLiteral("Übernehmen"), QDialogButtonBox::AcceptRole);
-    buttUebernehmen->setObjectName(QStringLiteral("buttUebernehmen"));
-    buttSchliessen = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
-    buttSchliessen->setObjectName(QStringLiteral("buttSchliessen"));
-    buttUebernehmen->setDefault(true);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LabelQuarz);
-    layout->addWidget(gridBaudraten);
-    layout->addWidget(LabelHinweis);
-    layout->addWidget(buttons);
-    layout->setStretchFactor(gridBaudraten, 1);
-    setTabOrder(gridBaudraten, buttUebernehmen);
-    setTabOrder(buttUebernehmen, buttSchliessen);
-
-    connect(gridBaudraten, &QTableWidget::cellDoubleClicked, this,
-            [this](int row) { onGridBaudratenDoubleClicked(row); });
-    connect(buttUebernehmen, &QPushButton::clicked, this, [this] { onUebernehmenClicked(); });
-    connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
-
-    fitOnScreen(this, gridBaudraten, whole);
+    const ChoiceButtons buttons = layOutChoiceDialog(this, LabelQuarz, gridBaudraten, LabelHinweis,
+                                                     [this] { onUebernehmenClicked(); });
+    buttUebernehmen = buttons.take;
+    buttSchliessen = buttons.close;
     // The program's rate; one outside the standard rates marks none, and
     // then Enter takes nothing until a row is chosen.
     if (programRow >= 0) {
@@ -161,11 +102,6 @@ frmBaudraten::frmBaudraten(const BaudTable& table, std::int32_t programBaud, QWi
         gridBaudraten->scrollToItem(gridBaudraten->item(programRow, 0));
     }
     gridBaudraten->setFocus();
-}
-
-void frmBaudraten::onGridBaudratenDoubleClicked(int row) {
-    markRow(gridBaudraten, row);
-    onUebernehmenClicked();
 }
 
 void frmBaudraten::onUebernehmenClicked() {

@@ -43,7 +43,6 @@ class frmBaudraten : public QDialog {
     void baudChosen(std::int32_t baud);
 
   private:
-    void onGridBaudratenDoubleClicked(int row);
     void onUebernehmenClicked();
 
     QLabel* LabelQuarz = nullptr;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 
 #include "announced_label.h"
 #include "artwork.h"
+#include "choice_table.h"
 #include "context_entry.h"
 #include "divider_messages.h"
 #include "e_series.h"
@@ -35,7 +37,7 @@ namespace {
 
 // The table's columns, left to right: the header and the width in twips.
 struct Column {
-    const char* title;
+    std::string_view title;
     int width;
 };
 constexpr std::array<Column, 6> kColumns = {{
@@ -123,8 +125,11 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     Label5 = place(addLabel(this, "Label5", QStringLiteral("R gesamt bis (Ohm):")), 6180, 600, 2250,
                    255);
     txtGesamtMax = place(addTextField(this, "txtGesamtMax"), 8490, 540, 1200, 285);
-    GridPaare = place(new QTableWidget(0, static_cast<int>(kColumns.size()), this), 180, 1440,
-                      kTableWidth, kTableHeight);
+    std::array<std::string_view, kColumns.size()> headers;
+    std::ranges::transform(kColumns, headers.begin(), &Column::title);
+    GridPaare = place(addChoiceTable(this, "GridPaare",
+                                     QStringLiteral("Die besten Widerstandspaare"), headers, 0),
+                      180, 1440, kTableWidth, kTableHeight);
     LabelMeldung = place(addLabel(this, "LabelMeldung", QString()), 180, 5220, 7935, 810);
     buttUebernehmen = place(addButton(this, "buttUebernehmen", QStringLiteral("Übernehmen")), 8235,
                             5220, 1455, 375);
@@ -151,36 +156,16 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
             std::find(kAllESeries.begin(), kAllESeries.end(), *series) - kAllESeries.begin()));
     }
 
-    GridPaare->setObjectName(QStringLiteral("GridPaare"));
-    GridPaare->setAccessibleName(QStringLiteral("Die besten Widerstandspaare"));
-    GridPaare->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridPaare->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GridPaare->setSelectionMode(QAbstractItemView::SingleSelection);
-    keepMarkedRow(GridPaare);
-    // Tab leaves the table; the arrow keys move between its rows.
-    GridPaare->setTabKeyNavigation(false);
-    GridPaare->setWordWrap(false);
     drawTextUnshaped(GridPaare);
-    // Enter in a field takes the marked pair, so the mark keeps its colours
-    // while a field has the focus (Windows greys it out otherwise).
-    QPalette farben = GridPaare->palette();
-    for (const QPalette::ColorRole rolle : {QPalette::Highlight, QPalette::HighlightedText}) {
-        farben.setColor(QPalette::Inactive, rolle, farben.color(QPalette::Active, rolle));
-    }
-    GridPaare->setPalette(farben);
     GridPaare->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     GridPaare->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    GridPaare->verticalHeader()->hide();
     GridPaare->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     GridPaare->verticalHeader()->setDefaultSectionSize(twipsToPixels(kRowHeight));
-    QHeaderView* kopf = GridPaare->horizontalHeader();
-    kopf->setSectionResizeMode(QHeaderView::Fixed);
-    kopf->setHighlightSections(false);
+    QHeaderView* header = GridPaare->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
     for (std::size_t column = 0; column < kColumns.size(); ++column) {
-        const int c = static_cast<int>(column);
-        GridPaare->setHorizontalHeaderItem(
-            c, new QTableWidgetItem(QString::fromUtf8(kColumns[column].title)));
-        GridPaare->setColumnWidth(c, twipsToPixels(kColumns[column].width));
+        GridPaare->setColumnWidth(static_cast<int>(column), twipsToPixels(kColumns[column].width));
     }
 
     LabelMeldung->setWordWrap(true);
@@ -196,8 +181,7 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
         connect(field, &QLineEdit::textChanged, this, &frmTeilerZiel::Rechne);
     }
     connect(SpinReihe, &QSpinBox::valueChanged, this, &frmTeilerZiel::Rechne);
-    connect(GridPaare, &QTableWidget::cellDoubleClicked, this,
-            &frmTeilerZiel::onUebernehmenClicked);
+    takeOnDoubleClick(GridPaare, [this] { onUebernehmenClicked(); });
     connect(buttUebernehmen, &QPushButton::clicked, this, &frmTeilerZiel::onUebernehmenClicked);
     connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
     // The fields' own menus, the table's none.

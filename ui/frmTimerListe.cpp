@@ -6,19 +6,16 @@
 #include <algorithm>
 #include <utility>
 
-#include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "application.h"
+#include "choice_table.h"
 #include "layout.h"
 #include "marked_row.h"
 #include "user_actions.h"
-#include "window_placement.h"
 
 namespace brisko::ui {
 namespace {
@@ -64,22 +61,9 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     // A crystal or a count typed at length wraps rather than widen the list.
     LabelVorgaben->setWordWrap(true);
 
-    gridEinstellungen = new QTableWidget(static_cast<int>(rows.size()),
-                                         static_cast<int>(kTimerSettingColumns.size()), this);
-    gridEinstellungen->setObjectName(QStringLiteral("gridEinstellungen"));
-    gridEinstellungen->setAccessibleName(QStringLiteral("Timereinstellungen"));
-    QStringList headers;
-    for (const std::string_view header : kTimerSettingColumns) {
-        headers.append(QString::fromUtf8(header.data(), static_cast<qsizetype>(header.size())));
-    }
-    gridEinstellungen->setHorizontalHeaderLabels(headers);
-    gridEinstellungen->verticalHeader()->hide();
-    gridEinstellungen->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridEinstellungen->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gridEinstellungen->setSelectionMode(QAbstractItemView::SingleSelection);
-    gridEinstellungen->setTabKeyNavigation(false);
-    keepMarkedRow(gridEinstellungen);
-    gridEinstellungen->setWordWrap(false);
+    gridEinstellungen =
+        addChoiceTable(this, "gridEinstellungen", QStringLiteral("Timereinstellungen"),
+                       kTimerSettingColumns, static_cast<int>(rows.size()));
     QFont bold = gridEinstellungen->font();
     bold.setBold(true);
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -97,22 +81,6 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
             gridEinstellungen->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     }
-    gridEinstellungen->resizeColumnsToContents();
-    // Every row is one line of text, so the first row's height serves all:
-    // the other rows need not be measured.
-    if (!rows.empty()) {
-        QHeaderView* rowHeader = gridEinstellungen->verticalHeader();
-        const QAbstractItemView* view = gridEinstellungen;
-        rowHeader->setDefaultSectionSize(
-            std::max(view->sizeHintForRow(0), rowHeader->minimumSectionSize()));
-    }
-    // The whole table, every row and column in view: the list opens with
-    // it where the screen has room, and with scroll bars where it has not.
-    const int frame = 2 * gridEinstellungen->frameWidth();
-    const QSize whole(gridEinstellungen->horizontalHeader()->length() + frame,
-                      gridEinstellungen->horizontalHeader()->sizeHint().height() +
-                          gridEinstellungen->verticalHeader()->length() + frame);
-
     LabelHinweis = addLabel(
         this, "LabelHinweis",
         QStringLiteral("„gewählt“: die Einstellung, die die Berechnung für diesen Timer in "
@@ -122,34 +90,16 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
                        "Einstellung im Timerfenster."));
     LabelHinweis->setWordWrap(true);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttUebernehmen =
-        buttons->addButton(QStringLiteral("Übernehmen"), QDialogButtonBox::AcceptRole);
-    buttUebernehmen->setObjectName(QStringLiteral("buttUebernehmen"));
-    buttSchliessen = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
-    buttSchliessen->setObjectName(QStringLiteral("buttSchliessen"));
-    buttUebernehmen->setDefault(true);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LabelVorgaben);
-    layout->addWidget(gridEinstellungen);
-    layout->addWidget(LabelHinweis);
-    layout->addWidget(buttons);
-    // Larger, the window gives the table the room; smaller, the table scrolls.
-    layout->setStretchFactor(gridEinstellungen, 1);
-    setTabOrder(gridEinstellungen, buttUebernehmen);
-    setTabOrder(buttUebernehmen, buttSchliessen);
-
+    // The whole table, every row and column in view: the list opens with
+    // it where the screen has room, and with scroll bars where it has not.
+    const ChoiceButtons buttons = layOutChoiceDialog(
+        this, LabelVorgaben, gridEinstellungen, LabelHinweis, [this] { onUebernehmenClicked(); });
+    buttUebernehmen = buttons.take;
+    buttSchliessen = buttons.close;
     // The marked row, not the current one: that is cleared while the focus
     // is on the buttons.
     connect(gridEinstellungen->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { onGridEinstellungenRowChanged(markedRow(gridEinstellungen)); });
-    connect(gridEinstellungen, &QTableWidget::cellDoubleClicked, this,
-            [this](int row) { onGridEinstellungenDoubleClicked(row); });
-    connect(buttUebernehmen, &QPushButton::clicked, this, [this] { onUebernehmenClicked(); });
-    connect(buttSchliessen, &QPushButton::clicked, this, &QDialog::reject);
-
-    fitOnScreen(this, gridEinstellungen, whole);
     markRow(gridEinstellungen, firstRow(rows, shown, timerNumber, mode));
     onGridEinstellungenRowChanged(markedRow(gridEinstellungen));
     gridEinstellungen->setFocus();
@@ -157,11 +107,6 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
 
 void frmTimerListe::onGridEinstellungenRowChanged(int row) {
     buttUebernehmen->setEnabled(row >= 0 && rows.at(static_cast<std::size_t>(row)).choosable);
-}
-
-void frmTimerListe::onGridEinstellungenDoubleClicked(int row) {
-    markRow(gridEinstellungen, row);
-    onUebernehmenClicked();
 }
 
 void frmTimerListe::onUebernehmenClicked() {

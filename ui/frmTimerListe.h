@@ -52,7 +52,6 @@ class frmTimerListe : public QDialog {
 
   private:
     void onGridEinstellungenRowChanged(int row);  // another row became the marked one
-    void onGridEinstellungenDoubleClicked(int row);
     void onUebernehmenClicked();
 
     QLabel* LabelVorgaben = nullptr;
