@@ -468,6 +468,23 @@ class TestFrmSpannungsteiler : public QObject {
         QCOMPARE(byShiftF10.entries, byMenuKey.entries);
     }
 
+    // A screen reader hears the dialog's entry with its shortcut, F3, as
+    // the menu shows it, from a caption and from a field.
+    void entryIsHeardWithItsShortcut() {
+        ShownTeiler divider;
+        QVERIFY(QTest::qWaitForWindowActive(divider.window()));
+        for (const OpenedMenu& opened : {rightClickOpenedMenu(divider.control<QWidget>("Label3")),
+                                         menuKeyMenu(divider.control<QWidget>("txtUEingang"))}) {
+            QVERIFY2(!opened.heard.isEmpty(), qPrintable(opened.name));
+            const HeardEntry& heard = opened.heard.last();
+            QCOMPARE(heard.name, TeilerPage::teilerZielEntry());
+            QCOMPARE(heard.description, QStringLiteral("F3"));
+            QCOMPARE(heard.accelerator, QStringLiteral("F3"));
+            QCOMPARE(heard.keyBindings, QStringList{QStringLiteral("F3")});
+            QVERIFY(heard.inThisMenu);
+        }
+    }
+
     void fieldsAreAnnouncedByTheirCaptions_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("field");
