@@ -15,6 +15,7 @@
 
 #include "application.h"
 #include "baud_messages.h"
+#include "focus_frame.h"
 #include "marked_row.h"
 #include "user_actions.h"
 #include "window_placement.h"
@@ -72,6 +73,7 @@ frmBaudraten::frmBaudraten(const BaudTable& table, std::int32_t programBaud, QWi
     gridBaudraten->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridBaudraten->setSelectionMode(QAbstractItemView::SingleSelection);
     keepMarkedRow(gridBaudraten);
+    showFocusClearly(gridBaudraten);
     gridBaudraten->setTabKeyNavigation(false);
     gridBaudraten->setWordWrap(false);
     // The mark keeps its colours while a button has the focus (Windows greys
@@ -138,6 +140,8 @@ frmBaudraten::frmBaudraten(const BaudTable& table, std::int32_t programBaud, QWi
     buttSchliessen = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
     buttSchliessen->setObjectName(QStringLiteral("buttSchliessen"));
     buttUebernehmen->setDefault(true);
+    showFocusClearly(buttUebernehmen);
+    showFocusClearly(buttSchliessen);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelQuarz);

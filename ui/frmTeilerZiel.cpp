@@ -21,6 +21,7 @@
 #include "artwork.h"
 #include "context_entry.h"
 #include "e_series.h"
+#include "focus_frame.h"
 #include "layout.h"
 #include "marked_row.h"
 #include "messages.h"
@@ -156,6 +157,7 @@ frmTeilerZiel::frmTeilerZiel(const QString& uEingang, QWidget* parent) : QDialog
     GridPaare->setSelectionBehavior(QAbstractItemView::SelectRows);
     GridPaare->setSelectionMode(QAbstractItemView::SingleSelection);
     keepMarkedRow(GridPaare);
+    showFocusClearly(GridPaare);
     // Tab leaves the table; the arrow keys move between its rows.
     GridPaare->setTabKeyNavigation(false);
     GridPaare->setWordWrap(false);

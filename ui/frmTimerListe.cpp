@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "application.h"
+#include "focus_frame.h"
 #include "layout.h"
 #include "marked_row.h"
 #include "user_actions.h"
@@ -79,6 +80,7 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     gridEinstellungen->setSelectionMode(QAbstractItemView::SingleSelection);
     gridEinstellungen->setTabKeyNavigation(false);
     keepMarkedRow(gridEinstellungen);
+    showFocusClearly(gridEinstellungen);
     gridEinstellungen->setWordWrap(false);
     QFont bold = gridEinstellungen->font();
     bold.setBold(true);
@@ -129,6 +131,8 @@ frmTimerListe::frmTimerListe(std::vector<TimerSettingRow> settingRows, const std
     buttSchliessen = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
     buttSchliessen->setObjectName(QStringLiteral("buttSchliessen"));
     buttUebernehmen->setDefault(true);
+    showFocusClearly(buttUebernehmen);
+    showFocusClearly(buttSchliessen);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelVorgaben);

@@ -19,6 +19,7 @@
 #include "core_texts.h"
 #include "dialog_recorders.h"
 #include "focus_chain.h"
+#include "focus_outline.h"
 #include "messages.h"
 #include "placement.h"
 #include "result_label.h"
@@ -466,6 +467,14 @@ class TestFrmSpannungsteiler : public QObject {
         const OpenedMenu byShiftF10 = shiftF10Menu(control);
         QCOMPARE(byShiftF10.name, byMenuKey.name);
         QCOMPARE(byShiftF10.entries, byMenuKey.entries);
+    }
+
+    // A sighted keyboard user sees the focus on the calculate button
+    // (focusNotSeen).
+    void focusOnTheCalculateButtonIsSeen() {
+        ShownTeiler divider;
+        const QString notSeen = focusNotSeen(divider.control<QWidget>("buttRechne"));
+        QVERIFY2(notSeen.isEmpty(), qPrintable(notSeen));
     }
 
     // A screen reader hears the dialog's entry with its shortcut, F3, as

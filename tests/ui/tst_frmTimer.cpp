@@ -50,6 +50,7 @@
 #include "dialog_recorders.h"
 #include "file_bytes.h"
 #include "focus_chain.h"
+#include "focus_outline.h"
 #include "messages.h"
 #include "paint_counter.h"
 #include "placement.h"
@@ -1305,6 +1306,14 @@ class TestFrmTimer : public QObject {
         const QPixmap picture = image->pixmap();
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.deviceIndependentSize().toSize(), image->size());
+    }
+
+    // A sighted keyboard user sees the focus on the calculate button
+    // (focusNotSeen).
+    void focusOnTheCalculateButtonIsSeen() {
+        ShownTimer window;
+        const QString notSeen = focusNotSeen(window.control<QWidget>("buttGeneriereCode"));
+        QVERIFY2(notSeen.isEmpty(), qPrintable(notSeen));
     }
 
     // The save entry ends the program field's context menu, after Qt's own
