@@ -67,8 +67,8 @@ class FocusFrameStyle : public QProxyStyle {
                      const QWidget* widget) const override {
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton && (option->state & State_HasFocus)) {
-            drawOutline(painter, subElementRect(SE_PushButtonFocusRect, option, widget),
-                        option->palette.color(QPalette::Button));
+            // On the button's edge, clear of its text at every scale.
+            drawOutline(painter, option->rect, option->palette.color(QPalette::Button));
         }
     }
 
