@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "focus_frame.h"
 #include "marked_row.h"
 #include "window_placement.h"
 
@@ -36,6 +37,7 @@ QTableWidget* addChoiceTable(QWidget* parent, const char* name, const QString& a
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     keepMarkedRow(table);
+    showFocusClearly(table);
     table->setTabKeyNavigation(false);
     table->setWordWrap(false);
     // The mark keeps its colours while another control has the focus
@@ -82,6 +84,8 @@ ChoiceButtons layOutChoiceDialog(QDialog* dialog, QLabel* caption, QTableWidget*
     choice.take->setObjectName(QStringLiteral("buttUebernehmen"));
     choice.close->setObjectName(QStringLiteral("buttSchliessen"));
     choice.take->setDefault(true);
+    showFocusClearly(choice.take);
+    showFocusClearly(choice.close);
 
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(caption);

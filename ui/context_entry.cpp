@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "layout.h"
+#include "spoken_shortcut.h"
 
 namespace brisko::ui {
 namespace {
@@ -105,6 +106,7 @@ QAction* addContextEntry(QWidget* window, const ContextEntry& entry,
     action->setShortcut(entry.shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setProperty(kContextEntryProperty, true);
+    speakShortcutWithEntry(action);
     window->addAction(action);
 
     // A right click on a label or a frame, which have no menu of their own,

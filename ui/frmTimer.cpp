@@ -37,6 +37,7 @@
 #include "return_key.h"
 #include "save_folder.h"
 #include "speed_measures.h"
+#include "spoken_shortcut.h"
 #include "timer_candidate_setting.h"
 #include "timer_press.h"
 #include "timer_setting_list.h"
@@ -236,6 +237,7 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     mnuProgrammSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuProgrammSpeichern->setShortcutContext(Qt::WindowShortcut);
     mnuProgrammSpeichern->setEnabled(false);
+    speakShortcutWithEntry(mnuProgrammSpeichern);
     addAction(mnuProgrammSpeichern);
     connect(mnuProgrammSpeichern, &QAction::triggered, this,
             [this] { onProgrammSpeichernTriggered(); });
@@ -285,6 +287,7 @@ void frmTimer::onFirstShown() {
     code->clear();
     program.clear();
     mnuProgrammSpeichern->setEnabled(false);
+    speakShortcutWithEntry(mnuProgrammSpeichern);
     listShown.reset();
     mnuAlleTimereinstellungen->setEnabled(false);
     setWindowTitle(kProgramTitle + QStringLiteral("        © ") + kPublisher);

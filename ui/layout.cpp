@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include "focus_frame.h"
 #include "font_configuration.h"
 #include "speed_measures.h"
 
@@ -338,6 +339,7 @@ QPushButton* addButton(QWidget* parent, QAnyStringView name, const QString& text
     button->setObjectName(name.toString());
     // Outside a dialog Qt's buttons take Return only when asked to.
     button->setAutoDefault(true);
+    showFocusClearly(button);
     return button;
 }
 

@@ -3,6 +3,8 @@
 
 // A window command without a button: its context menu, shortcut and tooltip.
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -181,6 +183,45 @@ class TestContextEntry : public QObject {
         QSignalSpy triggered(f.entry, &QAction::triggered);
         QVERIFY(chooseFromButtonMenu(button, QStringLiteral("Alle anzeigen …")));
         QCOMPARE(triggered.size(), 1);
+    }
+
+    // A screen reader hears each entry with its shortcut as the menu shows
+    // it, in German, in every menu that holds the entry: the entry's
+    // description, accelerator and the key binding of its press; the entry
+    // belongs to the menu open now, though the same action stands in others.
+    void entriesAreHeardWithTheirShortcut_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("shortcut");
+        const QString ctrlT = QStringLiteral("Alle anzeigen …");
+        const QString f3 = QStringLiteral("Später …");
+        for (const char* way :
+             {"right click on the label", "Menu key in the field", "Shift+F10 on the button"}) {
+            QTest::addRow("%s, Ctrl+T", way) << way << ctrlT << "Strg+T";
+            QTest::addRow("%s, F3", way) << way << f3 << "F3";
+        }
+    }
+    void entriesAreHeardWithTheirShortcut() {
+        QFETCH(QString, way);
+        QFETCH(QString, entry);
+        QFETCH(QString, shortcut);
+        Fixture f;
+        addContextEntry(
+            &f.window,
+            ContextEntry{"mnuSpaeter", QStringLiteral("Später …"), QKeySequence(Qt::Key_F3),
+                         QStringLiteral("Später hinzugefügt")},
+            {});
+        const OpenedMenu opened = way.startsWith(u"right")  ? rightClickOpenedMenu(f.label)
+                                  : way.startsWith(u"Menu") ? menuKeyMenu(f.field)
+                                                            : shiftF10Menu(f.button);
+        QVERIFY2(!opened.heard.isEmpty(), qPrintable(opened.name));
+        const auto heard = std::find_if(opened.heard.begin(), opened.heard.end(),
+                                        [&entry](const HeardEntry& e) { return e.name == entry; });
+        QVERIFY2(heard != opened.heard.end(), qPrintable(opened.entries.join(u'|')));
+        QCOMPARE(heard->description, shortcut);
+        QCOMPARE(heard->accelerator, shortcut);
+        QCOMPARE(heard->keyBindings, QStringList{shortcut});
+        QVERIFY(heard->inThisMenu);
     }
 
     // The tooltip names the entry's ways in, the shortcut in German; the

@@ -31,6 +31,7 @@
 #include "dialog_recorders.h"
 #include "file_bytes.h"
 #include "focus_chain.h"
+#include "focus_outline.h"
 #include "messages.h"
 #include "placement.h"
 #include "text_fit.h"
@@ -126,6 +127,25 @@ class TestFrmBaudraten : public QObject {
 
   private slots:
     void initTestCase() { useGermanTranslations(); }
+
+    // A sighted keyboard user sees where the focus is: the table's current
+    // cell and each button (focusNotSeen).
+    void focusIsSeen_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("rates") << "gridBaudraten";
+        QTest::newRow("Übernehmen") << "buttUebernehmen";
+        QTest::newRow("Schließen") << "buttSchliessen";
+    }
+    void focusIsSeen() {
+        QFETCH(QString, control);
+        MessageRecorder recorder;
+        ShownTimer window;
+        frmBaudraten* table = window.openBaudTableByShortcut();
+        QVERIFY(table != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        const QString notSeen = focusNotSeen(BaudTablePage(table).control<QWidget>(control));
+        QVERIFY2(notSeen.isEmpty(), qPrintable(notSeen));
+    }
 
     // The table is made when the user opens it, not with the window, and
     // goes when it closes. Ctrl+B opens it from every control, over the

@@ -20,6 +20,7 @@
 #include "dialog_recorders.h"
 #include "divider_page.h"
 #include "focus_chain.h"
+#include "focus_outline.h"
 #include "messages.h"
 #include "placement.h"
 #include "result_label.h"
@@ -466,6 +467,31 @@ class TestFrmSpannungsteiler : public QObject {
         const OpenedMenu byShiftF10 = shiftF10Menu(control);
         QCOMPARE(byShiftF10.name, byMenuKey.name);
         QCOMPARE(byShiftF10.entries, byMenuKey.entries);
+    }
+
+    // A sighted keyboard user sees the focus on the calculate button
+    // (focusNotSeen).
+    void focusOnTheCalculateButtonIsSeen() {
+        ShownDivider divider;
+        const QString notSeen = focusNotSeen(divider.control<QWidget>("buttRechne"));
+        QVERIFY2(notSeen.isEmpty(), qPrintable(notSeen));
+    }
+
+    // A screen reader hears the dialog's entry with its shortcut, F3, as
+    // the menu shows it, from a caption and from a field.
+    void entryIsHeardWithItsShortcut() {
+        ShownDivider divider;
+        QVERIFY(QTest::qWaitForWindowActive(divider.window()));
+        for (const OpenedMenu& opened : {rightClickOpenedMenu(divider.control<QWidget>("Label3")),
+                                         menuKeyMenu(divider.control<QWidget>("txtUEingang"))}) {
+            QVERIFY2(!opened.heard.isEmpty(), qPrintable(opened.name));
+            const HeardEntry& heard = opened.heard.last();
+            QCOMPARE(heard.name, DividerPage::teilerZielEntry());
+            QCOMPARE(heard.description, QStringLiteral("F3"));
+            QCOMPARE(heard.accelerator, QStringLiteral("F3"));
+            QCOMPARE(heard.keyBindings, QStringList{QStringLiteral("F3")});
+            QVERIFY(heard.inThisMenu);
+        }
     }
 
     void fieldsAreAnnouncedByTheirCaptions_data() {

@@ -26,6 +26,7 @@
 #include "divider_page.h"
 #include "divider_press.h"
 #include "focus_chain.h"
+#include "focus_outline.h"
 #include "marked_row.h"
 #include "messages.h"
 #include "text_fit.h"
@@ -83,6 +84,24 @@ class TestFrmTeilerZiel : public QObject {
   private slots:
     // As the program does before a tool window opens: Qt's German texts.
     void initTestCase() { useGermanTranslations(); }
+
+    // A sighted keyboard user sees where the focus is: the table's current
+    // cell and each button, when Tab brings the focus there, change at a
+    // contrast of 3 : 1 or more along at least a line around them.
+    void focusIsSeen_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("pairs") << "GridPaare";
+        QTest::newRow("Übernehmen") << "buttUebernehmen";
+        QTest::newRow("Schließen") << "buttSchliessen";
+    }
+    void focusIsSeen() {
+        QFETCH(QString, control);
+        Fixture f;
+        f.dialog.enter(QStringLiteral("5"), QStringLiteral("3,3"));
+        QVERIFY(!f.dialog.rows().isEmpty());
+        const QString notSeen = focusNotSeen(f.dialog.control<QWidget>(control));
+        QVERIFY2(notSeen.isEmpty(), qPrintable(notSeen));
+    }
 
     // Both ways in open the dialog over the window, with the window's
     // voltage, the focus in the wanted voltage and nothing typed into the

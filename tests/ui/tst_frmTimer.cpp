@@ -4,6 +4,7 @@
 // The timer window, driven as a user drives it: choose or type, click, read
 // the labels, the program field and the message boxes.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@
 #include <QTimer>
 
 #include "accessibility.h"
+#include "application.h"
 #include "brisko_version.h"
 #include "calc_error.h"
 #include "context_menu.h"
@@ -48,6 +50,7 @@
 #include "dialog_recorders.h"
 #include "file_bytes.h"
 #include "focus_chain.h"
+#include "focus_outline.h"
 #include "messages.h"
 #include "paint_counter.h"
 #include "placement.h"
@@ -1306,6 +1309,14 @@ class TestFrmTimer : public QObject {
         QCOMPARE(picture.deviceIndependentSize().toSize(), image->size());
     }
 
+    // A sighted keyboard user sees the focus on the calculate button
+    // (focusNotSeen).
+    void focusOnTheCalculateButtonIsSeen() {
+        ShownTimer window;
+        const QString notSeen = focusNotSeen(window.control<QWidget>("buttGeneriereCode"));
+        QVERIFY2(notSeen.isEmpty(), qPrintable(notSeen));
+    }
+
     // The save entry ends the program field's context menu, after Qt's own
     // entries; it is enabled from the first program on, and a press without
     // a result leaves it as it was. No menu bar: the layout stays.
@@ -1336,6 +1347,43 @@ class TestFrmTimer : public QObject {
 
         QVERIFY(window.window()->findChildren<QMenuBar*>().isEmpty());
         QCOMPARE(window.window()->size(), kWindowSize);
+    }
+
+    // A screen reader hears the window's entries with their shortcuts, as
+    // the menus show them: the window's menu from a result's caption, and
+    // the program field's.
+    void entriesAreHeardWithTheirShortcut_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("timer list") << "Label3"
+                                    << "Alle Timereinstellungen …"
+                                    << "Strg+T";
+        QTest::newRow("baud rates") << "Label1"
+                                    << "Baudraten für diesen Quarz …"
+                                    << "Strg+B";
+        QTest::newRow("save") << "code"
+                              << "Programm speichern unter …"
+                              << "Strg+S";
+    }
+    void entriesAreHeardWithTheirShortcut() {
+        QFETCH(QString, control);
+        QFETCH(QString, entry);
+        QFETCH(QString, shortcut);
+        // As the program does before a tool window opens: Qt's German texts
+        // name the keys.
+        useGermanTranslations();
+        ShownTimer window;
+        QWidget* target =
+            control == u"code" ? window.code()->viewport() : window.control<QWidget>(control);
+        const OpenedMenu opened = rightClickOpenedMenu(target);
+        const auto heard = std::find_if(opened.heard.begin(), opened.heard.end(),
+                                        [&entry](const HeardEntry& e) { return e.name == entry; });
+        QVERIFY2(heard != opened.heard.end(), qPrintable(opened.entries.join(u'|')));
+        QCOMPARE(heard->description, shortcut);
+        QCOMPARE(heard->accelerator, shortcut);
+        QCOMPARE(heard->keyBindings, QStringList{shortcut});
+        QVERIFY(heard->inThisMenu);
     }
 
     // Ctrl+S saves from wherever the focus is, once there is a program, and

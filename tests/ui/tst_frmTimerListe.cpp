@@ -19,6 +19,7 @@
 #include "core_texts.h"
 #include "dialog_recorders.h"
 #include "focus_chain.h"
+#include "focus_outline.h"
 #include "marked_row.h"
 #include "placement.h"
 #include "text_fit.h"
@@ -54,6 +55,24 @@ class TestFrmTimerListe : public QObject {
   private slots:
     // As the launcher does before a tool window opens: Qt's German texts.
     void initTestCase() { useGermanTranslations(); }
+
+    // A sighted keyboard user sees where the focus is: the table's current
+    // cell and each button (focusNotSeen).
+    void focusIsSeen_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("settings") << "gridEinstellungen";
+        QTest::newRow("Übernehmen") << "buttUebernehmen";
+        QTest::newRow("Schließen") << "buttSchliessen";
+    }
+    void focusIsSeen() {
+        QFETCH(QString, control);
+        PressedWindow pressed;
+        frmTimerListe* list = pressed.window.openListByShortcut();
+        QVERIFY(list != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        const QString notSeen = focusNotSeen(TimerListPage(list).control<QWidget>(control));
+        QVERIFY2(notSeen.isEmpty(), qPrintable(notSeen));
+    }
 
     // The list belongs to a press that ran the search: one with a setting,
     // or one whose message came from the search. A press that stops before

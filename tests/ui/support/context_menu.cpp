@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -90,6 +92,35 @@ bool choose(QMenu* menu, const QString& entry) {
     return false;
 }
 
+// What Qt's accessibility interface gives a screen reader of the entries of
+// an open menu, separators left out.
+QList<HeardEntry> heardEntriesOf(QMenu* menu) {
+    QList<HeardEntry> heard;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+    if (list == nullptr) {
+        return heard;
+    }
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* entry = list->child(i);
+        if (entry == nullptr || entry->role() == QAccessible::Separator) {
+            continue;
+        }
+        HeardEntry one{entry->text(QAccessible::Name),
+                       entry->text(QAccessible::Description),
+                       entry->text(QAccessible::Accelerator),
+                       {},
+                       false};
+        if (QAccessibleActionInterface* actions = entry->actionInterface()) {
+            one.keyBindings =
+                actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        }
+        QAccessibleInterface* parent = entry->parent();
+        one.inThisMenu = parent != nullptr && parent->object() == menu;
+        heard.append(one);
+    }
+    return heard;
+}
+
 // Runs `open` and reads the context menu that it opens, then closes it.
 OpenedMenu menuOpenedBy(const std::function<void()>& open) {
     auto opened = std::make_shared<OpenedMenu>();
@@ -99,6 +130,7 @@ OpenedMenu menuOpenedBy(const std::function<void()>& open) {
             return;
         }
         opened->name = menu->objectName();
+        opened->heard = heardEntriesOf(menu);
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator()) {
                 opened->entries.append(action->text() + (action->isEnabled()
@@ -128,7 +160,7 @@ bool focusOn(QWidget* focus) {
 
 OpenedMenu menuKeyMenu(QWidget* focus) {
     if (!focusOn(focus)) {
-        return {QStringLiteral("<the focus did not come>"), {}};
+        return {QStringLiteral("<the focus did not come>"), {}, {}};
     }
     return menuOpenedBy([focus] {
         QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
@@ -138,9 +170,17 @@ OpenedMenu menuKeyMenu(QWidget* focus) {
 
 OpenedMenu shiftF10Menu(QWidget* focus) {
     if (!focusOn(focus)) {
-        return {QStringLiteral("<the focus did not come>"), {}};
+        return {QStringLiteral("<the focus did not come>"), {}, {}};
     }
     return menuOpenedBy([focus] { QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier); });
+}
+
+OpenedMenu rightClickOpenedMenu(QWidget* target) {
+    return menuOpenedBy([target] {
+        const QPoint at = target->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &click);
+    });
 }
 
 QStringList rightClickMenu(QWidget* target) {

@@ -7,6 +7,7 @@
 // or from the window's button for them, as a user opens it; and any context
 // menu, opened from the keyboard.
 
+#include <QList>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -34,9 +35,18 @@ bool chooseFromButtonMenu(QPushButton* button, const QString& entry);
 // "qt_edit_menu", a window's "contextEntryMenu", a field's with the window's
 // entries "contextEntryFieldMenu") and its entries without separators, a
 // disabled one with " (gesperrt)" behind it. Both empty when none opened.
+// `heard` is what a screen reader is given of each of those entries.
+struct HeardEntry {
+    QString name;
+    QString description;
+    QString accelerator;
+    QStringList keyBindings;  // of the entry's press
+    bool inThisMenu = false;  // its parent is the open menu
+};
 struct OpenedMenu {
     QString name;
     QStringList entries;
+    QList<HeardEntry> heard;
 };
 
 // The menu that the Menu key opens where `focus` has the keyboard focus: the
@@ -46,5 +56,8 @@ OpenedMenu menuKeyMenu(QWidget* focus);
 // The menu that Shift+F10 opens there, the keys pressed as a user presses
 // them. The menu is closed again.
 OpenedMenu shiftF10Menu(QWidget* focus);
+// The menu that a right click on the middle of `target` opens, whichever it
+// is. The menu is closed again.
+OpenedMenu rightClickOpenedMenu(QWidget* target);
 
 }  // namespace brisko::ui::testing
