@@ -71,6 +71,20 @@ constexpr int kChipNoteHeight = 1170;
 constexpr int kBaudNoteTop = 7140;
 constexpr int kBaudNoteHeight = 780;
 
+// Shows `note` in one of the window's note lines, as high as its text up to
+// `maxHeight` twips; hides the line while the note is empty. Qt tells a
+// screen reader of the new description.
+void showNote(QLabel* line, const std::string& note, int maxHeight) {
+    const QString text = messageText(note);
+    line->setText(text);
+    line->setAccessibleDescription(text);
+    if (!text.isEmpty()) {
+        const int width = line->width();
+        line->resize(width, std::min(line->heightForWidth(width), twipsToPixels(maxHeight)));
+    }
+    line->setVisible(!text.isEmpty());
+}
+
 // Tab reaches the selected option of `options` only; the arrow keys move
 // between the options and select them.
 void tabToTheSelectedOption(QButtonGroup* options) {
@@ -409,16 +423,7 @@ void frmTimer::showSetting(const TimerFigures& figures, const TimerProgram& sett
 }
 
 void frmTimer::showChipNote(const std::string& note) {
-    const QString text = messageText(note);
-    LabelChip->setText(text);
-    // Qt tells a screen reader of the new description.
-    LabelChip->setAccessibleDescription(text);
-    if (!text.isEmpty()) {
-        const int width = LabelChip->width();
-        LabelChip->resize(
-            width, std::min(LabelChip->heightForWidth(width), twipsToPixels(kChipNoteHeight)));
-    }
-    LabelChip->setVisible(!text.isEmpty());
+    showNote(LabelChip, note, kChipNoteHeight);
 }
 
 std::array<CaptionedResult, 4> frmTimer::captionedResults() const {
@@ -523,15 +528,7 @@ void frmTimer::showProgramBaud(const TimerPressInput& normalized, std::int16_t p
 }
 
 void frmTimer::showBaudNote(const std::string& note) {
-    const QString text = messageText(note);
-    LabelBaud->setText(text);
-    LabelBaud->setAccessibleDescription(text);
-    if (!text.isEmpty()) {
-        const int width = LabelBaud->width();
-        LabelBaud->resize(
-            width, std::min(LabelBaud->heightForWidth(width), twipsToPixels(kBaudNoteHeight)));
-    }
-    LabelBaud->setVisible(!text.isEmpty());
+    showNote(LabelBaud, note, kBaudNoteHeight);
 }
 
 void frmTimer::onBaudratenTriggered() {
