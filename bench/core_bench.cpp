@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "divider.h"
-#include "divider_design_press.h"
-#include "divider_design_search.h"
-#include "number_text.h"
-#include "timer_program.h"
-#include "timer_search.h"
+#include "core/divider.h"
+#include "core/divider_design_press.h"
+#include "core/divider_design_search.h"
+#include "core/number_text.h"
+#include "core/timer_program.h"
+#include "core/timer_search.h"
 
 namespace {
 

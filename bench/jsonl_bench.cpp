@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "jsonl.h"
+#include "cli/jsonl.h"
 
 namespace {
 

@@ -33,11 +33,11 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "application.h"
 #include "bench_clock.h"
-#include "frmTimer.h"
-#include "frmTimerListe.h"
 #include "statistics.h"
+#include "ui/application.h"
+#include "ui/frmTimer.h"
+#include "ui/frmTimerListe.h"
 
 using startup_bench::Clock;
 using startup_bench::msBetween;

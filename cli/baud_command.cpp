@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "baud_command.h"
+#include "cli/baud_command.h"
 
 #include <algorithm>
 #include <array>
@@ -14,17 +14,17 @@
 #include <variant>
 #include <vector>
 
-#include "baud_messages.h"
-#include "baud_rate_table.h"
-#include "calc_error.h"
-#include "commands.h"
-#include "exit_status.h"
-#include "messages.h"
-#include "number_text.h"
-#include "option_words.h"
-#include "overloaded.h"
-#include "usage_error.h"
-#include "wrapped_text.h"
+#include "cli/commands.h"
+#include "cli/exit_status.h"
+#include "cli/option_words.h"
+#include "cli/usage_error.h"
+#include "cli/wrapped_text.h"
+#include "core/baud_messages.h"
+#include "core/baud_rate_table.h"
+#include "core/calc_error.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/overloaded.h"
 
 namespace brisko::cli {
 namespace {

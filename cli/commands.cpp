@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,22 +13,22 @@
 #include <variant>
 #include <vector>
 
-#include "baud_rate.h"
-#include "baud_rate_table.h"
-#include "calc_error.h"
-#include "divider_design_command.h"
-#include "divider_press.h"
-#include "messages.h"
-#include "number_text.h"
-#include "option_words.h"
-#include "overloaded.h"
-#include "timer_mode.h"
-#include "timer_press.h"
-#include "timer_search.h"
-#include "timer_setting_list.h"
-#include "usage_error.h"
-#include "windows1252.h"
-#include "wrapped_text.h"
+#include "cli/divider_design_command.h"
+#include "cli/option_words.h"
+#include "cli/usage_error.h"
+#include "cli/wrapped_text.h"
+#include "core/baud_rate.h"
+#include "core/baud_rate_table.h"
+#include "core/calc_error.h"
+#include "core/divider_press.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/overloaded.h"
+#include "core/timer_mode.h"
+#include "core/timer_press.h"
+#include "core/timer_search.h"
+#include "core/timer_setting_list.h"
+#include "core/windows1252.h"
 
 namespace brisko::cli {
 namespace {

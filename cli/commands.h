@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "exit_status.h"
+#include "cli/exit_status.h"
 
 namespace brisko::cli {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider_design_command.h"
+#include "cli/divider_design_command.h"
 
 #include <algorithm>
 #include <array>
@@ -12,14 +12,14 @@
 #include <variant>
 #include <vector>
 
-#include "calc_error.h"
-#include "commands.h"
-#include "divider_design_press.h"
-#include "exit_status.h"
-#include "messages.h"
-#include "option_words.h"
-#include "overloaded.h"
-#include "usage_error.h"
+#include "cli/commands.h"
+#include "cli/exit_status.h"
+#include "cli/option_words.h"
+#include "cli/usage_error.h"
+#include "core/calc_error.h"
+#include "core/divider_design_press.h"
+#include "core/messages.h"
+#include "core/overloaded.h"
 
 namespace brisko::cli {
 namespace {

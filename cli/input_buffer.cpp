@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "input_buffer.h"
+#include "cli/input_buffer.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "io_failure.h"
+#include "core/io_failure.h"
 
 namespace brisko::cli {
 

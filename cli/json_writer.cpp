@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "json_writer.h"
+#include "cli/json_writer.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace brisko::cli {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "jsonl.h"
+#include "cli/jsonl.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,12 +14,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "calc_error.h"
-#include "json_writer.h"
-#include "jsonl_operations.h"
-#include "jsonl_refusal.h"
-#include "line_reader.h"
-#include "number_text.h"
+#include "cli/json_writer.h"
+#include "cli/jsonl_operations.h"
+#include "cli/jsonl_refusal.h"
+#include "cli/line_reader.h"
+#include "core/calc_error.h"
+#include "core/number_text.h"
 
 namespace brisko::cli {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "jsonl_fields.h"
+#include "cli/jsonl_fields.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "jsonl_refusal.h"
-#include "number_text.h"
+#include "cli/jsonl_refusal.h"
+#include "core/number_text.h"
 
 namespace brisko::cli {
 namespace {

@@ -13,9 +13,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "divider.h"
-#include "fixed4.h"
-#include "timer_mode.h"
+#include "core/divider.h"
+#include "core/fixed4.h"
+#include "core/timer_mode.h"
 
 namespace brisko::cli {
 

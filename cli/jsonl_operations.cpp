@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "jsonl_operations.h"
+#include "cli/jsonl_operations.h"
 
 #include <algorithm>
 #include <array>
@@ -17,26 +17,26 @@
 
 #include <nlohmann/json.hpp>
 
-#include "baud_messages.h"
-#include "baud_rate.h"
-#include "baud_rate_table.h"
-#include "calc_error.h"
-#include "compare_search.h"
-#include "conversions.h"
-#include "divider.h"
-#include "divider_design_press.h"
-#include "divider_press.h"
-#include "fixed4.h"
-#include "interrupt_routine.h"
-#include "json_writer.h"
-#include "jsonl_fields.h"
-#include "jsonl_refusal.h"
-#include "milliohm.h"
-#include "number_text.h"
-#include "timer_mode.h"
-#include "timer_press.h"
-#include "timer_program.h"
-#include "timer_search.h"
+#include "cli/json_writer.h"
+#include "cli/jsonl_fields.h"
+#include "cli/jsonl_refusal.h"
+#include "core/baud_messages.h"
+#include "core/baud_rate.h"
+#include "core/baud_rate_table.h"
+#include "core/calc_error.h"
+#include "core/compare_search.h"
+#include "core/conversions.h"
+#include "core/divider.h"
+#include "core/divider_design_press.h"
+#include "core/divider_press.h"
+#include "core/fixed4.h"
+#include "core/interrupt_routine.h"
+#include "core/milliohm.h"
+#include "core/number_text.h"
+#include "core/timer_mode.h"
+#include "core/timer_press.h"
+#include "core/timer_program.h"
+#include "core/timer_search.h"
 
 namespace brisko::cli {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "line_reader.h"
+#include "cli/line_reader.h"
 
 #include <algorithm>
 #include <istream>

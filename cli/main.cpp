@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "baud_command.h"
 #include "brisko_version.h"
-#include "commands.h"
-#include "jsonl.h"
-#include "messages.h"
-#include "option_words.h"
-#include "standard_streams.h"
-#include "usage_error.h"
+#include "cli/baud_command.h"
+#include "cli/commands.h"
+#include "cli/jsonl.h"
+#include "cli/option_words.h"
+#include "cli/standard_streams.h"
+#include "cli/usage_error.h"
+#include "core/messages.h"
 
 namespace {
 

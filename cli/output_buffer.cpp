@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "output_buffer.h"
+#include "cli/output_buffer.h"
 
 #include <algorithm>
 

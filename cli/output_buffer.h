@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "io_failure.h"
+#include "core/io_failure.h"
 
 namespace brisko::cli {
 

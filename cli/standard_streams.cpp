@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "standard_streams.h"
+#include "cli/standard_streams.h"
 
 #include <iostream>
 

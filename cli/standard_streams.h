@@ -7,9 +7,9 @@
 #include <optional>
 #include <streambuf>
 
-#include "input_buffer.h"
-#include "io_failure.h"
-#include "output_buffer.h"
+#include "cli/input_buffer.h"
+#include "cli/output_buffer.h"
+#include "core/io_failure.h"
 
 namespace brisko::cli {
 

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <string_view>
 
-#include "standard_streams.h"
-#include "system_error.h"
+#include "cli/standard_streams.h"
+#include "platform/system_error.h"
 
 namespace brisko::cli {
 namespace {

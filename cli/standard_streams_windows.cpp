@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "standard_streams.h"
-#include "system_error.h"
+#include "cli/standard_streams.h"
+#include "platform/system_error.h"
 
 namespace brisko::cli {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "usage_error.h"
+#include "cli/usage_error.h"
 
 #include <ostream>
 
-#include "exit_status.h"
+#include "cli/exit_status.h"
 
 namespace brisko::cli {
 

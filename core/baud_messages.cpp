@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "baud_messages.h"
+#include "core/baud_messages.h"
 
-#include "baud_rate.h"
-#include "number_text.h"
+#include "core/baud_rate.h"
+#include "core/number_text.h"
 
 namespace brisko {
 

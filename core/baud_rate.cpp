@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "baud_rate.h"
+#include "core/baud_rate.h"
 
 #include <algorithm>
 
-#include "calc_error.h"
-#include "checked_math.h"
-#include "conversions.h"
+#include "core/calc_error.h"
+#include "core/checked_math.h"
+#include "core/conversions.h"
 
 namespace brisko {
 namespace {

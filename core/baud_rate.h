@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "fixed4.h"
+#include "core/fixed4.h"
 
 namespace brisko {
 

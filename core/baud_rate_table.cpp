@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "baud_rate_table.h"
+#include "core/baud_rate_table.h"
 
 #include <cmath>
 #include <utility>
 
-#include "baud_messages.h"
-#include "checked_math.h"
-#include "conversions.h"
-#include "number_text.h"
-#include "timer_press_input.h"
-#include "timer_search.h"
+#include "core/baud_messages.h"
+#include "core/checked_math.h"
+#include "core/conversions.h"
+#include "core/number_text.h"
+#include "core/timer_press_input.h"
+#include "core/timer_search.h"
 
 namespace brisko {
 namespace {

@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "baud_rate.h"
-#include "calc_error.h"
+#include "core/baud_rate.h"
+#include "core/calc_error.h"
 
 namespace brisko {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "calc_error.h"
+#include "core/calc_error.h"
 
 namespace brisko {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "checked_math.h"
+#include "core/checked_math.h"
 
-#include "calc_error.h"
+#include "core/calc_error.h"
 
 namespace brisko {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "timer_mode.h"
-#include "timer_search.h"
+#include "core/timer_mode.h"
+#include "core/timer_search.h"
 
 namespace brisko {
 

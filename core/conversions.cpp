@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "conversions.h"
+#include "core/conversions.h"
 
 #include <cmath>
 #include <limits>
 
-#include "calc_error.h"
-#include "checked_math.h"
+#include "core/calc_error.h"
+#include "core/checked_math.h"
 
 namespace brisko {
 namespace {

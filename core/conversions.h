@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "fixed4.h"
+#include "core/fixed4.h"
 
 namespace brisko {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 
-#include "fixed4.h"
+#include "core/fixed4.h"
 
 namespace brisko {
 

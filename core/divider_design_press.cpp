@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider_design_press.h"
+#include "core/divider_design_press.h"
 
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
-#include "checked_math.h"
-#include "conversions.h"
-#include "divider.h"
-#include "divider_messages.h"
-#include "number_text.h"
-#include "resistor_text.h"
+#include "core/checked_math.h"
+#include "core/conversions.h"
+#include "core/divider.h"
+#include "core/divider_messages.h"
+#include "core/number_text.h"
+#include "core/resistor_text.h"
 
 namespace brisko {
 namespace {

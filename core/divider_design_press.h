@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "calc_error.h"
-#include "divider_design_search.h"
-#include "divider_press.h"
+#include "core/calc_error.h"
+#include "core/divider_design_search.h"
+#include "core/divider_press.h"
 
 namespace brisko {
 

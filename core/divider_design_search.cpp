@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider_design_search.h"
+#include "core/divider_design_search.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <span>
 #include <tuple>
 
-#include "checked_math.h"
+#include "core/checked_math.h"
 
 namespace brisko {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "e_series.h"
-#include "milliohm.h"
+#include "core/e_series.h"
+#include "core/milliohm.h"
 
 namespace brisko {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider_messages.h"
+#include "core/divider_messages.h"
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace brisko {
 

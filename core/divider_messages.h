@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "e_series.h"
+#include "core/e_series.h"
 
 namespace brisko {
 

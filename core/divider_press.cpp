@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider_press.h"
+#include "core/divider_press.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 
-#include "divider.h"
-#include "divider_messages.h"
-#include "number_text.h"
-#include "overloaded.h"
-#include "resistor_text.h"
+#include "core/divider.h"
+#include "core/divider_messages.h"
+#include "core/number_text.h"
+#include "core/overloaded.h"
+#include "core/resistor_text.h"
 
 namespace brisko {
 namespace {

@@ -11,8 +11,8 @@
 #include <variant>
 #include <vector>
 
-#include "calc_error.h"
-#include "divider.h"
+#include "core/calc_error.h"
+#include "core/divider.h"
 
 namespace brisko {
 

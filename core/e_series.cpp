@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "e_series.h"
+#include "core/e_series.h"
 
 #include <array>
 #include <cstddef>

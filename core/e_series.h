@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "milliohm.h"
+#include "core/milliohm.h"
 
 namespace brisko {
 

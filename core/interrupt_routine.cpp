@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "interrupt_routine.h"
+#include "core/interrupt_routine.h"
 
-#include "calc_error.h"
-#include "checked_math.h"
-#include "conversions.h"
+#include "core/calc_error.h"
+#include "core/checked_math.h"
+#include "core/conversions.h"
 
 namespace brisko {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "fixed4.h"
-#include "timer_search.h"
+#include "core/fixed4.h"
+#include "core/timer_search.h"
 
 namespace brisko {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc_error.h"
-#include "io_failure.h"
+#include "core/calc_error.h"
+#include "core/io_failure.h"
 
 namespace brisko {
 

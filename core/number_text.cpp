@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,8 @@
 #include <limits>
 #include <system_error>
 
-#include "calc_error.h"
-#include "checked_math.h"
+#include "core/calc_error.h"
+#include "core/checked_math.h"
 
 namespace brisko {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "fixed4.h"
+#include "core/fixed4.h"
 
 namespace brisko {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "program_file_name.h"
+#include "core/program_file_name.h"
 
 #include <algorithm>
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace brisko {
 namespace {

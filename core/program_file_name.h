@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "timer_mode.h"
+#include "core/timer_mode.h"
 
 namespace brisko {
 

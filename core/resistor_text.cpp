@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "resistor_text.h"
+#include "core/resistor_text.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace brisko {
 namespace {

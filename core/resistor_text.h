@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "milliohm.h"
+#include "core/milliohm.h"
 
 namespace brisko {
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_candidate.h"
+#include "core/timer_candidate.h"
 
 #include <array>
 
-#include "calc_error.h"
-#include "checked_math.h"
-#include "conversions.h"
+#include "core/calc_error.h"
+#include "core/checked_math.h"
+#include "core/conversions.h"
 
 namespace brisko {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "fixed4.h"
-#include "timer_mode.h"
+#include "core/fixed4.h"
+#include "core/timer_mode.h"
 
 namespace brisko {
 

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_candidate_setting.h"
+#include "core/timer_candidate_setting.h"
 
 #include <algorithm>
 #include <variant>
 
-#include "baud_messages.h"
-#include "calc_error.h"
-#include "compare_search.h"
-#include "interrupt_routine.h"
-#include "timer_messages.h"
+#include "core/baud_messages.h"
+#include "core/calc_error.h"
+#include "core/compare_search.h"
+#include "core/interrupt_routine.h"
+#include "core/timer_messages.h"
 
 namespace brisko {
 

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "interrupt_routine.h"
-#include "timer_figures.h"
-#include "timer_mode.h"
-#include "timer_press_input.h"
-#include "timer_search.h"
+#include "core/interrupt_routine.h"
+#include "core/timer_figures.h"
+#include "core/timer_mode.h"
+#include "core/timer_press_input.h"
+#include "core/timer_search.h"
 
 namespace brisko {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_figures.h"
+#include "core/timer_figures.h"
 
-#include "number_text.h"
-#include "program_file_name.h"
+#include "core/number_text.h"
+#include "core/program_file_name.h"
 
 namespace brisko {
 

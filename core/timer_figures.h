@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "timer_press_input.h"
-#include "timer_program.h"
-#include "timer_search.h"
+#include "core/timer_press_input.h"
+#include "core/timer_program.h"
+#include "core/timer_search.h"
 
 namespace brisko {
 

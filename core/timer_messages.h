@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "interrupt_routine.h"
-#include "timer_mode.h"
-#include "timer_search.h"
+#include "core/interrupt_routine.h"
+#include "core/timer_mode.h"
+#include "core/timer_search.h"
 
 namespace brisko {
 

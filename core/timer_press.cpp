@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_press.h"
+#include "core/timer_press.h"
 
 #include <cstddef>
 #include <utility>
 
-#include "calc_error.h"
-#include "compare_search.h"
-#include "timer_candidate_setting.h"
-#include "timer_messages.h"
-#include "timer_search.h"
+#include "core/calc_error.h"
+#include "core/compare_search.h"
+#include "core/timer_candidate_setting.h"
+#include "core/timer_messages.h"
+#include "core/timer_search.h"
 
 namespace brisko {
 namespace {

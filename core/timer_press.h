@@ -7,11 +7,11 @@
 #include <string>
 #include <variant>
 
-#include "calc_error.h"
-#include "interrupt_routine.h"
-#include "timer_figures.h"
-#include "timer_press_input.h"
-#include "timer_search.h"
+#include "core/calc_error.h"
+#include "core/interrupt_routine.h"
+#include "core/timer_figures.h"
+#include "core/timer_press_input.h"
+#include "core/timer_search.h"
 
 namespace brisko {
 

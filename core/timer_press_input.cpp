@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_press_input.h"
+#include "core/timer_press_input.h"
 
 #include <cstdint>
 #include <utility>
 
-#include "number_text.h"
-#include "timer_messages.h"
+#include "core/number_text.h"
+#include "core/timer_messages.h"
 
 namespace brisko {
 

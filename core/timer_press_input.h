@@ -8,9 +8,9 @@
 #include <string>
 #include <variant>
 
-#include "baud_rate.h"
-#include "timer_mode.h"
-#include "timer_search.h"
+#include "core/baud_rate.h"
+#include "core/timer_mode.h"
+#include "core/timer_search.h"
 
 namespace brisko {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_program.h"
+#include "core/timer_program.h"
 
 #include <string_view>
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace brisko {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "baud_rate.h"
-#include "timer_mode.h"
+#include "core/baud_rate.h"
+#include "core/timer_mode.h"
 
 namespace brisko {
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_scan.h"
+#include "core/timer_scan.h"
 
 #include <array>
 #include <cmath>
 #include <cstddef>
 
-#include "calc_error.h"
-#include "checked_math.h"
-#include "conversions.h"
+#include "core/calc_error.h"
+#include "core/checked_math.h"
+#include "core/conversions.h"
 
 namespace brisko {
 namespace {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "timer_candidate.h"
-#include "timer_mode.h"
+#include "core/timer_candidate.h"
+#include "core/timer_mode.h"
 
 namespace brisko {
 

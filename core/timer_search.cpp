@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_search.h"
+#include "core/timer_search.h"
 
 #include <utility>
 #include <vector>
 
-#include "checked_math.h"
-#include "conversions.h"
-#include "timer_scan.h"
+#include "core/checked_math.h"
+#include "core/conversions.h"
+#include "core/timer_scan.h"
 
 namespace brisko {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "timer_candidate.h"
+#include "core/timer_candidate.h"
 
 namespace brisko {
 

@@ -1,23 +1,23 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_setting_list.h"
+#include "core/timer_setting_list.h"
 
 #include <algorithm>
 #include <iterator>
 #include <utility>
 #include <variant>
 
-#include "calc_error.h"
-#include "checked_math.h"
-#include "compare_search.h"
-#include "conversions.h"
-#include "interrupt_routine.h"
-#include "messages.h"
-#include "number_text.h"
-#include "timer_candidate_setting.h"
-#include "timer_messages.h"
-#include "timer_search.h"
+#include "core/calc_error.h"
+#include "core/checked_math.h"
+#include "core/compare_search.h"
+#include "core/conversions.h"
+#include "core/interrupt_routine.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/timer_candidate_setting.h"
+#include "core/timer_messages.h"
+#include "core/timer_search.h"
 
 namespace brisko {
 namespace {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "timer_mode.h"
-#include "timer_press_input.h"
+#include "core/timer_mode.h"
+#include "core/timer_press_input.h"
 
 namespace brisko {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "windows1252.h"
+#include "core/windows1252.h"
 
 #include <array>
 #include <charconv>

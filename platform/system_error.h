@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "io_failure.h"
+#include "core/io_failure.h"
 
 namespace brisko::platform {
 

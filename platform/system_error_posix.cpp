@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <string>
 
-#include "system_error.h"
+#include "platform/system_error.h"
 
 namespace brisko::platform {
 namespace {

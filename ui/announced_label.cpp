@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "announced_label.h"
+#include "ui/announced_label.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

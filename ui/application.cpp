@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "application.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "artwork.h"
+#include "ui/artwork.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QImageReader>
 
-#include "start_pictures.h"
+#include "resources/start_pictures.h"
 
 // The resource file is compiled into the static library; a reference from
 // here keeps the linker from dropping it.

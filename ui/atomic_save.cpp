@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "atomic_save.h"
+#include "ui/atomic_save.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "system_error.h"
+#include "platform/system_error.h"
 
 namespace brisko::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "io_failure.h"
+#include "core/io_failure.h"
 
 namespace brisko::ui {
 

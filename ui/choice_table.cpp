@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "choice_table.h"
+#include "ui/choice_table.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,9 +16,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "focus_frame.h"
-#include "marked_row.h"
-#include "window_placement.h"
+#include "ui/focus_frame.h"
+#include "ui/marked_row.h"
+#include "ui/window_placement.h"
 
 namespace brisko::ui {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "command_line.h"
+#include "ui/command_line.h"
 
 #include <algorithm>
 #include <cstdio>

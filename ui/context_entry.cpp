@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "context_entry.h"
+#include "ui/context_entry.h"
 
 #include <memory>
 
@@ -16,8 +16,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "layout.h"
-#include "spoken_shortcut.h"
+#include "ui/layout.h"
+#include "ui/spoken_shortcut.h"
 
 namespace brisko::ui {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "focus_frame.h"
+#include "ui/focus_frame.h"
 
 #include <algorithm>
 #include <cmath>

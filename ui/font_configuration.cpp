@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "font_configuration.h"
+#include "ui/font_configuration.h"
 
 #include <QEvent>
 #include <QObject>

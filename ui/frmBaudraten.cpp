@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "frmBaudraten.h"
+#include "ui/frmBaudraten.h"
 
 #include <algorithm>
 
@@ -9,12 +9,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "application.h"
-#include "baud_messages.h"
-#include "choice_table.h"
-#include "layout.h"
-#include "marked_row.h"
-#include "user_actions.h"
+#include "core/baud_messages.h"
+#include "ui/application.h"
+#include "ui/choice_table.h"
+#include "ui/layout.h"
+#include "ui/marked_row.h"
+#include "ui/user_actions.h"
 
 namespace brisko::ui {
 namespace {

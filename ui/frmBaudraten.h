@@ -9,7 +9,7 @@
 #include <QColor>
 #include <QDialog>
 
-#include "baud_rate_table.h"
+#include "core/baud_rate_table.h"
 
 class QLabel;
 class QPushButton;

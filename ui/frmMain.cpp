@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "frmMain.h"
+#include "ui/frmMain.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
-#include "application.h"
-#include "artwork.h"
-#include "layout.h"
-#include "speed_measures.h"
-#include "tool_windows.h"
-#include "window_placement.h"
+#include "ui/application.h"
+#include "ui/artwork.h"
+#include "ui/layout.h"
+#include "ui/speed_measures.h"
+#include "ui/tool_windows.h"
+#include "ui/window_placement.h"
 
 namespace brisko::ui {
 frmMain::frmMain(QWidget* parent) : QWidget(parent) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "frmSpannungsteiler.h"
+#include "ui/frmSpannungsteiler.h"
 
 #include <cstddef>
 #include <span>
@@ -13,16 +13,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "announced_label.h"
-#include "artwork.h"
-#include "calc_error.h"
-#include "context_entry.h"
-#include "divider_press.h"
-#include "frmTeilerZiel.h"
-#include "layout.h"
-#include "return_key.h"
-#include "user_actions.h"
-#include "window_placement.h"
+#include "core/calc_error.h"
+#include "core/divider_press.h"
+#include "ui/announced_label.h"
+#include "ui/artwork.h"
+#include "ui/context_entry.h"
+#include "ui/frmTeilerZiel.h"
+#include "ui/layout.h"
+#include "ui/return_key.h"
+#include "ui/user_actions.h"
+#include "ui/window_placement.h"
 
 namespace brisko::ui {
 namespace {

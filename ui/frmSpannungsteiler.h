@@ -7,9 +7,9 @@
 
 #include <QWidget>
 
-#include "divider.h"
-#include "divider_press.h"
-#include "result_captions.h"
+#include "core/divider.h"
+#include "core/divider_press.h"
+#include "ui/result_captions.h"
 
 class QGroupBox;
 class QLabel;

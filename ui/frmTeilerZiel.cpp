@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "frmTeilerZiel.h"
+#include "ui/frmTeilerZiel.h"
 
 #include <algorithm>
 #include <array>
@@ -18,19 +18,19 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
-#include "announced_label.h"
-#include "artwork.h"
-#include "choice_table.h"
-#include "context_entry.h"
-#include "divider_messages.h"
-#include "e_series.h"
-#include "layout.h"
-#include "marked_row.h"
-#include "messages.h"
-#include "overloaded.h"
-#include "speed_measures.h"
-#include "user_actions.h"
-#include "window_placement.h"
+#include "core/divider_messages.h"
+#include "core/e_series.h"
+#include "core/messages.h"
+#include "core/overloaded.h"
+#include "ui/announced_label.h"
+#include "ui/artwork.h"
+#include "ui/choice_table.h"
+#include "ui/context_entry.h"
+#include "ui/layout.h"
+#include "ui/marked_row.h"
+#include "ui/speed_measures.h"
+#include "ui/user_actions.h"
+#include "ui/window_placement.h"
 
 namespace brisko::ui {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <QDialog>
 
-#include "divider_design_press.h"
-#include "divider_press.h"
+#include "core/divider_design_press.h"
+#include "core/divider_press.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "frmTimer.h"
+#include "ui/frmTimer.h"
 
 #include <algorithm>
 #include <memory>
@@ -21,29 +21,29 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "announced_label.h"
-#include "application.h"
-#include "artwork.h"
-#include "atomic_save.h"
-#include "baud_rate_table.h"
-#include "calc_error.h"
-#include "context_entry.h"
-#include "conversions.h"
-#include "frmBaudraten.h"
-#include "layout.h"
-#include "messages.h"
-#include "number_text.h"
-#include "overloaded.h"
-#include "return_key.h"
-#include "save_folder.h"
-#include "speed_measures.h"
-#include "spoken_shortcut.h"
-#include "timer_candidate_setting.h"
-#include "timer_press.h"
-#include "timer_setting_list.h"
-#include "user_actions.h"
-#include "window_placement.h"
-#include "windows1252.h"
+#include "core/baud_rate_table.h"
+#include "core/calc_error.h"
+#include "core/conversions.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/overloaded.h"
+#include "core/timer_candidate_setting.h"
+#include "core/timer_press.h"
+#include "core/timer_setting_list.h"
+#include "core/windows1252.h"
+#include "ui/announced_label.h"
+#include "ui/application.h"
+#include "ui/artwork.h"
+#include "ui/atomic_save.h"
+#include "ui/context_entry.h"
+#include "ui/frmBaudraten.h"
+#include "ui/layout.h"
+#include "ui/return_key.h"
+#include "ui/save_folder.h"
+#include "ui/speed_measures.h"
+#include "ui/spoken_shortcut.h"
+#include "ui/user_actions.h"
+#include "ui/window_placement.h"
 
 namespace brisko::ui {
 namespace {

@@ -11,10 +11,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "frmTimerListe.h"
-#include "result_captions.h"
-#include "timer_candidate_setting.h"
-#include "timer_press.h"
+#include "core/timer_candidate_setting.h"
+#include "core/timer_press.h"
+#include "ui/frmTimerListe.h"
+#include "ui/result_captions.h"
 
 class QAction;
 class QButtonGroup;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "frmTimerListe.h"
+#include "ui/frmTimerListe.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "application.h"
-#include "choice_table.h"
-#include "layout.h"
-#include "marked_row.h"
-#include "user_actions.h"
+#include "ui/application.h"
+#include "ui/choice_table.h"
+#include "ui/layout.h"
+#include "ui/marked_row.h"
+#include "ui/user_actions.h"
 
 namespace brisko::ui {
 namespace {

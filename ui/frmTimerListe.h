@@ -10,8 +10,8 @@
 
 #include <QDialog>
 
-#include "timer_mode.h"
-#include "timer_setting_list.h"
+#include "core/timer_mode.h"
+#include "core/timer_setting_list.h"
 
 class QLabel;
 class QPushButton;

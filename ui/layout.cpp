@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "layout.h"
+#include "ui/layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,9 +26,9 @@
 #include <QScrollBar>
 #include <QWidget>
 
-#include "focus_frame.h"
-#include "font_configuration.h"
-#include "speed_measures.h"
+#include "ui/focus_frame.h"
+#include "ui/font_configuration.h"
+#include "ui/speed_measures.h"
 
 namespace brisko::ui {
 

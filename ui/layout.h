@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "result_label.h"
+#include "ui/result_label.h"
 
 class QCheckBox;
 class QComboBox;

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "application.h"
-#include "command_line.h"
-#include "font_configuration.h"
-#include "frmMain.h"
+#include "ui/application.h"
+#include "ui/command_line.h"
+#include "ui/font_configuration.h"
+#include "ui/frmMain.h"
 
 int main(int argc, char* argv[]) {
     // --help and --version are answered before QApplication, which would

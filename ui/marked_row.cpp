@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "marked_row.h"
+#include "ui/marked_row.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "result_captions.h"
+#include "ui/result_captions.h"
 
 #include <QLabel>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "result_label.h"
+#include "ui/result_label.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "return_key.h"
+#include "ui/return_key.h"
 
 #include <QEvent>
 #include <QKeyEvent>

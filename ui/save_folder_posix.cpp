@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "save_folder.h"
+#include "ui/save_folder.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "speed_measures.h"
+#include "ui/speed_measures.h"
 
 #include <QFont>
 #include <QPalette>

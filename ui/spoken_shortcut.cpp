@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "spoken_shortcut.h"
+#include "ui/spoken_shortcut.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "tool_windows.h"
+#include "ui/tool_windows.h"
 
 #include <array>
 #include <cstddef>
@@ -9,9 +9,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "application.h"
-#include "frmSpannungsteiler.h"
-#include "frmTimer.h"
+#include "ui/application.h"
+#include "ui/frmSpannungsteiler.h"
+#include "ui/frmTimer.h"
 
 namespace brisko::ui::launcher {
 namespace {

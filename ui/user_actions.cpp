@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "user_actions.h"
+#include "ui/user_actions.h"
 
 #include <utility>
 
@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "application.h"
-#include "artwork.h"
-#include "messages.h"
+#include "core/messages.h"
+#include "ui/application.h"
+#include "ui/artwork.h"
 
 namespace brisko::ui {
 namespace {

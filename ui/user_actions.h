@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "calc_error.h"
+#include "core/calc_error.h"
 
 class QLineEdit;
 class QMessageBox;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "window_placement.h"
+#include "ui/window_placement.h"
 
 #include <algorithm>
 

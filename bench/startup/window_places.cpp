@@ -9,9 +9,9 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "frmMain.h"
-#include "frmSpannungsteiler.h"
-#include "frmTimer.h"
+#include "ui/frmMain.h"
+#include "ui/frmSpannungsteiler.h"
+#include "ui/frmTimer.h"
 
 namespace startup_bench {
 namespace {

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "baud_command.h"
+#include "cli/baud_command.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "baud_messages.h"
-#include "calc_error.h"
 #include "command_case.h"
-#include "timer_messages.h"
+#include "core/baud_messages.h"
+#include "core/calc_error.h"
+#include "core/timer_messages.h"
 
 namespace brisko::cli {
 namespace {

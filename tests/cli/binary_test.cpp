@@ -15,11 +15,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/timer_mode.h"
+#include "core/timer_program.h"
+#include "core/windows1252.h"
 #include "run_cli.h"
 #include "run_process.h"
-#include "timer_mode.h"
-#include "timer_program.h"
-#include "windows1252.h"
 
 namespace {
 

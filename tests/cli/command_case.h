@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc_error.h"
-#include "messages.h"
+#include "core/calc_error.h"
+#include "core/messages.h"
 
 namespace brisko::cli {
 

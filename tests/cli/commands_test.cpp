@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +11,16 @@
 #include <string_view>
 #include <vector>
 
-#include "baud_command.h"
-#include "baud_messages.h"
-#include "calc_error.h"
+#include "cli/baud_command.h"
 #include "command_case.h"
-#include "divider_messages.h"
-#include "timer_messages.h"
-#include "timer_mode.h"
-#include "timer_program.h"
-#include "timer_search.h"
-#include "windows1252.h"
+#include "core/baud_messages.h"
+#include "core/calc_error.h"
+#include "core/divider_messages.h"
+#include "core/timer_messages.h"
+#include "core/timer_mode.h"
+#include "core/timer_program.h"
+#include "core/timer_search.h"
+#include "core/windows1252.h"
 
 namespace brisko::cli {
 namespace {

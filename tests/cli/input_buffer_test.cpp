@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "input_buffer.h"
+#include "cli/input_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "io_failure.h"
+#include "core/io_failure.h"
 #include "scripted_input.h"
 
 namespace brisko::cli {

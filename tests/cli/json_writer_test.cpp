@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "json_writer.h"
+#include "cli/json_writer.h"
 
 #include <gtest/gtest.h>
 

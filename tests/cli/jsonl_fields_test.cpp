@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "jsonl_fields.h"
+#include "cli/jsonl_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "jsonl_refusal.h"
-#include "number_text.h"
-#include "timer_mode.h"
+#include "cli/jsonl_refusal.h"
+#include "core/number_text.h"
+#include "core/timer_mode.h"
 
 namespace brisko::cli {
 namespace {

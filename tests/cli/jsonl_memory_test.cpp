@@ -20,7 +20,7 @@
 #include <string>
 #include <utility>
 
-#include "jsonl.h"
+#include "cli/jsonl.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "jsonl.h"
+#include "cli/jsonl.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "io_failure.h"
+#include "core/io_failure.h"
+#include "core/timer_mode.h"
+#include "core/timer_program.h"
 #include "scripted_input.h"
-#include "timer_mode.h"
-#include "timer_program.h"
 
 namespace brisko::cli {
 namespace {

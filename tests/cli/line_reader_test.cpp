@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "line_reader.h"
+#include "cli/line_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "io_failure.h"
+#include "core/io_failure.h"
 #include "scripted_input.h"
 
 namespace brisko::cli {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "option_words.h"
+#include "cli/option_words.h"
 
 #include <gtest/gtest.h>
 

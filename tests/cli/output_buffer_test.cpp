@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "output_buffer.h"
+#include "cli/output_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "io_failure.h"
+#include "core/io_failure.h"
 
 namespace brisko::cli {
 namespace {

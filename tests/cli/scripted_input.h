@@ -14,8 +14,8 @@
 #include <variant>
 #include <vector>
 
-#include "input_buffer.h"
-#include "io_failure.h"
+#include "cli/input_buffer.h"
+#include "core/io_failure.h"
 
 namespace brisko::cli {
 

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "core/timer_program.h"
+#include "core/windows1252.h"
 #include "run_cli.h"
-#include "timer_program.h"
-#include "windows1252.h"
 
 extern char** environ;
 

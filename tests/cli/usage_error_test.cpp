@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "usage_error.h"
+#include "cli/usage_error.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "exit_status.h"
+#include "cli/exit_status.h"
 
 namespace brisko::cli {
 namespace {

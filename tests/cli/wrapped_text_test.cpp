@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "wrapped_text.h"
+#include "cli/wrapped_text.h"
 
 #include <gtest/gtest.h>
 

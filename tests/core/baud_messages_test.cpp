@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "baud_messages.h"
+#include "core/baud_messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "baud_rate_table.h"
+#include "core/baud_rate_table.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <variant>
 #include <vector>
 
-#include "baud_messages.h"
-#include "calc_error.h"
-#include "timer_messages.h"
+#include "core/baud_messages.h"
+#include "core/calc_error.h"
+#include "core/timer_messages.h"
 
 namespace brisko {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "checked_math.h"
+#include "core/checked_math.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "conversions.h"
-#include "divider.h"
+#include "core/conversions.h"
+#include "core/divider.h"
+#include "core/number_text.h"
+#include "core/timer_search.h"
 #include "expect_calc_error.h"
-#include "number_text.h"
-#include "timer_search.h"
 
 namespace brisko {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "compare_search.h"
+#include "core/compare_search.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/number_text.h"
 #include "expect_calc_error.h"
-#include "number_text.h"
 
 namespace brisko {
 namespace {

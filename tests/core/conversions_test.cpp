@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "conversions.h"
+#include "core/conversions.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "core/number_text.h"
 #include "expect_calc_error.h"
-#include "number_text.h"
 
 namespace brisko {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider_design_press.h"
+#include "core/divider_design_press.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "divider_messages.h"
+#include "core/divider_messages.h"
 
 namespace brisko {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider_design_search.h"
+#include "core/divider_design_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider_messages.h"
+#include "core/divider_messages.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "e_series.h"
+#include "core/e_series.h"
 
 namespace brisko {
 namespace {

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "divider.h"
+#include "core/divider.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
 #include "expect_calc_error.h"
-#include "number_text.h"
 
 namespace brisko {
 namespace {

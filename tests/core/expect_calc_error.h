@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc_error.h"
+#include "core/calc_error.h"
 
 // Runs `call` and expects it to raise CalcError of `kind`.
 #define EXPECT_CALC_ERROR(call, expectedKind)                                                   \

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "interrupt_routine.h"
+#include "core/interrupt_routine.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "core/number_text.h"
+#include "core/timer_search.h"
 #include "expect_calc_error.h"
-#include "number_text.h"
-#include "timer_search.h"
 
 namespace brisko {
 namespace {

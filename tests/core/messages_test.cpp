@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "messages.h"
+#include "core/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "program_file_name.h"
+#include "core/program_file_name.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "resistor_text.h"
+#include "core/resistor_text.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "calc_error.h"
-#include "e_series.h"
+#include "core/calc_error.h"
+#include "core/e_series.h"
+#include "core/number_text.h"
 #include "expect_calc_error.h"
-#include "number_text.h"
 
 namespace brisko {
 namespace {

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_candidate_setting.h"
+#include "core/timer_candidate_setting.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "timer_program.h"
+#include "core/timer_program.h"
 
 namespace brisko {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_candidate.h"
+#include "core/timer_candidate.h"
 
 #include <gtest/gtest.h>
 

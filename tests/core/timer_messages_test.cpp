@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_messages.h"
+#include "core/timer_messages.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "timer_search.h"
+#include "core/timer_search.h"
 
 namespace brisko {
 namespace {

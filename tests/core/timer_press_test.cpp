@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_press.h"
+#include "core/timer_press.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <ostream>
 #include <string>
 
-#include "timer_messages.h"
-#include "timer_program.h"
+#include "core/timer_messages.h"
+#include "core/timer_program.h"
 
 namespace brisko {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_program.h"
+#include "core/timer_program.h"
 
 #include <gtest/gtest.h>
 

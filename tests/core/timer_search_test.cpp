@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_search.h"
+#include "core/timer_search.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "core/number_text.h"
 #include "expect_calc_error.h"
-#include "number_text.h"
 
 namespace brisko {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "timer_setting_list.h"
+#include "core/timer_setting_list.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "timer_candidate_setting.h"
-#include "timer_messages.h"
-#include "timer_press.h"
+#include "core/timer_candidate_setting.h"
+#include "core/timer_messages.h"
+#include "core/timer_press.h"
 
 namespace brisko {
 namespace {

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Brisko-Projekt
 // SPDX-License-Identifier: MIT
 
-#include "windows1252.h"
+#include "core/windows1252.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "timer_program.h"
+#include "core/timer_program.h"
 
 #if __has_include(<iconv.h>)
 #include <iconv.h>

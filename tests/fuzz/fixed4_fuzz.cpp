@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "calc_error.h"
-#include "conversions.h"
-#include "number_text.h"
+#include "core/calc_error.h"
+#include "core/conversions.h"
+#include "core/number_text.h"
 
 namespace {
 

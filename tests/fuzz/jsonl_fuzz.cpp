@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "jsonl.h"
+#include "cli/jsonl.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc_error.h"
-#include "number_text.h"
-#include "resistor_text.h"
+#include "core/calc_error.h"
+#include "core/number_text.h"
+#include "core/resistor_text.h"
 
 namespace {
 

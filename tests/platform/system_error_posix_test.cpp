@@ -4,7 +4,7 @@
 // What each errno that a save, brisko-cli's output or its input can meet
 // says to the user, and what an errno of no kind of its own says.
 
-#include "system_error.h"
+#include "platform/system_error.h"
 
 #include <locale.h>
 #include <stdlib.h>
@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "messages.h"
+#include "core/messages.h"
 
 namespace brisko::platform {
 namespace {

@@ -4,7 +4,7 @@
 // What each Windows error code that a save, brisko-cli's output or its input
 // can meet says to the user, and what a code of no kind of its own says.
 
-#include "system_error.h"
+#include "platform/system_error.h"
 
 #include <windows.h>
 
@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "messages.h"
+#include "core/messages.h"
 
 namespace brisko::platform {
 namespace {

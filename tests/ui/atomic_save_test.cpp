@@ -5,7 +5,7 @@
 // each way a save can fail, made for real. A failed save names its reason,
 // leaves no new file behind and every file that was there as it was.
 
-#include "atomic_save.h"
+#include "ui/atomic_save.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 
+#include "core/messages.h"
 #include "file_bytes.h"
-#include "messages.h"
 
 // After Qt, whose headers tell the systems apart.
 #ifdef Q_OS_UNIX

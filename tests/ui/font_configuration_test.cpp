@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "font_configuration.h"
+#include "ui/font_configuration.h"
 
 namespace {
 

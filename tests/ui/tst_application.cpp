@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "application.h"
+#include "ui/application.h"
 
 using namespace brisko::ui;
 

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "artwork.h"
+#include "ui/artwork.h"
 
 using namespace brisko::ui;
 

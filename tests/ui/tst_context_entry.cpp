@@ -16,9 +16,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "application.h"
-#include "context_entry.h"
 #include "context_menu.h"
+#include "ui/application.h"
+#include "ui/context_entry.h"
 
 using namespace brisko::ui;
 using namespace brisko::ui::testing;

@@ -21,25 +21,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "application.h"
-#include "baud_messages.h"
-#include "baud_rate.h"
-#include "baud_rate_table.h"
-#include "calc_error.h"
 #include "context_menu.h"
+#include "core/baud_messages.h"
+#include "core/baud_rate.h"
+#include "core/baud_rate_table.h"
+#include "core/calc_error.h"
+#include "core/messages.h"
+#include "core/timer_messages.h"
+#include "core/timer_mode.h"
+#include "core/timer_press.h"
+#include "core/timer_program.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
 #include "file_bytes.h"
 #include "focus_chain.h"
 #include "focus_outline.h"
-#include "messages.h"
 #include "placement.h"
 #include "text_fit.h"
-#include "timer_messages.h"
-#include "timer_mode.h"
 #include "timer_page.h"
-#include "timer_press.h"
-#include "timer_program.h"
+#include "ui/application.h"
 
 using namespace brisko;
 using namespace brisko::ui;

@@ -20,15 +20,15 @@
 
 #include "event_loop.h"
 #include "focus_chain.h"
-#include "font_configuration.h"
-#include "frmMain.h"
-#include "frmSpannungsteiler.h"
-#include "frmTimer.h"
 #include "main_page.h"
 #include "placement.h"
 #include "text_fit.h"
 #include "timer_page.h"
 #include "tool_window_access.h"
+#include "ui/font_configuration.h"
+#include "ui/frmMain.h"
+#include "ui/frmSpannungsteiler.h"
+#include "ui/frmTimer.h"
 #include "window_page.h"
 
 using namespace brisko::ui;

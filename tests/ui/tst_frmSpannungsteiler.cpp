@@ -14,17 +14,17 @@
 #include <QTest>
 
 #include "accessibility.h"
-#include "calc_error.h"
 #include "context_menu.h"
+#include "core/calc_error.h"
+#include "core/messages.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
 #include "divider_page.h"
 #include "focus_chain.h"
 #include "focus_outline.h"
-#include "messages.h"
 #include "placement.h"
-#include "result_label.h"
 #include "text_fit.h"
+#include "ui/result_label.h"
 
 using namespace brisko;
 using namespace brisko::ui;

@@ -17,19 +17,19 @@
 #include <QTest>
 
 #include "accessibility.h"
-#include "application.h"
 #include "context_menu.h"
+#include "core/divider_design_press.h"
+#include "core/divider_messages.h"
+#include "core/divider_press.h"
+#include "core/messages.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
-#include "divider_design_press.h"
-#include "divider_messages.h"
 #include "divider_page.h"
-#include "divider_press.h"
 #include "focus_chain.h"
 #include "focus_outline.h"
-#include "marked_row.h"
-#include "messages.h"
 #include "text_fit.h"
+#include "ui/application.h"
+#include "ui/marked_row.h"
 
 using namespace brisko;
 using namespace brisko::ui;

@@ -14,20 +14,20 @@
 #include <QTest>
 
 #include "accessibility.h"
-#include "application.h"
 #include "context_menu.h"
+#include "core/timer_candidate_setting.h"
+#include "core/timer_mode.h"
+#include "core/timer_press.h"
+#include "core/timer_setting_list.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
 #include "focus_chain.h"
 #include "focus_outline.h"
-#include "marked_row.h"
 #include "placement.h"
 #include "text_fit.h"
-#include "timer_candidate_setting.h"
-#include "timer_mode.h"
 #include "timer_page.h"
-#include "timer_press.h"
-#include "timer_setting_list.h"
+#include "ui/application.h"
+#include "ui/marked_row.h"
 
 using namespace brisko;
 using namespace brisko::ui;

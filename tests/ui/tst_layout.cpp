@@ -18,10 +18,10 @@
 #include <QVBoxLayout>
 
 #include "focus_chain.h"
-#include "layout.h"
 #include "paint_counter.h"
-#include "result_label.h"
 #include "text_fit.h"
+#include "ui/layout.h"
+#include "ui/result_label.h"
 
 using namespace brisko::ui;
 using namespace brisko::ui::testing;

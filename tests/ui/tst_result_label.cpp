@@ -14,10 +14,10 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "layout.h"
-#include "result_label.h"
-#include "speed_measures.h"
 #include "text_fit.h"
+#include "ui/layout.h"
+#include "ui/result_label.h"
+#include "ui/speed_measures.h"
 
 using namespace brisko::ui;
 using namespace brisko::ui::testing;

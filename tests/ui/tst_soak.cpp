@@ -35,23 +35,23 @@
 #include <QTest>
 
 #include "controls.h"
+#include "core/divider_design_press.h"
+#include "core/divider_press.h"
+#include "core/timer_candidate_setting.h"
+#include "core/timer_mode.h"
+#include "core/timer_press.h"
+#include "core/timer_setting_list.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
-#include "divider_design_press.h"
 #include "divider_page.h"
-#include "divider_press.h"
 #include "file_bytes.h"
-#include "frmMain.h"
-#include "frmSpannungsteiler.h"
-#include "frmTimer.h"
 #include "main_page.h"
 #include "process_memory.h"
-#include "timer_candidate_setting.h"
-#include "timer_mode.h"
 #include "timer_page.h"
-#include "timer_press.h"
-#include "timer_setting_list.h"
 #include "tool_window_access.h"
+#include "ui/frmMain.h"
+#include "ui/frmSpannungsteiler.h"
+#include "ui/frmTimer.h"
 
 #if __has_include(<valgrind/valgrind.h>)
 #include <valgrind/valgrind.h>

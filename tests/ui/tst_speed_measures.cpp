@@ -20,9 +20,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "layout.h"
 #include "paint_counter.h"
-#include "speed_measures.h"
+#include "ui/layout.h"
+#include "ui/speed_measures.h"
 
 using namespace brisko::ui;
 using namespace brisko::ui::testing;

@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "application.h"
-#include "calc_error.h"
+#include "core/calc_error.h"
+#include "core/divider_messages.h"
+#include "core/messages.h"
 #include "core_texts.h"
 #include "dialog_recorders.h"
-#include "divider_messages.h"
-#include "messages.h"
-#include "user_actions.h"
+#include "ui/application.h"
+#include "ui/user_actions.h"
 
 using namespace brisko;
 using namespace brisko::ui;

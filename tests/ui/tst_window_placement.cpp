@@ -17,15 +17,15 @@
 #include "dialog_recorders.h"
 #include "divider_page.h"
 #include "focus_chain.h"
-#include "frmMain.h"
-#include "frmSpannungsteiler.h"
-#include "frmTeilerZiel.h"
-#include "frmTimer.h"
-#include "frmTimerListe.h"
 #include "placement.h"
 #include "timer_page.h"
+#include "ui/frmMain.h"
+#include "ui/frmSpannungsteiler.h"
+#include "ui/frmTeilerZiel.h"
+#include "ui/frmTimer.h"
+#include "ui/frmTimerListe.h"
+#include "ui/window_placement.h"
 #include "window_page.h"
-#include "window_placement.h"
 
 using namespace brisko::ui;
 using namespace brisko::ui::testing;

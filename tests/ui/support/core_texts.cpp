@@ -3,7 +3,7 @@
 
 #include "core_texts.h"
 
-#include "windows1252.h"
+#include "core/windows1252.h"
 
 namespace brisko::ui::testing {
 

@@ -13,9 +13,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "divider_design_press.h"
-#include "divider_press.h"
-#include "timer_program.h"
+#include "core/divider_design_press.h"
+#include "core/divider_press.h"
+#include "core/timer_program.h"
 
 namespace brisko::ui::testing {
 

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "user_actions.h"
+#include "ui/user_actions.h"
 
 namespace brisko::ui::testing {
 

@@ -7,7 +7,7 @@
 
 #include "context_menu.h"
 #include "focus_chain.h"
-#include "frmTeilerZiel.h"
+#include "ui/frmTeilerZiel.h"
 
 namespace brisko::ui::testing {
 

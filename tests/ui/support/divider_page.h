@@ -16,8 +16,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
-#include "divider.h"
-#include "frmSpannungsteiler.h"
+#include "core/divider.h"
+#include "ui/frmSpannungsteiler.h"
 #include "window_page.h"
 
 namespace brisko::ui::testing {

@@ -14,22 +14,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "baud_messages.h"
-#include "calc_error.h"
-#include "compare_search.h"
+#include "core/baud_messages.h"
+#include "core/calc_error.h"
+#include "core/compare_search.h"
+#include "core/divider.h"
+#include "core/divider_messages.h"
+#include "core/interrupt_routine.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/overloaded.h"
+#include "core/program_file_name.h"
+#include "core/resistor_text.h"
+#include "core/timer_candidate_setting.h"
+#include "core/timer_messages.h"
+#include "core/timer_search.h"
 #include "core_texts.h"
-#include "divider.h"
-#include "divider_messages.h"
-#include "interrupt_routine.h"
-#include "marked_row.h"
-#include "messages.h"
-#include "number_text.h"
-#include "overloaded.h"
-#include "program_file_name.h"
-#include "resistor_text.h"
-#include "timer_candidate_setting.h"
-#include "timer_messages.h"
-#include "timer_search.h"
+#include "ui/marked_row.h"
 
 namespace brisko::ui::testing {
 

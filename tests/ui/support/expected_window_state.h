@@ -17,15 +17,15 @@
 #include <QString>
 #include <QStringList>
 
-#include "baud_rate.h"
-#include "baud_rate_table.h"
-#include "divider_design_press.h"
+#include "core/baud_rate.h"
+#include "core/baud_rate_table.h"
+#include "core/divider_design_press.h"
+#include "core/timer_mode.h"
+#include "core/timer_press.h"
+#include "core/timer_program.h"
+#include "core/timer_setting_list.h"
 #include "divider_page.h"
-#include "timer_mode.h"
 #include "timer_page.h"
-#include "timer_press.h"
-#include "timer_program.h"
-#include "timer_setting_list.h"
 
 namespace brisko::ui::testing {
 

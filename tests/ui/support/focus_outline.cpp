@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "focus_chain.h"
-#include "focus_frame.h"
+#include "ui/focus_frame.h"
 
 namespace brisko::ui::testing {
 

@@ -22,7 +22,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "announced_label.h"
+#include "ui/announced_label.h"
 
 namespace brisko::ui::testing {
 namespace {

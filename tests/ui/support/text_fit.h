@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "result_label.h"
+#include "ui/result_label.h"
 
 namespace brisko::ui::testing {
 

@@ -7,13 +7,13 @@
 #include <QHeaderView>
 #include <QTest>
 
-#include "baud_rate_table.h"
 #include "context_menu.h"
+#include "core/baud_rate_table.h"
+#include "core/number_text.h"
+#include "core/timer_messages.h"
+#include "core/timer_setting_list.h"
 #include "focus_chain.h"
-#include "marked_row.h"
-#include "number_text.h"
-#include "timer_messages.h"
-#include "timer_setting_list.h"
+#include "ui/marked_row.h"
 
 namespace brisko::ui::testing {
 

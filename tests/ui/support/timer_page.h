@@ -18,10 +18,10 @@
 #include <QStringList>
 #include <QTableWidget>
 
-#include "frmBaudraten.h"
-#include "frmTimer.h"
-#include "frmTimerListe.h"
-#include "timer_mode.h"
+#include "core/timer_mode.h"
+#include "ui/frmBaudraten.h"
+#include "ui/frmTimer.h"
+#include "ui/frmTimerListe.h"
 #include "window_page.h"
 
 namespace brisko::ui::testing {

@@ -5,9 +5,9 @@
 
 #include <QPointer>
 
-#include "frmSpannungsteiler.h"
-#include "frmTimer.h"
-#include "tool_windows.h"
+#include "ui/frmSpannungsteiler.h"
+#include "ui/frmTimer.h"
+#include "ui/tool_windows.h"
 
 namespace brisko::ui::launcher {
 
