@@ -12,7 +12,7 @@ namespace brisko::ui {
 namespace {
 
 // The help. help2man writes the man page brisko.1 from it when the program
-// is built (resources/brisko.h2m adds what the help does not say) and reads
+// is built (resources/brisko.h2m.in adds what the help does not say) and reads
 // its layout: the "Aufruf:" line is the synopsis, "Optionen:" heads the
 // options.
 constexpr std::string_view kHelp = R"(Aufruf: brisko [--help | --version]
