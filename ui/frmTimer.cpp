@@ -222,24 +222,22 @@ frmTimer::frmTimer(QWidget* parent) : QWidget(parent) {
     Image1->setPixmap(decodePicture(QStringLiteral(":/board.jpg"), Image1->size(),
                                     PictureFit::ScaleToArea, devicePixelRatioF()));
 
-    Timerwahl = new QButtonGroup(this);
-    Timerwahl->addButton(Timerwahl_0, 0);
-    Timerwahl->addButton(Timerwahl_1, 1);
-    tabToTheSelectedOption(Timerwahl);
-    connect(Timerwahl, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-        if (checked) {
-            runUserAction(this, [this, index] { onTimerwahlClicked(index); });
-        }
-    });
-    Betriebsart = new QButtonGroup(this);
-    Betriebsart->addButton(Betriebsart_0, 0);
-    Betriebsart->addButton(Betriebsart_1, 1);
-    tabToTheSelectedOption(Betriebsart);
-    connect(Betriebsart, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-        if (checked) {
-            runUserAction(this, [this, index] { onBetriebsartClicked(index); });
-        }
-    });
+    // Two options, the one that becomes selected handled as a user action.
+    const auto optionGroup = [this](QRadioButton* first, QRadioButton* second,
+                                    void (frmTimer::*onSelected)(int)) {
+        auto* group = new QButtonGroup(this);
+        group->addButton(first, 0);
+        group->addButton(second, 1);
+        tabToTheSelectedOption(group);
+        connect(group, &QButtonGroup::idToggled, this, [this, onSelected](int index, bool checked) {
+            if (checked) {
+                runUserAction(this, [this, onSelected, index] { (this->*onSelected)(index); });
+            }
+        });
+        return group;
+    };
+    Timerwahl = optionGroup(Timerwahl_0, Timerwahl_1, &frmTimer::onTimerwahlClicked);
+    Betriebsart = optionGroup(Betriebsart_0, Betriebsart_1, &frmTimer::onBetriebsartClicked);
     connect(buttGeneriereCode, &QPushButton::clicked, this,
             [this] { runUserAction(this, [this] { onGeneriereCodeClicked(); }); });
     pressOnReturn(this, buttGeneriereCode);
